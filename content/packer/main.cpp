@@ -1,0 +1,22 @@
+// The last step of the content build.
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "content/packer/packer.h"
+
+int main(int argc, char** argv) {
+  using namespace cd::content;
+  if (argc < 4) {
+    fmt::print(stderr, "usage: {} <content folder> <output folder> <stage folder>...\n", argv[0]);
+    return 2;
+  }
+  try {
+    const std::vector<std::filesystem::path> stages(argv + 3, argv + argc);
+    Pack(Gather(stages), argv[2]);
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
