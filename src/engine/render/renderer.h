@@ -1,0 +1,28 @@
+// The engine-wide system that draws a frame: `engine.Get<Renderer>()`. It touches OpenGL only inside `Draw`.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/render/render_pass.h"
+
+namespace cd {
+
+class Window;
+
+class Renderer {
+ public:
+  /// A pass adds itself when it is enabled and removes itself when it is disabled.
+  void AddPass(RenderPass& pass);
+  void RemovePass(RenderPass& pass);
+
+  /// Draws every pass into the window's design area, on black. The caller presents it.
+  void Draw(Window& window);
+  /// Draws a frame and writes it as a PNG; false when the file cannot be written.
+  bool SaveScreenshot(Window& window, const std::filesystem::path& file);
+
+ private:
+  std::vector<RenderPass*> passes_;
+};
+
+}  // namespace cd

@@ -1,0 +1,134 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include <GLES3/gl3.h>
+#include <SDL_image.h>
+
+namespace cd {
+namespace {
+
+constexpr int kLargestSide = 4096;
+/// Larger pictures are backgrounds, which are never drawn much below their size and are cheaper without mipmaps.
+constexpr int kLargestMipmapped = 768;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+unsigned BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+  unsigned value = 0;
+  for (const char byte : bytes.substr(at, count)) value = value << 8 | static_cast<std::uint8_t>(byte);
+  return value;
+}
+
+std::optional<glm::uvec2> PngSize(std::string_view bytes) {
+  constexpr std::size_t kWidthAt = 16;
+  if (!bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.size() < kWidthAt + 8) return std::nullopt;
+  return glm::uvec2(BigEndian(bytes, kWidthAt, 4), BigEndian(bytes, kWidthAt + 4, 4));
+}
+
+std::optional<glm::uvec2> JpegSize(std::string_view bytes) {
+  constexpr unsigned kBaselineFrame = 0xFFC0;
+  constexpr unsigned kProgressiveFrame = 0xFFC2;
+  if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
+  // Each segment is a marker and a length; a frame's goes on with the precision, the height and the width.
+  for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + BigEndian(bytes, at + 2, 2)) {
+    const unsigned marker = BigEndian(bytes, at, 2);
+    if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
+      return glm::uvec2(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+    }
+  }
+  return std::nullopt;
+}
+
+void Premultiply(std::span<std::uint8_t> rgba) {
+  for (std::size_t at = 0; at + 4 <= rgba.size(); at += 4) {
+    const unsigned alpha = rgba[at + 3];
+    if (alpha == 255) continue;
+    for (std::uint8_t& channel : rgba.subspan(at, 3))
+      channel = static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+  }
+}
+
+std::vector<std::uint8_t> Decode(std::string_view bytes, int width, int height) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height) * 4);
+  const Surface file(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+                     SDL_FreeSurface);
+  if (!file || file->w != width || file->h != height) return pixels;
+  const Surface rgba(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!rgba) return pixels;
+  std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels), pixels.size(), pixels.data());
+  Premultiply(pixels);
+  return pixels;
+}
+
+}  // namespace
+
+TexturePtr Texture::FromPixels(int width, int height, std::vector<std::uint8_t> pixels, Format format) {
+  TexturePtr texture(new Texture(width, height, format));
+  if (format == Format::Rgba) Premultiply(pixels);
+  pixels.resize(static_cast<std::size_t>(width * height * texture->pixel_bytes()));
+  texture->pixels_ = std::move(pixels);
+  return texture;
+}
+
+TexturePtr Texture::FromEncoded(std::string bytes) {
+  const auto size = PngSize(bytes).or_else([&] { return JpegSize(bytes); });
+  if (!size || std::min(size->x, size->y) == 0 || std::max(size->x, size->y) > kLargestSide) return nullptr;
+  TexturePtr texture(new Texture(static_cast<int>(size->x), static_cast<int>(size->y), Format::Rgba));
+  texture->encoded_ = std::move(bytes);
+  return texture;
+}
+
+void Texture::Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
+  const auto row_bytes = static_cast<std::size_t>(width * pixel_bytes());
+  const PixelRect region{x, y, width, height};
+  if (region.empty() || Intersect(region, {0, 0, width_, height_}) != region) return;
+  if (pixels_.empty() || pixels.size() < row_bytes * height) return;
+
+  for (int row = 0; row < height; ++row) {
+    const auto target = std::span(pixels_).subspan(((y + row) * width_ + x) * pixel_bytes(), row_bytes);
+    std::ranges::copy(pixels.subspan(row * row_bytes, row_bytes), target.begin());
+    if (format_ == Format::Rgba) Premultiply(target);
+  }
+  changed_top_ = changed_top_ < changed_bottom_ ? std::min(changed_top_, y) : y;
+  changed_bottom_ = std::max(changed_bottom_, y + height);
+}
+
+void Texture::Bind(Gpu& gpu) const {
+  const bool fresh = object_.Ensure(gpu, GpuObject::Kind::Texture);
+  glBindTexture(GL_TEXTURE_2D, object_.name());
+  if (fresh) {
+    Upload();
+  } else if (changed_top_ < changed_bottom_) {
+    UploadChangedRows();
+  }
+  changed_top_ = changed_bottom_ = 0;
+}
+
+void Texture::Upload() const {
+  const bool rgba = format_ == Format::Rgba;
+  const bool mipmapped = !encoded_.empty() && std::max(width_, height_) <= kLargestMipmapped;
+  const auto decoded = encoded_.empty() ? std::vector<std::uint8_t>() : Decode(encoded_, width_, height_);
+  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, width_, height_, 0, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+               encoded_.empty() ? pixels_.data() : decoded.data());
+  if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (rgba) return;
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
+}
+
+void Texture::UploadChangedRows() const {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed_top_, width_, changed_bottom_ - changed_top_,
+                  format_ == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                  &pixels_[changed_top_ * width_ * pixel_bytes()]);
+}
+
+}  // namespace cd
