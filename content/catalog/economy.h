@@ -1,0 +1,84 @@
+// What things cost and what the player is given: draws, odds, prices and presents.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/catalog/source.h"
+
+namespace cd::content {
+
+inline constexpr int kTopRarity = 5;
+
+/// One number for each rarity, lowest first.
+using ByRarity = std::array<int, kTopRarity>;
+
+/// Weights of the rarities, by name.
+using OddsTable = std::map<std::string, ByRarity, std::less<>>;
+
+struct Draw {
+  Place place;
+  int id = 0;
+  /// In lower case, also the name of the banner's picture.
+  std::string title;
+  int gems = 0;
+  /// The price of a draw that costs no gems.
+  int stamina = 0;
+  int cards = 1;
+  std::string odds;
+  /// The concept that comes up more often than others of its rarity; 0 for none.
+  int featured = 0;
+  /// The least rarity of the last card, for each step in turn; the steps then start over.
+  std::vector<int> steps;
+  /// How often one player may draw; 0 for no limit.
+  int limit = 0;
+
+  /// Such a draw takes paid gems only and comes with a select ticket.
+  bool premium() const { return title.contains("Limit"); }
+};
+
+struct Prices {
+  int refill_gems = 0;
+  int extension_gems = 0;
+  int revive_gems = 0;
+  ByRarity trade_souls{};
+  ByRarity sale_souls{};
+  /// The chance in percent that a trade gives the next rarity.
+  ByRarity trade_rise_percent{};
+};
+
+enum class PresentKind { FreeGems, PaidGems, Souls, Ticket, Concept };
+
+struct Present {
+  PresentKind kind = PresentKind::FreeGems;
+  /// How many; for a concept, which one.
+  int value = 0;
+  std::string note;
+};
+
+struct WeightedPresent {
+  int weight = 0;
+  Present present;
+};
+
+struct Presents {
+  /// A new player's present box.
+  std::vector<Present> welcome;
+  /// One of these is the day's login bonus.
+  std::vector<WeightedPresent> login;
+  /// One of these is what a visiting resident leaves.
+  std::vector<WeightedPresent> visit;
+  /// The concepts that a select ticket buys.
+  std::vector<Present> ticket;
+};
+
+OddsTable ReadOdds(const std::filesystem::path& file);
+std::vector<Draw> ReadDraws(const std::filesystem::path& file);
+Prices ReadPrices(const std::filesystem::path& file);
+Presents ReadPresents(const std::filesystem::path& file);
+
+}  // namespace cd::content

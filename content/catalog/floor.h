@@ -1,0 +1,97 @@
+// Designed floors: drawn as character maps in the sources, sent to the game as a layout and an arrangement.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/catalog/source.h"
+
+namespace cd::content {
+
+/// The kinds of square, numbered as the game knows them.
+enum class Ground {
+  Wall = 0,
+  Ice = 1,
+  Stairs = 2,
+  Plain = 3,
+  Poison = 5,
+  BlowAway = 6,
+  Explosion = 7,
+  Lava = 8,
+  Spikes = 9,
+  NoAttack = 10,
+  NoConcept = 11,
+  Question = 12,
+  Power = 13,
+  Guard = 14,
+  Recovery = 15,
+};
+
+/// The objects that a floor can start with, by the game's template numbers.
+enum class Fixture {
+  HealItem = 0,
+  AttackItem = 1,
+  SealGate = 2,
+  ClearGate = 3,
+  SpawnMarker = 8,
+  Block = 10,
+  Chest = 11,
+  AnyItem = 12,
+  Trap = 16,
+  SealMark = 18,
+  Flame = 34,
+};
+
+inline constexpr int kSolid = 0;
+inline constexpr int kCorridor = -1;
+
+struct Square {
+  /// A room's number from 1, `kCorridor` or `kSolid`.
+  int room = kSolid;
+  Ground ground = Ground::Wall;
+};
+
+struct Spot {
+  int x = 0;
+  int y = 0;
+  bool operator==(const Spot&) const = default;
+};
+
+struct PlacedMonster {
+  Spot spot;
+  int kind = 0;
+  /// 0 for the level of the quest.
+  int level = 0;
+};
+
+struct PlacedFixture {
+  Spot spot;
+  Fixture fixture = Fixture::Block;
+};
+
+struct DesignedFloor {
+  int id = 0;
+  std::string name;
+  Place place;
+  int width = 0;
+  int height = 0;
+  int room_count = 0;
+  std::vector<Square> squares;
+  Spot start;
+  /// In the order of the map's legend: on a boss floor the boss comes first.
+  std::vector<PlacedMonster> monsters;
+  std::vector<PlacedFixture> fixtures;
+
+  /// Everything outside the map is solid.
+  Square At(Spot spot) const;
+  /// Height, width, room count and "room.ground" for each square, joined by commas.
+  std::string LayoutText() const;
+  /// "kind.id.x.y.level" for the start, each monster and each fixture, joined by commas.
+  std::string ArrangementText() const;
+};
+
+/// Every floor of one map file, with no ids yet.
+std::vector<DesignedFloor> ReadFloors(const std::filesystem::path& file);
+
+}  // namespace cd::content

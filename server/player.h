@@ -1,0 +1,110 @@
+// All that the server remembers about one account.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/catalog/economy.h"
+
+namespace cd::server {
+
+using Time = std::chrono::sys_seconds;
+
+inline constexpr int kGuestCharacter = 1;
+inline constexpr int kPartyCount = 5;
+inline constexpr int kPartySlots = 5;
+inline constexpr int kMaxAwakenings = 3;
+/// What level 50 takes.
+inline constexpr std::int64_t kMaxCharacterExperience = 400'920;
+
+/// One owned copy of a concept.
+struct Card {
+  int id = 0;
+  int concept_id = 0;
+  /// The card's level less one.
+  int awakenings = 0;
+  bool locked = false;
+  Time obtained;
+};
+
+struct Character {
+  int id = 0;
+  std::int64_t experience = 0;
+  Time obtained;
+};
+
+struct Party {
+  int leader = kGuestCharacter;
+  /// Card ids; 0 is an empty slot.
+  std::array<int, kPartySlots> cards{};
+};
+
+/// An entry of the present box.
+struct Gift {
+  int sqno = 0;
+  content::Present present;
+};
+
+struct Player {
+  int id = 0;
+  /// Empty while the account is not linked.
+  std::string facebook_id;
+
+  /// The rank follows from it, see `Catalog::RankAt`.
+  std::int64_t experience = 0;
+  std::int64_t soul = 0;
+  int free_gem = 0;
+  int charge_gem = 0;
+  int stamina = 0;
+  /// When the last stamina point was credited.
+  Time stamina_tick;
+  int extension = 0;
+
+  std::vector<Card> cards;
+  std::vector<Character> characters;
+  std::array<Party, kPartyCount> parties;
+  std::set<int> cleared_quests;
+  std::vector<Gift> gifts;
+  /// How often each draw has been paid for.
+  std::map<int, int> draw_counts;
+  int last_card_id = 0;
+  int last_sqno = 0;
+
+  /// The local date of the last login bonus, see `DateText`.
+  std::string bonus_date;
+  /// The quest started last; 0 before the first.
+  int started_quest = 0;
+  /// A resident may have come back with the player and has left no present yet.
+  bool visit_unpaid = false;
+  /// The ticket entry that was taken from the box and is about to be spent; 0 for none.
+  int ticket_in_hand = 0;
+
+  // The game sends these requests again when a reply is lost, so their outcomes are kept.
+  std::string quest_reply;
+  std::string tutorial_draw_reply;
+  int last_ticket_concept = 0;
+
+  /// Adds a level-1 copy. The reference lasts until the cards change.
+  Card& AddCard(int concept_id, Time now = {});
+  /// Gives the character that is already owned, if it is.
+  Character& AddCharacter(int character_id, Time now = {});
+  void AddGift(content::Present present);
+
+  /// Each gives null for something that the player does not own.
+  Card* FindCard(int card_id);
+  Character* FindCharacter(int character_id);
+
+  bool InParty(int card_id) const;
+  int CardCapacity() const;
+};
+
+/// The form in which a player is stored. It leaves out the id and the link, which the store looks players up by.
+std::string Encode(const Player& player);
+Player Decode(const std::string& text);
+
+}  // namespace cd::server

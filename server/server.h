@@ -1,0 +1,70 @@
+// The local game server and content host: one loopback port, served by threads of its own.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "content/catalog/catalog.h"
+#include "server/store.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace cd::server {
+
+class Service;
+
+/// The folder of the running program, where the build puts host/ and catalog/.
+std::filesystem::path ProgramDirectory();
+
+struct ServerOptions {
+  /// Where the accounts are kept. A new server on the same folder is a restart.
+  std::filesystem::path data_dir;
+  /// 0 takes any free port.
+  int port = 0;
+  bool maintenance = false;
+  std::string lowest_version = "1.0.0";
+  std::filesystem::path host_dir = ProgramDirectory() / "host";
+  std::filesystem::path catalog_dir = ProgramDirectory() / "catalog";
+  /// Called from the server's threads.
+  std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
+  /// Fixes every draw and id; without it they differ from run to run.
+  std::optional<std::uint64_t> seed;
+};
+
+/// Answers from the end of its construction to its destruction.
+class Server {
+ public:
+  /// Throws when the catalog, the store or the port cannot be opened.
+  explicit Server(ServerOptions options);
+  ~Server();
+
+  int port() const { return port_; }
+  /// "http://127.0.0.1:<port>". Below it lie "/", "/check/maintenance.txt", "/Android/" and "/news".
+  std::string url() const;
+
+  const content::Catalog& catalog() const { return catalog_; }
+  Store& store() { return store_; }
+
+  /// Opens an account as "init_user" does and gives its id.
+  int RegisterPlayer();
+  void SetMaintenance(bool maintenance);
+  void SetLowestVersion(std::string version);
+
+ private:
+  content::Catalog catalog_;
+  Store store_;
+  std::unique_ptr<Service> service_;
+  std::unique_ptr<httplib::Server> http_;
+  int port_ = 0;
+  std::thread listener_;
+};
+
+}  // namespace cd::server

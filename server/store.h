@@ -1,0 +1,44 @@
+// The accounts, kept in SQLite. Each call is one transaction and may come from any thread.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/player.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace cd::server {
+
+class Store {
+ public:
+  /// Creates the file and its folder when they are missing.
+  explicit Store(const std::filesystem::path& file);
+  ~Store();
+
+  /// False when the player's id is taken.
+  bool Insert(const Player& player);
+
+  /// Stores what `change` does to the player, or nothing if it throws. False when there is no such player.
+  /// A link that another account holds moves to this one.
+  bool Update(int id, const std::function<void(Player&)>& change);
+
+  std::optional<Player> Find(int id) const;
+  std::optional<int> FindLinked(const std::string& facebook_id) const;
+  std::vector<int> PlayerIds() const;
+
+ private:
+  std::optional<Player> Read(int id) const;
+
+  mutable std::mutex mutex_;
+  std::unique_ptr<SQLite::Database> database_;
+};
+
+}  // namespace cd::server
