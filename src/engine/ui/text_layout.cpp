@@ -1,0 +1,163 @@
+#include "engine/ui/text_layout.h"
+
+#include <algorithm>
+#include <charconv>
+#include <span>
+
+#include <unicode/utf8.h>
+
+namespace cd {
+namespace {
+
+constexpr std::string_view kOpenTag = "<color=#";
+constexpr std::string_view kCloseTag = "</color>";
+constexpr float kSmallestSize = 6;
+constexpr float kTolerance = 0.01f;
+
+struct Letter {
+  char32_t code = 0;
+  std::optional<Color> color;
+  float advance = 0;
+  bool starts_line = false;
+};
+
+/// Widths are in multiples of the font size.
+struct Line {
+  std::span<const Letter> letters;
+  float width = 0;
+};
+
+std::optional<Color> ParseColor(std::string_view hex) {
+  std::uint32_t value = 0;
+  const char* end = hex.data() + hex.size();
+  if (hex.size() != 6 || std::from_chars(hex.data(), end, value, 16).ptr != end) return {};
+  return Color::Hex(value);
+}
+
+/// The length of the tag that `rest` starts with, or 0; the tag is applied to `colors`.
+std::size_t ReadTag(std::string_view rest, std::vector<Color>& colors) {
+  if (rest.starts_with(kCloseTag)) {
+    if (!colors.empty()) colors.pop_back();
+    return kCloseTag.size();
+  }
+  if (kOpenTag.starts_with(rest) || kCloseTag.starts_with(rest)) return rest.size();
+  if (!rest.starts_with(kOpenTag)) return 0;
+  const std::size_t end = rest.find('>');
+  if (end == std::string_view::npos) return rest.size();
+  const auto color = ParseColor(rest.substr(kOpenTag.size(), end - kOpenTag.size()));
+  if (!color) return 0;
+  colors.push_back(*color);
+  return end + 1;
+}
+
+/// Calls `visit(code, bytes, color)` for each letter outside the tags.
+void ForEachLetter(std::string_view text, const auto& visit) {
+  std::vector<Color> colors;
+  for (std::size_t at = 0; at < text.size();) {
+    if (const std::size_t tag = text[at] == '<' && text.size() > 1 ? ReadTag(text.substr(at), colors) : 0) {
+      at += tag;
+      continue;
+    }
+    const std::size_t begin = at;
+    UChar32 code = 0;
+    U8_NEXT(text, at, text.size(), code);
+    if (code < 0 || code == '\r') continue;
+    visit(static_cast<char32_t>(code), text.substr(begin, at - begin),
+          colors.empty() ? std::nullopt : std::optional(colors.back()));
+  }
+}
+
+std::vector<Letter> ReadLetters(Fonts& fonts, std::string_view text, Font font) {
+  std::vector<Letter> letters;
+  ForEachLetter(text, [&](char32_t code, std::string_view, std::optional<Color> color) {
+    letters.push_back({code, color, code == '\n' ? 0 : fonts.Advance(font, code)});
+  });
+  return letters;
+}
+
+void MarkLineStarts(Fonts& fonts, std::span<Letter> letters) {
+  std::u32string codes;
+  for (const Letter& letter : letters) codes += letter.code;
+  const std::vector<bool> starts = fonts.LineStarts(codes);
+  for (std::size_t i = 0; i < letters.size(); ++i) letters[i].starts_line = starts[i];
+}
+
+Line MakeLine(std::span<const Letter> letters) {
+  Line line{letters};
+  for (const Letter& letter : letters) line.width += letter.advance;
+  return line;
+}
+
+/// A word longer than the line is cut only with `cut_words`; otherwise its line is too wide.
+std::vector<Line> BreakLines(std::span<const Letter> letters, float max_width, bool cut_words) {
+  std::vector<Line> lines;
+  std::size_t begin = 0;
+  std::size_t last_start = 0;
+  float width = 0;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    if (letters[i].code == '\n') {
+      lines.push_back(MakeLine(letters.subspan(begin, i - begin)));
+      begin = i + 1;
+      width = 0;
+      continue;
+    }
+    if (letters[i].starts_line) last_start = i;
+    width += letters[i].advance;
+    if (width <= max_width + kTolerance || letters[i].code == ' ') continue;
+    const std::size_t next = last_start > begin || !cut_words ? last_start : i;
+    if (next <= begin) continue;
+    std::size_t end = next;
+    while (end > begin && letters[end - 1].code == ' ') --end;
+    lines.push_back(MakeLine(letters.subspan(begin, end - begin)));
+    begin = next;
+    width = MakeLine(letters.subspan(begin, i + 1 - begin)).width;
+  }
+  lines.push_back(MakeLine(letters.subspan(begin)));
+  return lines;
+}
+
+Vec2 Extent(std::span<const Line> lines, float size, float line_spacing) {
+  return Vec2(std::ranges::max(lines, {}, &Line::width).width, 1 + (lines.size() - 1.0f) * line_spacing) * size;
+}
+
+void PlaceLetters(std::span<const Line> lines, const TextFormat& format, Vec2 box, TextLayout& layout) {
+  const Vec2 side = Vec2(static_cast<int>(format.align) % 3, static_cast<int>(format.align) / 3) / 2.0f;
+  float baseline = (box.y - layout.extent.y) * side.y + kAscent * layout.size;
+  for (const Line& line : lines) {
+    float x = (box.x - line.width * layout.size) * side.x;
+    for (const Letter& letter : line.letters) {
+      layout.letters.push_back({letter.code, {x, baseline}, letter.color});
+      x += letter.advance * layout.size;
+    }
+    baseline += format.line_spacing * layout.size;
+  }
+}
+
+}  // namespace
+
+TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextFormat& format, Vec2 box) {
+  std::vector<Letter> letters = ReadLetters(fonts, text, format.font);
+  TextLayout layout{.size = format.size};
+  if (letters.empty()) return layout;
+  if (format.wrap && MakeLine(letters).width * format.size > box.x) MarkLineStarts(fonts, letters);
+
+  std::vector<Line> lines;
+  for (;; layout.size -= 1) {
+    // Numbers and Latin words stay whole while smaller letters can still make room for them.
+    const bool last_try = !format.shrink || layout.size <= kSmallestSize;
+    lines = BreakLines(letters, box.x / layout.size, format.wrap && (last_try || layout.size < format.size / 2));
+    layout.extent = Extent(lines, layout.size, format.line_spacing);
+    if (last_try || glm::all(glm::lessThanEqual(layout.extent, box + kTolerance * layout.size))) break;
+  }
+  layout.lines = static_cast<int>(lines.size());
+  PlaceLetters(lines, format, box, layout);
+  return layout;
+}
+
+std::string StripTags(std::string_view text) {
+  std::string plain;
+  ForEachLetter(text, [&](char32_t, std::string_view bytes, const auto&) { plain += bytes; });
+  return plain;
+}
+
+}  // namespace cd
