@@ -1,0 +1,123 @@
+#include "platform/http.h"
+
+#include <algorithm>
+
+#include <curl/curl.h>
+
+#include "platform/url.h"
+
+namespace cd {
+namespace {
+
+// A transfer that has stood still for this long has failed, whether or not anyone still waits for it.
+constexpr long kStallSeconds = 20;
+
+std::string EncodeForm(const Form& form) {
+  std::string encoded;
+  for (const auto& [name, value] : form) {
+    if (!encoded.empty()) encoded += '&';
+    encoded += PercentEncode(name) + '=' + PercentEncode(value);
+  }
+  return encoded;
+}
+
+}  // namespace
+
+struct HttpClient::Transfer {
+  ~Transfer() {
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(easy);
+  }
+
+  static std::size_t Receive(char* bytes, std::size_t /*size*/, std::size_t count, void* self) {
+    auto& transfer = *static_cast<Transfer*>(self);
+    std::string& body = transfer.exchange->body;
+    if (body.size() + count > transfer.reply_limit) return 0;
+    body.append(bytes, count);
+
+    curl_off_t length = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length > 0) transfer.exchange->progress = static_cast<float>(body.size()) / static_cast<float>(length);
+    return count;
+  }
+
+  void Finish(std::string error) const {
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    if (error.empty() && status / 100 != 2) error = "HTTP status " + std::to_string(status);
+    exchange->error = std::move(error);
+    exchange->progress = 1.0f;
+    exchange->done = true;
+  }
+
+  CURLM* multi = nullptr;
+  CURL* easy = curl_easy_init();
+  std::size_t reply_limit = 0;
+  bool refused = false;
+  std::shared_ptr<HttpExchange> exchange = std::make_shared<HttpExchange>();
+};
+
+HttpClient::HttpClient(std::filesystem::path trusted_certificates)
+    : multi_(curl_multi_init()), trusted_certificates_(std::move(trusted_certificates)) {}
+
+HttpClient::~HttpClient() {
+  transfers_.clear();
+  curl_multi_cleanup(multi_);
+}
+
+std::shared_ptr<const HttpExchange> HttpClient::Send(const HttpRequest& request) {
+  Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>());
+  transfer.multi = multi_;
+  transfer.reply_limit = request.reply_limit;
+  transfer.refused = request.form && !IsPrivateChannel(request.url);
+  if (transfer.refused) return transfer.exchange;
+
+  CURL* easy = transfer.easy;
+  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kStallSeconds);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+  // When a kept connection turns out dead, curl sends the request again, and a purchase could be made twice.
+  curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+  if (IsLoopback(request.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+  if (!trusted_certificates_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trusted_certificates_.c_str());
+  if (request.form) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, EncodeForm(*request.form).c_str());
+  curl_multi_add_handle(multi_, easy);
+  return transfer.exchange;
+}
+
+void HttpClient::Poll() {
+  if (!busy()) return;
+  // Connecting, sending and receiving take a round each; whatever is ready should not have to wait a frame for each.
+  constexpr int kMostRounds = 64;
+  int running = 0;
+  for (int round = 0, ready = 1; ready > 0 && round < kMostRounds; ++round) {
+    curl_multi_perform(multi_, &running);
+    curl_multi_wait(multi_, nullptr, 0, 0, &ready);
+  }
+
+  int left = 0;
+  while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    Transfer* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    transfer->Finish(message->data.result == CURLE_OK ? "" : curl_easy_strerror(message->data.result));
+  }
+  std::erase_if(transfers_, [](const std::unique_ptr<Transfer>& transfer) {
+    if (transfer->refused) transfer->Finish("a form is sent only over HTTPS or to this machine");
+    return transfer->exchange->done;
+  });
+}
+
+void HttpClient::Settle(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (Poll(); busy() && std::chrono::steady_clock::now() < deadline; Poll()) {
+    curl_multi_poll(multi_, nullptr, 0, 1, nullptr);
+  }
+}
+
+}  // namespace cd

@@ -1,0 +1,59 @@
+// HTTP without threads or blocking: requests are sent, and then polled once a frame.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cd {
+
+/// Fields in sending order; a name may repeat.
+using Form = std::vector<std::pair<std::string, std::string>>;
+
+/// A request that has not been sent: a form POST when it has a form, else a GET. A form is only ever sent over HTTPS
+/// or to this machine.
+struct HttpRequest {
+  std::string url;
+  std::optional<Form> form;
+  std::size_t reply_limit = 8U << 20;  ///< A longer reply is an error.
+};
+
+/// A request that has been sent. It is never done before the client's next Poll.
+struct HttpExchange {
+  bool ok() const { return done && error.empty(); }
+
+  bool done = false;
+  float progress = 0.0f;
+  std::string error;  ///< Also set by a status outside 200 to 299.
+  std::string body;
+};
+
+class HttpClient {
+ public:
+  /// Certificates are always verified: against that PEM file if one is named, else against the system's.
+  explicit HttpClient(std::filesystem::path trusted_certificates = {});
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+  ~HttpClient();
+
+  /// The exchange runs to its end even when the caller lets go of it.
+  std::shared_ptr<const HttpExchange> Send(const HttpRequest& request);
+
+  void Poll();
+  /// Polls until nothing is in flight or `limit` has passed. For runs on a simulated clock.
+  void Settle(std::chrono::milliseconds limit);
+  bool busy() const { return !transfers_.empty(); }
+
+ private:
+  struct Transfer;
+
+  void* multi_;
+  std::filesystem::path trusted_certificates_;
+  std::vector<std::unique_ptr<Transfer>> transfers_;
+};
+
+}  // namespace cd

@@ -1,0 +1,24 @@
+// Everything outside the process that the game touches, for one installation.
+#pragma once
+
+#include "platform/bundle_cache.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "platform/save_store.h"
+#include "platform/settings.h"
+
+namespace cd {
+
+struct Platform {
+  /// Throws when the data folder cannot be written.
+  Platform(Settings chosen, Device& host_device) : settings(std::move(chosen)), device(host_device) {}
+
+  const Settings settings;
+  Device& device;
+  SaveStore save{settings.data_dir / "save.db"};
+  SaveStore preferences{settings.data_dir / "preferences.db"};
+  HttpClient http{settings.trusted_certificates};  ///< Its owner polls it before each frame.
+  BundleCache bundles{http, settings.data_dir / "cache"};
+};
+
+}  // namespace cd
