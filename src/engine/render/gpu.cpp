@@ -59,7 +59,7 @@ void Gpu::SetCull(Cull cull) {
 
 void Gpu::Bind(const Texture* texture) { (texture ? texture : white_.get())->Bind(*this); }
 
-void Gpu::ClearColor(glm::vec4 color) {
+void Gpu::ClearColor(Vec4 color) {
   glClearColor(color.r, color.g, color.b, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
 }

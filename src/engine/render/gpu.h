@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <glm/glm.hpp>
+#include "engine/core/math.h"
 
 namespace cd {
 
@@ -55,7 +55,7 @@ class Gpu {
   void SetCull(Cull cull);
   /// Null binds plain white.
   void Bind(const Texture* texture);
-  void ClearColor(glm::vec4 color);
+  void ClearColor(Vec4 color);
   void ClearDepth();
 
   /// Deletes the objects whose owners have gone since the last call.

@@ -2,7 +2,7 @@
 
 namespace cd {
 
-PixelRect DrawContext::ToPixels(glm::vec2 min, glm::vec2 max) const {
+PixelRect DrawContext::ToPixels(Vec2 min, Vec2 max) const {
   const glm::ivec2 low(glm::round(min * scale));
   const glm::ivec2 high(glm::round(max * scale));
   return {viewport.x + low.x, viewport.y + low.y, high.x - low.x, high.y - low.y};

@@ -13,7 +13,7 @@ struct DrawContext {
   float scale;
 
   /// The window's pixels under a rectangle given by its corners in design pixels, y up.
-  PixelRect ToPixels(glm::vec2 min, glm::vec2 max) const;
+  PixelRect ToPixels(Vec2 min, Vec2 max) const;
   /// The state in which a pass starts: the design area as viewport and clip, blending on, no depth test, no culling.
   void ResetState() const;
 };

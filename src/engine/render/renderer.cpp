@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/animator.h"
 #include "engine/render/window.h"
 
 namespace cd {
@@ -11,6 +12,8 @@ void Renderer::AddPass(RenderPass& pass) { passes_.push_back(&pass); }
 void Renderer::RemovePass(RenderPass& pass) { std::erase(passes_, &pass); }
 
 void Renderer::Draw(Window& window) {
+  for (Animated* animated : engine_.Get<Roster<Animated>>().members()) animated->Pose();
+
   Gpu& gpu = window.gpu();
   gpu.CollectGarbage();
   const glm::ivec2 size = window.size();

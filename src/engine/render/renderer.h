@@ -4,14 +4,17 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/render/render_pass.h"
 
 namespace cd {
 
 class Window;
 
-class Renderer {
+class Renderer : public EngineSystem {
  public:
+  explicit Renderer(Engine& engine) : engine_(engine) {}
+
   /// A pass adds itself when it is enabled and removes itself when it is disabled.
   void AddPass(RenderPass& pass);
   void RemovePass(RenderPass& pass);
@@ -22,6 +25,7 @@ class Renderer {
   bool SaveScreenshot(Window& window, const std::filesystem::path& file);
 
  private:
+  Engine& engine_;
   std::vector<RenderPass*> passes_;
 };
 

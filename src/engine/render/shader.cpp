@@ -50,21 +50,21 @@ void Shader::Use() const { glUseProgram(program_); }
 
 void Shader::Set(const char* name, float value) const { glUniform1f(glGetUniformLocation(program_, name), value); }
 
-void Shader::Set(const char* name, glm::vec2 value) const {
+void Shader::Set(const char* name, Vec2 value) const {
   glUniform2fv(glGetUniformLocation(program_, name), 1, &value.x);
 }
 
-void Shader::Set(const char* name, glm::vec3 value) const {
+void Shader::Set(const char* name, Vec3 value) const {
   glUniform3fv(glGetUniformLocation(program_, name), 1, &value.x);
 }
 
-void Shader::Set(const char* name, glm::vec4 value) const { Set(name, std::span(&value, 1)); }
+void Shader::Set(const char* name, Vec4 value) const { Set(name, std::span(&value, 1)); }
 
-void Shader::Set(const char* name, const glm::mat4& value) const {
+void Shader::Set(const char* name, const Mat4& value) const {
   glUniformMatrix4fv(glGetUniformLocation(program_, name), 1, GL_FALSE, &value[0].x);
 }
 
-void Shader::Set(const char* name, std::span<const glm::vec4> values) const {
+void Shader::Set(const char* name, std::span<const Vec4> values) const {
   if (values.empty()) return;
   glUniform4fv(glGetUniformLocation(program_, name), static_cast<GLsizei>(values.size()), &values.front().x);
 }

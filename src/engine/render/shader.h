@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include <glm/glm.hpp>
+#include "engine/core/math.h"
 
 namespace cd {
 
@@ -21,11 +21,11 @@ class Shader {
   void Use() const;
   /// These set a uniform of the shader in use.
   void Set(const char* name, float value) const;
-  void Set(const char* name, glm::vec2 value) const;
-  void Set(const char* name, glm::vec3 value) const;
-  void Set(const char* name, glm::vec4 value) const;
-  void Set(const char* name, const glm::mat4& value) const;
-  void Set(const char* name, std::span<const glm::vec4> values) const;
+  void Set(const char* name, Vec2 value) const;
+  void Set(const char* name, Vec3 value) const;
+  void Set(const char* name, Vec4 value) const;
+  void Set(const char* name, const Mat4& value) const;
+  void Set(const char* name, std::span<const Vec4> values) const;
 
  private:
   unsigned program_;

@@ -29,15 +29,15 @@ bool ShowsNothing() {
 glm::ivec2 SizeFittingScreen() {
   SDL_Rect screen;
   if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return Window::kDesignSize;
-  const PixelRect fit = Letterbox(glm::vec2(screen.w, screen.h) * kScreenShare);
+  const PixelRect fit = Letterbox(Vec2(screen.w, screen.h) * kScreenShare);
   return glm::min(glm::ivec2(fit.width, fit.height), Window::kDesignSize);
 }
 
 }  // namespace
 
 PixelRect Letterbox(glm::ivec2 size) {
-  const glm::vec2 design(Window::kDesignSize);
-  const glm::vec2 room = glm::vec2(size) / design;
+  const Vec2 design(Window::kDesignSize);
+  const Vec2 room = Vec2(size) / design;
   const glm::ivec2 fit(glm::round(design * std::min(room.x, room.y)));
   return {(size.x - fit.x) / 2, (size.y - fit.y) / 2, fit.x, fit.y};
 }
@@ -105,13 +105,13 @@ glm::ivec2 Window::size() const {
   return size;
 }
 
-glm::vec2 Window::ToDesign(glm::vec2 window_point) const {
+Vec2 Window::ToDesign(Vec2 window_point) const {
   glm::ivec2 points;
   SDL_GetWindowSize(window_, &points.x, &points.y);
   const PixelRect area = Letterbox(points);
   if (area.empty()) return {};
-  const glm::vec2 inside(window_point.x - area.x, points.y - window_point.y - area.y);
-  return inside / glm::vec2(area.width, area.height) * glm::vec2(kDesignSize);
+  const Vec2 inside(window_point.x - area.x, points.y - window_point.y - area.y);
+  return inside / Vec2(area.width, area.height) * Vec2(kDesignSize);
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }

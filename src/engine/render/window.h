@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/render/gpu.h"
 
 struct SDL_Window;
@@ -31,7 +32,7 @@ class Window {
  public:
   using Result = std::expected<std::unique_ptr<Window>, std::string>;
 
-  static constexpr glm::ivec2 kDesignSize{540, 960};
+  static constexpr glm::ivec2 kDesignSize{kDesignWidth, kDesignHeight};
 
   /// A window that fits the screen. The error is one line for the player, such as that there is no display.
   static Result Open(const std::string& title);
@@ -44,7 +45,7 @@ class Window {
   /// In pixels.
   glm::ivec2 size() const;
   /// From the coordinates of SDL's mouse events to design pixels, y up. Points on the bars lie outside the design area.
-  glm::vec2 ToDesign(glm::vec2 window_point) const;
+  Vec2 ToDesign(Vec2 window_point) const;
 
   /// Shows what was drawn. It does not wait for the display.
   void Present();

@@ -1,0 +1,37 @@
+// Boxes that rays can hit, for picking things under a finger.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/roster.h"
+
+namespace cd {
+
+struct Ray {
+  Vec3 origin;
+  /// Of length 1.
+  Vec3 direction;
+};
+
+/// In its node's space. It is hit only while it is live.
+class BoxCollider : public Listed<BoxCollider> {
+ public:
+  explicit BoxCollider(Vec3 box_size = Vec3(1.0f), Vec3 box_center = {}) : size(box_size), center(box_center) {}
+
+  /// How far along the ray it enters the box; none when it misses or starts inside.
+  std::optional<float> Intersect(const Ray& ray) const;
+
+  Vec3 size;
+  Vec3 center;
+};
+
+struct RaycastHit {
+  Node* node;
+  Vec3 point;
+  float distance;
+};
+
+/// The nearest live collider on one of `layers`.
+std::optional<RaycastHit> Raycast(Engine& engine, const Ray& ray, LayerMask layers);
+
+}  // namespace cd
