@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/date_time.h"
+#include "engine/core/clock.h"
 
 namespace cd {
 

@@ -25,7 +25,7 @@ std::vector<T> random_sort_list(Random& random, std::vector<T> remaining) {
   std::vector<T> drawn;
   drawn.reserve(remaining.size());
   while (!remaining.empty()) {
-    const auto next = remaining.begin() + random.Range(0, static_cast<int>(remaining.size()));
+    const auto next = remaining.begin() + random.Int(0, static_cast<int>(remaining.size()));
     drawn.push_back(std::move(*next));
     remaining.erase(next);
   }

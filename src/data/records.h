@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/codes.h"
-#include "engine/core/date_time.h"
+#include "engine/core/clock.h"
 
 namespace cd {
 
@@ -21,7 +21,7 @@ struct ConceptField {
   int mp = 0;      ///< Uses per quest.
   ConceptKind type = ConceptKind::Attack;
   int character = 0;  ///< The character that came with a drawn card, or 0.
-  DateTime get_time;
+  DateTime get_time = kMinDateTime;
 };
 
 /// An owned character.
@@ -35,7 +35,7 @@ struct CharacterField {
   int desire = 0;
   std::vector<int> skill;  ///< 1 for each skill step reached.
   std::vector<int> special;
-  DateTime get_time;
+  DateTime get_time = kMinDateTime;
 };
 
 // Screens edit these records in place, and may hold them past the refresh that replaces the lists.
@@ -79,8 +79,8 @@ struct DungeonGroupItem {
   int events = 0;  ///< The event's number; 0 for an ordinary group.
   std::string title;
   std::string type;
-  DateTime from_time;
-  DateTime end_time;
+  DateTime from_time = kMinDateTime;
+  DateTime end_time = kMinDateTime;
   bool cleared = false;
 };
 
@@ -91,8 +91,8 @@ struct GachaItem {
   int point = 0;      ///< The price shown when `price` is below 1.
   int price = 0;      ///< Gems for one draw.
   int emissions = 0;  ///< Cards in one draw.
-  DateTime from_time;
-  DateTime end_time;
+  DateTime from_time = kMinDateTime;
+  DateTime end_time = kMinDateTime;
 };
 
 struct Character {

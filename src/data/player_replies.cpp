@@ -1,0 +1,84 @@
+#include "data/player_replies.h"
+
+#include <chrono>
+
+#include "data/replies.h"
+#include "engine/core/text.h"
+
+namespace cd {
+namespace {
+
+constexpr int kFirstStamina = 30;
+
+std::string ReadParty(const JsonTree& entry) {
+  std::string text = entry.Text();
+  const auto ids = ParseIntList(text);
+  if (!ids || ids->size() != 1 + kPartySlots || ids->front() < 1 || ids->front() > kCharaCount) {
+    throw ReplyError("a party is not a leader and five slots");
+  }
+  return text;
+}
+
+CharacterField NewGuest() {
+  return {
+      .id = kGuestCharaId, .name = "ゲスト", .lv = 1, .hp = lv_hp(1), .atk = lv_atk(1), .special = {1, 0, 0, 0, 0, 0}};
+}
+
+DateTime UtcNow() {
+  return DateTime(std::chrono::floor<DateTime::duration>(std::chrono::system_clock::now().time_since_epoch()));
+}
+
+}  // namespace
+
+void SettingGetUser(Data& data, const JsonTree& reply) {
+  data.soul = get_json_long(reply["soul"]);
+  data.rank = reply["rank"].IntIn(1, static_cast<int>(data.rank_data.size()));
+  data.rank_experience = get_json_long(reply["experience"]);
+  data.g_soul = reply["g_soul"].Int();
+  data.b_soul = reply["b_soul"].Int();
+  data.free_gem = reply["free_gem"].Int();
+  data.charge_gem = reply["charge_gem"].Int();
+  data.stamina = reply["stamina"].Int();
+  data.stamina_max = ParseInt(data.rank_row(data.rank).at(RankColumn::StaminaMax)).value();
+  data.extension = reply["extension"].Int();
+  data.stamina_time = reply["usedatetime"].Date() + kStaminaInterval;
+}
+
+void SettingGetConcept(Data& data, const JsonTree& reply) {
+  data.concepts.clear();
+  for (const JsonTree& entry : reply.Items()) {
+    data.concepts.push_back(std::make_shared<ConceptField>(ReadOwnedConcept(entry)));
+  }
+}
+
+void SettingGetCharacter(Data& data, const JsonTree& reply) {
+  data.characters.clear();
+  for (const JsonTree& entry : reply.Items()) {
+    data.characters.push_back(std::make_shared<CharacterField>(ReadCharacter(entry, data)));
+  }
+}
+
+void SettingGetClearDungeon(Data& data, const JsonTree& reply) {
+  data.clear_dungeons.clear();
+  for (const JsonTree& id : reply["ClearDungeonList"].Items()) data.clear_dungeons.push_back(id.Int());
+}
+
+void SettingGetParty(Data& data, const JsonTree& reply) {
+  data.parties.assign(kPartyCount, std::string(kDefaultParty));
+  const std::vector<JsonTree> entries = reply.Items();
+  for (std::size_t i = 0; i < std::min(entries.size(), data.parties.size()); ++i) {
+    if (!entries[i].IsNull()) data.parties[i] = ReadParty(entries[i]);
+  }
+}
+
+void SettingInit(Data& data) {
+  data.soul = data.free_gem = data.charge_gem = 0;
+  data.g_soul = data.b_soul = data.extension = 0;
+  data.stamina = kFirstStamina;
+  data.stamina_time = UtcNow();
+  data.characters = {std::make_shared<CharacterField>(NewGuest())};
+  data.concepts.clear();
+  data.parties.assign(kPartyCount, std::string(kDefaultParty));
+}
+
+}  // namespace cd
