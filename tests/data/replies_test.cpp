@@ -1,0 +1,125 @@
+#include "data/replies.h"
+
+#include <gmock/gmock.h>
+
+#include "data/player_replies.h"
+#include "tests/data/model_fixture.h"
+
+namespace cd::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using testing::ElementsAre;
+
+constexpr char kQuestReply[] = R"({"id": 1, "groupid": 2, "title": "t", "stamina": 3, "gimmick": "3,14,", "floor": 20,
+  "room": 4, "size": 5, "size_max": 6, "floorinfo": "0,7", "enemy": 8, "enemykind": "1,53,", "enemyrank": 9,
+  "trap": "0,1,102", "clearsoul_magnification": 150, "clear_exp": 10})";
+constexpr char kGachaReply[] = R"({"id": 1, "title": "standard", "point": 0, "price": 5, "emissions": 1,
+  "start_date": "2024-01-01 00:00:00", "end_date": "2025-01-01 00:00:00"})";
+
+struct RepliesTest : testing::Test, FreshModel {};
+
+Json With(const char* reply, const char* key, Json value) {
+  Json json = Json::parse(reply);
+  json[key] = std::move(value);
+  return json;
+}
+
+TEST_F(RepliesTest, FillTheAccount) {
+  SettingGetUser(data, Tree(Json::parse(kUserReply)));
+  EXPECT_EQ(std::tie(data.soul, data.rank, data.rank_experience), std::tuple(5'000'000'000, 2, 120));
+  EXPECT_EQ(std::tie(data.g_soul, data.b_soul, data.free_gem, data.charge_gem), std::tuple(1, 2, 3, 4));
+  EXPECT_EQ(std::tie(data.stamina, data.stamina_max, data.extension), std::tuple(12, 32, 5));
+  EXPECT_EQ(data.stamina_time, MakeDateTime(2024, 3, 2, 12, 5));
+}
+
+TEST_F(RepliesTest, WhatCameBeforeAFaultStaysApplied) {
+  Json user = Json::parse(kUserReply);
+  user.erase("extension");
+  EXPECT_THROW(SettingGetUser(data, Tree(user)), ReplyError);
+  EXPECT_EQ(data.stamina_max, 32);
+  EXPECT_EQ(data.stamina_time, kMinDateTime);
+
+  EXPECT_THROW(SettingGetConcept(data, Tree({Json::parse(kCardReply), Json::object()})), ReplyError);
+  EXPECT_EQ(data.concepts.size(), 1U);
+}
+
+TEST_F(RepliesTest, CardsAndCharactersGetTheirDerivedValuesAndOutliveARefresh) {
+  // An object is read by position, like a list.
+  SettingGetConcept(data, Tree({{"z", Json::parse(kCardReply)}, {"a", With(kCardReply, "id", 10)}}));
+  const ConceptRef card = data.concepts.at(0);
+  SettingGetConcept(data, Tree(Json::object()));
+  EXPECT_TRUE(data.concepts.empty());
+  EXPECT_EQ(std::tie(card->id, card->locked, card->lv, card->mp, card->type),
+            std::tuple(9, 1, 4, 4, ConceptKind::Support));
+
+  const ConceptField won = ReadWonConcept(Tree(Json::parse(kCardReply)), data);
+  EXPECT_EQ(std::tie(won.locked, won.lv, won.mp), std::tuple(0, 1, 7));
+
+  SettingGetCharacter(data, Tree(Json::array({Json::parse(kCharacterReply)})));
+  const CharacterField& character = *data.characters.at(0);
+  EXPECT_EQ(std::tie(character.name, character.lv, character.hp), std::tuple("chara4", 10, 200));
+  EXPECT_THAT(character.skill, ElementsAre(1, 1, 0, 0, 0, 0));
+  EXPECT_THAT(character.special, ElementsAre(1, 0, 2));
+}
+
+TEST_F(RepliesTest, ThereAreAlwaysFiveSoundParties) {
+  SettingGetParty(data, Tree({nullptr, "2,9,0,0,0,0"}));
+  EXPECT_THAT(data.parties, ElementsAre(kDefaultParty, "2,9,0,0,0,0", kDefaultParty, kDefaultParty, kDefaultParty));
+  SettingGetParty(data, Tree(std::vector<std::string>(7, "3,0,0,0,0,0")));
+  EXPECT_EQ(data.parties.size(), 5U);
+  for (const char* party : {"", "1,2", "7,0,0,0,0,0", "1,x,0,0,0,0"}) {
+    EXPECT_THROW(SettingGetParty(data, Tree(Json::array({party}))), ReplyError) << party;
+  }
+}
+
+TEST_F(RepliesTest, AQuestsListsLoseTheirLastCharacter) {
+  EXPECT_EQ(ReadDungeon(Tree(Json::parse(kQuestReply))),
+            (DungeonField{1, 2, "t", 3, "3,14", 20, 4, 5, 6, "0,7", 8, "1,53", 9, "0,1,102", 150, 10}));
+  for (const char* text : {"", ",", "、"}) EXPECT_EQ(ReadDungeon(Tree(With(kQuestReply, "gimmick", text))).gimmick, "");
+}
+
+TEST_F(RepliesTest, AnUnusableValueIsAFailedRead) {
+  const struct {
+    const char* reply;
+    std::function<void(const JsonTree&)> read;
+    std::vector<std::pair<const char*, Json>> faults;
+  } readers[] = {
+      {kUserReply,
+       [&](const JsonTree& json) { SettingGetUser(data, json); },
+       {{"rank", 0},
+        {"rank", 3},
+        {"soul", "1"},
+        {"soul", 1e19},
+        {"soul", 1ULL << 63},
+        {"stamina", 1.5},
+        {"free_gem", 1LL << 31},
+        {"extension", nullptr},
+        {"usedatetime", "noon"}}},
+      {kCardReply,
+       ReadOwnedConcept,
+       {{"conceptId", 0}, {"conceptId", 112}, {"strengthenCount", -1}, {"strengthenCount", 4}, {"rare", 6}}},
+      {kCharacterReply,
+       [&](const JsonTree& json) { ReadCharacter(json, data); },
+       {{"characterId", 0}, {"characterId", 7}, {"experience", -1}, {"special", ""}, {"special", "1,,2"}}},
+      {kQuestReply, ReadDungeon, {{"trap", "0,../1"}, {"enemykind", "54,"}, {"title", 1}}},
+      {kGachaReply, ReadGacha, {{"title", "a/b"}, {"title", "a\\b"}, {"title", ".."}}},
+  };
+  for (const auto& [reply, read, faults] : readers) {
+    EXPECT_TRUE(TryRead(JsonTree::Parse(reply), read)) << reply;
+    EXPECT_FALSE(TryRead(JsonTree::Parse("[1]"), read)) << reply;
+    for (const auto& [key, value] : faults) EXPECT_FALSE(TryRead(Tree(With(reply, key, value)), read)) << key << value;
+  }
+}
+
+TEST(JsonTree, ReadsAnIntegerFromItsText) {
+  const JsonTree json = Tree({{"number", 12}, {"text", "-34"}, {"word", "x"}, {"list", Json::array({1})}});
+  EXPECT_EQ(get_json_int(json["number"]), 12);
+  EXPECT_EQ(get_json_int(json["text"]), -34);
+  EXPECT_THROW(get_json_int(json["word"]), ReplyError);
+  EXPECT_THROW(get_json_int(json["list"]), ReplyError);
+  EXPECT_THROW(json["number"].Items(), ReplyError);
+}
+
+}  // namespace
+}  // namespace cd::test
