@@ -9,6 +9,7 @@
 
 #include "data/json_tree.h"
 #include "data/save_keys.h"
+#include "data/version_check.h"
 #include "engine/core/text.h"
 
 namespace cd {
@@ -162,7 +163,7 @@ HttpRequest Requests::post_request(std::string_view json) const {
 }
 
 bool Requests::VersionEqual(std::string_view lowest) const {
-  const std::string installed = platform_.device.AppVersion();
+  const std::string installed = VersionCheck(platform_.device).GetAppVersion();
   for (std::size_t i = 0; i < kComparedVersionParts; ++i) {
     const int have = VersionPart(installed, i);
     const int needed = VersionPart(lowest, i);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/player_replies.h"
+#include "data/version_check.h"
 #include "engine/core/text.h"
 
 namespace cd {
@@ -71,7 +72,7 @@ Task<RequestStatus> ServerClient::PartyLoad() { return Load(data_.requests.get_p
 
 Task<std::optional<std::string>> ServerClient::SendDirect(HttpRequest www) {
   const std::shared_ptr<const HttpExchange> exchange = platform_.http.Send(www);
-  if (platform_.device.CanReach(www.url)) {
+  if (VersionCheck(platform_.device).Reachability(www.url)) {
     const Time& time = engine().time();
     const double deadline = time.real() + kTimeLimitSeconds;
     co_await Until([&] { return exchange->done || time.real() >= deadline; });
