@@ -19,7 +19,6 @@ struct ConceptEntry {
 };
 
 struct RankEntry {
-  Place place;
   int stamina_cap = 0;
   /// The total experience at which the next rank begins.
   std::int64_t ends_at = 0;
@@ -42,6 +41,9 @@ struct Catalog {
   const Quest* FindQuest(int id) const;
   const DesignedFloor* FindFloor(int id) const;
   const Draw* FindDraw(int id) const;
+
+  /// Throws for an unknown id.
+  const ConceptEntry& Concept(int id) const { return concepts.at(id - 1); }
 
   int RankAt(std::int64_t experience) const;
   /// The total experience at which `rank` begins.

@@ -17,7 +17,7 @@ inline constexpr int kTopRarity = 5;
 /// One number for each rarity, lowest first.
 using ByRarity = std::array<int, kTopRarity>;
 
-/// Weights of the rarities, by name.
+/// Chances of the rarities in percent, by name.
 using OddsTable = std::map<std::string, ByRarity, std::less<>>;
 
 struct Draw {
@@ -60,20 +60,22 @@ struct Present {
   std::string note;
 };
 
-struct WeightedPresent {
+struct PresentEntry {
+  Place place;
+  /// Counts where one of several presents is drawn.
   int weight = 0;
   Present present;
 };
 
 struct Presents {
   /// A new player's present box.
-  std::vector<Present> welcome;
+  std::vector<PresentEntry> welcome;
   /// One of these is the day's login bonus.
-  std::vector<WeightedPresent> login;
+  std::vector<PresentEntry> login;
   /// One of these is what a visiting resident leaves.
-  std::vector<WeightedPresent> visit;
+  std::vector<PresentEntry> visit;
   /// The concepts that a select ticket buys.
-  std::vector<Present> ticket;
+  std::vector<PresentEntry> ticket;
 };
 
 OddsTable ReadOdds(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 // Designed floors: drawn as character maps in the sources, sent to the game as a layout and an arrangement.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -55,8 +56,11 @@ struct Square {
 struct Spot {
   int x = 0;
   int y = 0;
-  bool operator==(const Spot&) const = default;
+  auto operator<=>(const Spot&) const = default;
 };
+
+/// The four squares beside `spot`.
+std::array<Spot, 4> Neighbours(Spot spot);
 
 struct PlacedMonster {
   Spot spot;

@@ -13,9 +13,6 @@ namespace cd::content {
 
 /// The quest rules that mean something outside the dungeon, numbered as the game knows them.
 enum class QuestRule {
-  FastSpawn = 15,
-  SlowSpawn = 16,
-  ClearToProceed = 17,
   BossFloor = 24,
   SoulCap300 = 37,
   SoulCap200 = 38,
@@ -58,6 +55,8 @@ struct Quest {
   int experience = 0;
   /// The name of the odds that chests are drawn with.
   std::string chest_odds;
+  /// The concept that every chest of the first clear holds; 0 to draw them as usual.
+  int first_chest_concept = 0;
   /// What the first clear adds: a card of this rarity (0 for none) and gems in the present box.
   int first_clear_rarity = 0;
   int first_clear_gems = 0;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +14,8 @@ struct Place {
   int line = 0;
 };
 
-/// A fault in the sources; `what()` reads "file:line: message".
-class SourceError : public std::runtime_error {
- public:
-  SourceError(const Place& place, std::string_view message);
-};
+/// Throws a `SourceError`.
+[[noreturn]] void Reject(const Place& place, std::string_view message);
 
 struct SourceLine {
   Place place;
@@ -33,6 +29,15 @@ std::vector<std::string> SplitWords(std::string_view text, char separator = ' ')
 
 /// `text` as a whole number that is not negative.
 int ParseCount(const Place& place, std::string_view text);
+
+/// The value that a table of (name, value) pairs gives to `name`.
+template <class Table>
+auto LookUp(const Place& place, const Table& table, std::string_view name) {
+  for (const auto& [known, value] : table) {
+    if (known == name) return value;
+  }
+  Reject(place, "unknown name \"" + std::string(name) + "\"");
+}
 
 /// One line of a comma-separated sheet.
 class SheetRow {

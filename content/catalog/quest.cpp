@@ -1,0 +1,123 @@
+#include "content/catalog/quest.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+namespace cd::content {
+namespace {
+
+constexpr auto kRuleNames = std::to_array<std::pair<std::string_view, int>>({
+    {"poison", 1},          {"much_poison", 2},    {"ice", 3},         {"lava", 4},          {"much_lava", 5},
+    {"blow_away", 6},       {"traps", 7},          {"blocks", 8},      {"many_traps", 9},    {"corridor_traps", 10},
+    {"double_cost", 11},    {"misses", 12},        {"criticals", 13},  {"roaming", 14},      {"fast_spawn", 15},
+    {"slow_spawn", 16},     {"defeat_all", 17},    {"many_items", 18}, {"attack_items", 19}, {"heal_items", 20},
+    {"concept_chests", 22}, {"soul_chests", 23},   {"boss", 24},       {"few_concepts", 25}, {"scarce_concepts", 26},
+    {"many_concepts", 27},  {"spikes", 28},        {"no_items", 29},   {"attack_seals", 30}, {"concept_seals", 31},
+    {"panels", 32},         {"own_criticals", 33}, {"awakened", 34},   {"questions", 35},    {"special_floor", 36},
+    {"souls_300", 37},      {"souls_200", 38},
+});
+
+enum GroupColumn { kGroupId, kGroupEvent, kGroupTitle };
+
+enum QuestColumn {
+  kId,
+  kGroup,
+  kTitle,
+  kLevel,
+  kStamina,
+  kFloors,
+  kScenery,
+  kSide,
+  kRooms,
+  kRoomMin,
+  kRoomMax,
+  kMonstersPerRoom,
+  kMonsters,
+  kRules,
+  kStory,
+  kSoulPercent,
+  kExperience,
+  kChestOdds,
+  kFirstChestConcept,
+  kFirstClearRarity,
+  kFirstClearGems,
+};
+
+/// "*" for a generated floor, else the names of designed floors joined by "|".
+std::vector<int> ParseFloor(const Place& place, std::string_view text, std::span<const DesignedFloor> floors) {
+  if (text == "*") return {kGeneratedFloor};
+  std::vector<int> choices;
+  for (const std::string& name : SplitWords(text, '|')) {
+    const auto floor = std::ranges::find(floors, name, &DesignedFloor::name);
+    if (floor == floors.end()) Reject(place, fmt::format("no floor is called \"{}\"", name));
+    choices.push_back(floor->id);
+  }
+  if (choices.empty()) Reject(place, "a floor needs a name");
+  return choices;
+}
+
+Quest ParseQuest(const SheetRow& row, std::span<const DesignedFloor> floors) {
+  Quest quest{.place = row.place(),
+              .id = row.Count(kId),
+              .group = row.Count(kGroup),
+              .title = row.Text(kTitle),
+              .level = row.Count(kLevel),
+              .stamina = row.Count(kStamina),
+              .scenery = row.Counts(kScenery),
+              .side = row.Count(kSide),
+              .rooms = row.Count(kRooms),
+              .room_min = row.Count(kRoomMin),
+              .room_max = row.Count(kRoomMax),
+              .monsters_per_room = row.Count(kMonstersPerRoom),
+              .monsters = row.Counts(kMonsters),
+              .story = row.Count(kStory),
+              .soul_percent = row.Count(kSoulPercent),
+              .experience = row.Count(kExperience),
+              .chest_odds = row.Text(kChestOdds),
+              .first_chest_concept = row.Count(kFirstChestConcept),
+              .first_clear_rarity = row.Count(kFirstClearRarity),
+              .first_clear_gems = row.Count(kFirstClearGems)};
+  for (const std::string& word : SplitWords(row.Text(kFloors))) {
+    quest.floors.push_back(ParseFloor(row.place(), word, floors));
+  }
+  for (const std::string& word : SplitWords(row.Text(kRules))) {
+    quest.rules.push_back(LookUp(row.place(), kRuleNames, word));
+  }
+  return quest;
+}
+
+}  // namespace
+
+bool Quest::Has(QuestRule rule) const { return std::ranges::count(rules, std::to_underlying(rule)) > 0; }
+
+int Quest::SoulCap() const { return Has(QuestRule::SoulCap300) ? 300 : Has(QuestRule::SoulCap200) ? 200 : 100; }
+
+std::vector<int> Quest::DesignedFloors() const {
+  std::vector<int> ids;
+  for (const std::vector<int>& choices : floors) {
+    for (const int choice : choices) {
+      if (choice != kGeneratedFloor) ids.push_back(choice);
+    }
+  }
+  return ids;
+}
+
+std::vector<QuestGroup> ReadGroups(const std::filesystem::path& file) {
+  std::vector<QuestGroup> groups;
+  for (const SheetRow& row : ReadSheet(file)) {
+    groups.push_back({row.place(), row.Count(kGroupId), row.Count(kGroupEvent), row.Text(kGroupTitle)});
+  }
+  return groups;
+}
+
+std::vector<Quest> ReadQuests(const std::filesystem::path& file, std::span<const DesignedFloor> floors) {
+  std::vector<Quest> quests;
+  for (const SheetRow& row : ReadSheet(file)) quests.push_back(ParseQuest(row, floors));
+  return quests;
+}
+
+}  // namespace cd::content

@@ -1,0 +1,37 @@
+#include "server/lottery.h"
+
+#include <vector>
+
+namespace cd::server {
+namespace {
+
+constexpr int kFeaturedWeight = 3;
+
+}  // namespace
+
+int Lottery::PlayerId() { return std::uniform_int_distribution(100'000'000, 999'999'999)(generator_); }
+
+bool Lottery::Percent(int chance) { return std::uniform_int_distribution(1, 100)(generator_) <= chance; }
+
+int Lottery::Rarity(const content::ByRarity& odds) { return static_cast<int>(Weighted(odds)) + 1; }
+
+int Lottery::Concept(int rarity, Residents residents, int featured) {
+  std::vector<int> weights;
+  for (const content::ConceptEntry& entry : catalog_.concepts) {
+    const bool eligible = entry.rarity == rarity && (entry.character == 0 || residents == Residents::Included);
+    weights.push_back(!eligible ? 0 : entry.id == featured ? kFeaturedWeight : 1);
+  }
+  return catalog_.concepts[Weighted(weights)].id;
+}
+
+const content::Present& Lottery::Present(std::span<const content::PresentEntry> entries) {
+  std::vector<int> weights;
+  for (const content::PresentEntry& entry : entries) weights.push_back(entry.weight);
+  return entries[Weighted(weights)].present;
+}
+
+std::size_t Lottery::Weighted(std::span<const int> weights) {
+  return std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(generator_);
+}
+
+}  // namespace cd::server

@@ -1,0 +1,47 @@
+// The local game server as a program: runs until it is told to end.
+#include <csignal>
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "server/server.h"
+
+namespace {
+
+constexpr int kDefaultPort = 10355;
+
+void Serve(const cd::server::ServerOptions& options) {
+  // Blocked before the server's threads exist, so that only this thread ever sees them.
+  sigset_t endings;
+  sigemptyset(&endings);
+  sigaddset(&endings, SIGTERM);
+  sigaddset(&endings, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+  const cd::server::Server server(options);
+  fmt::print("Ready at {}\n", server.url());
+  std::fflush(stdout);
+  int received = 0;
+  sigwait(&endings, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  cd::server::ServerOptions options{.port = kDefaultPort};
+  CLI::App flags("The game server and content host of Concept Dungeon, on this machine only.");
+  flags.add_option("--data-dir", options.data_dir, "Where the accounts are kept")->required();
+  flags.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, 65535))->capture_default_str();
+  flags.add_flag("--maintenance", options.maintenance, "Tell the game that the server is closed");
+  flags.add_option("--lowest-version", options.lowest_version, "The oldest game that may play")->capture_default_str();
+  flags.add_option("--seed", options.seed, "Make every draw and id the same from run to run");
+  CLI11_PARSE(flags, argc, argv);
+  try {
+    Serve(options);
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}

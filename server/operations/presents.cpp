@@ -1,0 +1,111 @@
+#include <algorithm>
+
+#include "server/calendar.h"
+#include "server/operations/operations.h"
+
+namespace cd::server {
+namespace {
+
+using content::Present;
+using content::PresentKind;
+
+constexpr int kTicketItem = 99;
+
+/// The keys that say what a present is.
+Json DescribePresent(const Present& present) {
+  switch (present.kind) {
+    case PresentKind::FreeGems: return {{"free_gem", present.value}};
+    case PresentKind::PaidGems: return {{"charge_gem", present.value}};
+    case PresentKind::Souls: return {{"soul", present.value}};
+    case PresentKind::Ticket: return {{"itemId", kTicketItem}, {"count", present.value}};
+    case PresentKind::Concept: return {{"conceptId", present.value}};
+  }
+  std::unreachable();
+}
+
+std::vector<Gift>::iterator FindGift(Player& player, int sqno) {
+  const auto gift = std::ranges::find(player.gifts, sqno, &Gift::sqno);
+  if (gift == player.gifts.end()) throw Refusal(Result::Invalid);
+  return gift;
+}
+
+}  // namespace
+
+Json GetLoginBonus(const Call& call, Player& player) {
+  const std::string today = DateText(call.now);
+  if (today <= player.bonus_date) return Json::object();
+  player.bonus_date = today;
+  const int gems = call.lottery.Present(call.catalog.presents.login).value;
+  player.free_gem += gems;
+  return {{"loginbonus", gems}};
+}
+
+Json GetPresent(const Call& call, Player& player) {
+  if (!std::exchange(player.visit_unpaid, false)) return Json::object();
+  const Present& present = call.lottery.Present(call.catalog.presents.visit);
+  player.AddGift(present);
+  return {{"gift", DescribePresent(present)}};
+}
+
+Json GetGiftList(const Call&, Player& player) {
+  Json entries = Json::array();
+  for (const Gift& gift : player.gifts) {
+    Json entry = {{"sqno", gift.sqno}, {"txt", gift.present.note}};
+    entry.update(DescribePresent(gift.present));
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+Json GetGift(const Call& call, Player& player) {
+  const auto gift = FindGift(player, call.form.Count("sqno"));
+  const int value = gift->present.value;
+  Json reply = Accepted();
+  switch (gift->present.kind) {
+    case PresentKind::FreeGems: player.free_gem += value; break;
+    case PresentKind::PaidGems: player.charge_gem += value; break;
+    case PresentKind::Souls: player.soul += value; break;
+    case PresentKind::Concept: {
+      const Json granted = GrantConcept(call, player, value);
+      reply["concept"] = granted["concept"];
+      reply["character"] = {{"characterId", granted["character"]}};
+      break;
+    }
+    case PresentKind::Ticket:
+      // The game has no screen for items, so a ticket stays in the box until it is spent.
+      player.ticket_in_hand = gift->sqno;
+      return reply;
+  }
+  player.gifts.erase(gift);
+  return reply;
+}
+
+Json GetItemList(const Call&, Player& player) {
+  Json items = Json::array();
+  for (const Gift& gift : player.gifts) {
+    if (gift.present.kind == PresentKind::Ticket) items.push_back(DescribePresent(gift.present));
+  }
+  return items;
+}
+
+Json UseItem(const Call& call, Player& player) {
+  if (call.form.Count("itemId") != kTicketItem || call.form.Count("count") != 1) throw Refusal(Result::Invalid);
+  const int concept_id = call.form.Count("conceptId");
+  const auto& offers = call.catalog.presents.ticket;
+  const auto offer =
+      std::ranges::find(offers, concept_id, [](const content::PresentEntry& entry) { return entry.present.value; });
+  if (offer == offers.end()) throw Refusal(Result::Invalid);
+
+  // The game takes a ticket before each exchange, so without one in hand this can only be a repeat.
+  if (player.ticket_in_hand != 0) {
+    const auto ticket = FindGift(player, std::exchange(player.ticket_in_hand, 0));
+    if (--ticket->present.value <= 0) player.gifts.erase(ticket);
+    player.AddGift(offer->present);
+    player.last_ticket_concept = concept_id;
+  } else if (concept_id != player.last_ticket_concept) {
+    throw Refusal(Result::Invalid);
+  }
+  return {{"itemId", kTicketItem}};
+}
+
+}  // namespace cd::server

@@ -1,0 +1,92 @@
+#include "server/store.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+namespace cd::server {
+namespace {
+
+constexpr int kBusyMilliseconds = 2000;
+
+// With a write-ahead log, a commit is in the file before its reply leaves, whenever the program is killed.
+constexpr const char* kSchema = R"(
+  PRAGMA journal_mode = WAL;
+  CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, facebook_id TEXT UNIQUE, state TEXT NOT NULL);
+)";
+
+void Write(SQLite::Database& database, const Player& player, const std::string& state) {
+  SQLite::Statement release(database, "UPDATE players SET facebook_id = NULL WHERE facebook_id = ?");
+  release.bind(1, player.facebook_id);
+  release.exec();
+
+  SQLite::Statement write(database, "REPLACE INTO players VALUES (?, NULLIF(?, ''), ?)");
+  write.bind(1, player.id);
+  write.bind(2, player.facebook_id);
+  write.bind(3, state);
+  write.exec();
+}
+
+}  // namespace
+
+Store::Store(const std::filesystem::path& file) {
+  std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+  database_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                 kBusyMilliseconds);
+  database_->exec(kSchema);
+}
+
+Store::~Store() = default;
+
+bool Store::Insert(const Player& player) {
+  const std::scoped_lock lock(mutex_);
+  SQLite::Transaction transaction(*database_);
+  if (Read(player.id)) return false;
+  Write(*database_, player, Encode(player));
+  transaction.commit();
+  return true;
+}
+
+bool Store::Update(int id, const std::function<void(Player&)>& change) {
+  const std::scoped_lock lock(mutex_);
+  SQLite::Transaction transaction(*database_);
+  const std::optional<Player> before = Read(id);
+  if (!before) return false;
+  Player player = *before;
+  change(player);
+  const std::string state = Encode(player);
+  if (state != Encode(*before) || player.facebook_id != before->facebook_id) Write(*database_, player, state);
+  transaction.commit();
+  return true;
+}
+
+std::optional<Player> Store::Find(int id) const {
+  const std::scoped_lock lock(mutex_);
+  return Read(id);
+}
+
+std::optional<int> Store::FindLinked(const std::string& facebook_id) const {
+  const std::scoped_lock lock(mutex_);
+  SQLite::Statement query(*database_, "SELECT id FROM players WHERE facebook_id = ?");
+  query.bind(1, facebook_id);
+  if (!query.executeStep()) return std::nullopt;
+  return query.getColumn(0).getInt();
+}
+
+std::vector<int> Store::PlayerIds() const {
+  const std::scoped_lock lock(mutex_);
+  SQLite::Statement query(*database_, "SELECT id FROM players");
+  std::vector<int> ids;
+  while (query.executeStep()) ids.push_back(query.getColumn(0).getInt());
+  return ids;
+}
+
+std::optional<Player> Store::Read(int id) const {
+  SQLite::Statement query(*database_, "SELECT state, IFNULL(facebook_id, '') FROM players WHERE id = ?");
+  query.bind(1, id);
+  if (!query.executeStep()) return std::nullopt;
+  Player player = Decode(query.getColumn(0).getString());
+  player.id = id;
+  player.facebook_id = query.getColumn(1).getString();
+  return player;
+}
+
+}  // namespace cd::server
