@@ -1,0 +1,28 @@
+// Refuses quests, floors and draws that the game would trip over. Each check throws a `SourceError`.
+#pragma once
+
+#include <filesystem>
+#include <set>
+
+#include "content/catalog/catalog.h"
+#include "content/packer/packer.h"
+
+namespace cd::content {
+
+/// What a quest can name in the master tables.
+struct Cast {
+  int monster_kinds = 0;
+  std::set<int> bosses;
+  std::set<int> stories;
+};
+
+/// `root` is the folder content/.
+Cast ReadCast(const std::filesystem::path& root);
+
+void CheckFloor(const DesignedFloor& floor, const Cast& cast);
+/// Also checks every designed floor.
+void CheckQuests(const Catalog& catalog, const Cast& cast);
+/// The tile sets, music and banners that the catalog names must have been made.
+void CheckCatalogAssets(const Catalog& catalog, const Inventory& inventory);
+
+}  // namespace cd::content

@@ -1,0 +1,51 @@
+#include "tests/server/harness.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+namespace cd::test {
+namespace {
+
+HttpReply ReplyOf(const httplib::Result& result) { return result ? HttpReply{result->status, result->body} : HttpReply{}; }
+
+server::Time LocalNoon() {
+  std::tm noon{.tm_hour = 12, .tm_mday = 15, .tm_mon = 0, .tm_year = 2026 - 1900, .tm_isdst = -1};
+  return server::Time(std::chrono::seconds(std::mktime(&noon)));
+}
+
+}  // namespace
+
+HttpReply HttpGet(int port, const std::string& path) { return ReplyOf(httplib::Client("127.0.0.1", port).Get(path)); }
+
+HttpReply HttpPost(int port, const std::string& form) {
+  httplib::Client client("127.0.0.1", port);
+  client.set_tcp_nodelay(true);
+  return ReplyOf(client.Post("/", form, "application/x-www-form-urlencoded"));
+}
+
+HttpReply Caller::Send(const std::string& uri, const std::string& fields) const {
+  return HttpPost(port, fmt::format("uri={}&viewerId={}&{}", uri, viewer_id, fields));
+}
+
+nlohmann::json Caller::Ask(const std::string& uri, const std::string& fields) const {
+  const HttpReply reply = Send(uri, fields);
+  EXPECT_EQ(reply.status, 200) << uri << " " << fields << ": " << reply.body;
+  return nlohmann::json::parse(reply.body);
+}
+
+ServerTest::ServerTest() : now_(LocalNoon()), server_(Options()), player_{server_.port(), server_.RegisterPlayer()} {}
+
+server::ServerOptions ServerTest::Options() {
+  return {.data_dir = folder_.path(),
+          .host_dir = folder_.path() / "host",
+          .clock = [this] { return now_.load(); },
+          .seed = 7};
+}
+
+int ServerTest::ConceptOfRarity(int rarity) const {
+  return std::ranges::find_if(server_.catalog().concepts,
+                              [&](const auto& entry) { return entry.rarity == rarity && entry.character == 0; })
+      ->id;
+}
+
+}  // namespace cd::test

@@ -1,0 +1,54 @@
+// Talking to a server over HTTP as the game does, and a server to talk to.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "server/server.h"
+#include "tests/support/temp_folder.h"
+
+namespace cd::test {
+
+struct HttpReply {
+  /// 0 when no reply came.
+  int status = 0;
+  std::string body;
+};
+
+HttpReply HttpGet(int port, const std::string& path);
+HttpReply HttpPost(int port, const std::string& form);
+
+/// One player's side of the exchange.
+struct Caller {
+  int port = 0;
+  int viewer_id = 0;
+
+  /// `fields` is form text, such as "id=1&soul=20".
+  HttpReply Send(const std::string& uri, const std::string& fields = "") const;
+  /// Fails the test unless the status is 200.
+  nlohmann::json Ask(const std::string& uri, const std::string& fields = "") const;
+  /// A number of "get_user".
+  std::int64_t Balance(const std::string& key) const { return Ask("get_user").at(key); }
+};
+
+/// A server with a clock that the test sets, and a new player on it.
+class ServerTest : public testing::Test {
+ protected:
+  ServerTest();
+
+  server::ServerOptions Options();
+  void Wait(std::chrono::seconds time) { now_ = now_.load() + time; }
+  void Grant(const std::function<void(server::Player&)>& change) { server_.store().Update(player_.viewer_id, change); }
+  /// The first concept of that rarity that brings no character.
+  int ConceptOfRarity(int rarity) const;
+
+  TempFolder folder_;
+  std::atomic<server::Time> now_;
+  server::Server server_;
+  Caller player_;
+};
+
+}  // namespace cd::test

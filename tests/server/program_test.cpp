@@ -1,0 +1,199 @@
+// One player's whole career against the real program, which is killed on the way.
+#include <csignal>
+#include <cstdio>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include "tests/server/harness.h"
+
+namespace cd::test {
+namespace {
+
+using nlohmann::json;
+
+class Program {
+ public:
+  explicit Program(const std::filesystem::path& data_dir) {
+    std::string program = server::ProgramDirectory() / "concept_server";
+    std::string folder = "--data-dir=" + data_dir.string();
+    std::string any_port = "--port=0";
+    std::string seed = "--seed=3";
+    const std::array<char*, 5> arguments{program.data(), folder.data(), any_port.data(), seed.data(), nullptr};
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    const int error = posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    if (error != 0) throw std::runtime_error("cannot start " + program);
+    FILE* output = fdopen(ends[0], "r");
+    EXPECT_EQ(std::fscanf(output, "Ready at http://127.0.0.1:%d", &port_), 1);
+    std::fclose(output);
+  }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  ~Program() {
+    if (pid_ != 0) End(SIGKILL);
+  }
+
+  int port() const { return port_; }
+
+  /// Gives the wait status, which is 0 after a clean end.
+  int End(int signal) {
+    int status = 0;
+    kill(pid_, signal);
+    waitpid(std::exchange(pid_, 0), &status, 0);
+    return status;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  int port_ = 0;
+};
+
+class Career : public testing::Test {
+ protected:
+  json Ask(const std::string& uri, const std::string& fields = "") { return player_.Ask(uri, fields); }
+
+  void ExpectBalances(std::string_view after) {
+    const json user = Ask("get_user");
+    EXPECT_EQ(user["soul"], souls_) << after;
+    EXPECT_EQ(user["free_gem"], free_gems_) << after;
+    EXPECT_EQ(user["charge_gem"], paid_gems_) << after;
+    EXPECT_EQ(Ask("get_concept_list").size(), cards_) << after;
+  }
+
+  void KillAndRestart() {
+    program_.emplace(folder_.path());
+    player_.port = program_->port();
+    ExpectBalances("a restart");
+  }
+
+  json Take(const json& gift) { return Ask("get_gift", "sqno=" + gift["sqno"].dump()); }
+
+  void Register() {
+    EXPECT_EQ(HttpGet(player_.port, "/check/maintenance.txt?t=20260115120000").body, "0");
+    EXPECT_EQ(Ask("get_version")["version"], "1.0.0");
+    EXPECT_EQ(HttpGet(player_.port, Ask("get_information")["path"]).status, 200);
+    player_.viewer_id = Ask("init_user", "udid=&name=&os=Android")["viewerId"];
+    EXPECT_EQ(player_.Balance("rank"), 1);
+    EXPECT_EQ(player_.Balance("stamina"), 30);
+    EXPECT_EQ(Ask("get_party"), json(std::vector<std::string>(5, "1,0,0,0,0,0")));
+    EXPECT_EQ(Ask("clear_dungeon_list")["ClearDungeonList"], json::array());
+    ExpectBalances("registering");
+  }
+
+  void PlayTutorial() {
+    const json drawn = Ask("gacha", "gachaId=4");
+    cards_ = 10;
+    KillAndRestart();
+    EXPECT_EQ(Ask("gacha", "gachaId=4"), drawn);
+
+    EXPECT_EQ(Ask("get_dungeon_group_list")[0]["id"], 1);
+    EXPECT_EQ(Ask("get_quest_list", "groupid=1")[0]["stamina"], 3);
+    EXPECT_EQ(Ask("quest_start", "id=1")["user"]["stamina"], 27);
+    KillAndRestart();
+    const std::string report = "id=1&item_num=0&concept_num=2&soul=42";
+    const json won = Ask("quest_results", report);
+    souls_ += 84;
+    cards_ += 2;
+    KillAndRestart();
+    EXPECT_EQ(Ask("quest_results", report), won);
+    EXPECT_EQ(player_.Balance("experience"), 10);
+    EXPECT_EQ(Ask("clear_dungeon_list")["ClearDungeonList"], json::array({1}));
+    ExpectBalances("a repeated report");
+
+    Ask("character_levelup", "characterId=1&soul=70&g_soul=0&b_soul=0");
+    souls_ -= 70;
+    EXPECT_EQ(Ask("get_character_list")[0]["experience"], 70);
+
+    const int first_aid = won["concept"][0]["id"];
+    EXPECT_EQ(won["concept"][0]["conceptId"], 4);
+    Ask("concept_awake", fmt::format("destinationId={}&materialId={}", first_aid, won["concept"][1]["id"].dump()));
+    --cards_;
+    Ask("concept_lock", fmt::format("id={}&lock=1", first_aid));
+    EXPECT_EQ(Ask("get_concept_list").back()["strengthenCount"], 1);
+    EXPECT_EQ(Ask("get_concept_list").back()["lock"], 1);
+
+    const std::string party = fmt::format("1,0,{},0,0,0", first_aid);
+    EXPECT_EQ(Ask("set_party", "partyId=2&party=" + party)["result"], 200);
+    EXPECT_EQ(Ask("get_party")[1], party);
+    ExpectBalances("the lessons");
+  }
+
+  void CollectPresents() {
+    free_gems_ += Ask("get_login_bonus")["loginbonus"].get<int>();
+    EXPECT_TRUE(Ask("get_present").contains("gift"));
+    for (const json& gift : Ask("get_gift_list")) {
+      EXPECT_EQ(Take(gift)["result"], 200);
+      free_gems_ += gift.value("free_gem", 0);
+      paid_gems_ += gift.value("charge_gem", 0);
+      souls_ += gift.value("soul", 0);
+    }
+    EXPECT_EQ(Ask("get_item_list").size(), 1u);
+    EXPECT_EQ(Ask("use_item", "itemId=99&count=1&conceptId=104")["itemId"], 99);
+    const json box = Ask("get_gift_list");
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_EQ(Take(box[0])["character"]["characterId"], 3);
+    ++cards_;
+    EXPECT_EQ(Ask("set_party", "partyId=1&party=3,0,0,0,0,0")["result"], 200);
+    ExpectBalances("the presents");
+  }
+
+  void SpendGems() {
+    EXPECT_EQ(Ask("get_gacha_list").size(), 14u + 1);
+    EXPECT_EQ(Ask("gacha_turn", "gachaId=4"), 0);
+    EXPECT_EQ(Ask("gacha", "gachaId=4")["ConceptList"].size(), 10u);
+    EXPECT_EQ(Ask("gacha_turn", "gachaId=4"), 1);
+    EXPECT_EQ(Ask("gacha", "gachaId=5")["ConceptList"].size(), 10u);
+    EXPECT_EQ(Ask("recovery_stamina")["stamina"], 31 + 31);
+    EXPECT_EQ(Ask("extend_storage")["extension"], 1);
+    EXPECT_EQ(Ask("revive")["result"], 200);
+    free_gems_ -= 50 + 3 * 10;
+    paid_gems_ -= 50;
+    cards_ += 20;
+    ExpectBalances("spending gems");
+  }
+
+  void TradeAndSell() {
+    std::vector<std::string> fields;
+    for (const json& card : Ask("get_concept_list")) {
+      if (card["rare"] == 2) fields.push_back("conceptId=" + card["id"].dump());
+    }
+    ASSERT_GE(fields.size(), 7u);
+    const json made = Ask("concept_trade", fmt::format("{}", fmt::join(std::span(fields).first(5), "&")))["concept"];
+    EXPECT_TRUE(made["rare"] == 2 || made["rare"] == 3);
+    Ask("concept_sale", fields[5] + "&" + fields[6] + "&conceptId=0");
+    souls_ += 2 * 100 - 500;
+    cards_ -= 4 + 2;
+    ExpectBalances("trading and selling");
+  }
+
+  TempFolder folder_;
+  std::optional<Program> program_{folder_.path()};
+  Caller player_{program_->port()};
+  int souls_ = 0;
+  int free_gems_ = 0;
+  int paid_gems_ = 0;
+  std::size_t cards_ = 0;
+};
+
+TEST_F(Career, UsesEveryOperationAndSurvivesKills) {
+  Register();
+  PlayTutorial();
+  CollectPresents();
+  SpendGems();
+  TradeAndSell();
+  EXPECT_TRUE(Ask("set_facebookid", "facebookid=1234")["transferId"].is_string());
+  KillAndRestart();
+  EXPECT_EQ(Ask("req_transfer", "facebookid=1234&os=Android")["viewerId"], player_.viewer_id);
+  EXPECT_EQ(program_->End(SIGTERM), 0);
+}
+
+}  // namespace
+}  // namespace cd::test
