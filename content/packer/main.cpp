@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "content/packer/packer.h"
+#include "content/packer/quest_checks.h"
 
 int main(int argc, char** argv) {
   using namespace cd::content;
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
   }
   try {
     const std::vector<std::filesystem::path> stages(argv + 3, argv + argc);
+    const Catalog catalog = LoadCatalog(argv[1]);
+    CheckQuests(catalog, ReadCast(argv[1]));
     Pack(Gather(stages), argv[2]);
     return 0;
   } catch (const std::exception& error) {

@@ -115,16 +115,13 @@ void CheckQuest(const Quest& quest, const Catalog& catalog, const Cast& cast) {
     CheckMonster(quest.place, kind, cast);
     Require(!cast.bosses.contains(kind), quest.place, "a boss may only be on the last floor");
   }
-  if (quest.story == 0) return;
-  Require(cast.stories.contains(quest.story), quest.place, fmt::format("there is no story {}", quest.story));
-  Require((quest.story > kLastEpilogue) == (quest.group > kLastChapter), quest.place,
-          "an event's story is numbered above 1000, and a chapter's is not");
 }
 
 void CheckChapter(const QuestGroup& chapter, const Catalog& catalog) {
   const Quest* finale = catalog.FindQuest(chapter.id * kQuestsPerChapter);
-  Require(finale && finale->group == chapter.id, chapter.place,
-          fmt::format("the next chapter opens with quest {}, which is not in this one", chapter.id * kQuestsPerChapter));
+  Require(
+      finale && finale->group == chapter.id, chapter.place,
+      fmt::format("the next chapter opens with quest {}, which is not in this one", chapter.id * kQuestsPerChapter));
 }
 
 void CheckBundle(const Inventory& inventory, const Place& place, const std::string& bundle) {
@@ -150,7 +147,6 @@ Cast ReadCast(const std::filesystem::path& root) {
     const std::string_view abilities = ene_dt[kind * kEnemyStatCount - 1];
     if (std::ranges::count(SplitWords(abilities, ','), kBossAbility) > 0) cast.bosses.insert(kind);
   }
-  for (const SheetRow& row : ReadSheet(root / "tables/story.csv")) cast.stories.insert(row.Count(kStoryColumn));
   return cast;
 }
 
@@ -158,13 +154,15 @@ void CheckFloor(const DesignedFloor& floor, const Cast& cast) {
   const std::set<Spot> reachable = Reachable(floor);
   for (const auto& [spot, kind, level] : floor.monsters) {
     CheckMonster(floor.place, kind, cast);
-    Require(reachable.contains(spot), floor.place, fmt::format("the monster at ({}, {}) cannot be reached", spot.x, spot.y));
+    Require(reachable.contains(spot), floor.place,
+            fmt::format("the monster at ({}, {}) cannot be reached", spot.x, spot.y));
   }
   for (const auto& [spot, fixture] : floor.fixtures) {
     Require(!(IsGate(fixture) || fixture == Fixture::SealMark) || GuardedRoom(floor, spot) > 0, floor.place,
             fmt::format("the gate at ({}, {}) is not at a room's exit", spot.x, spot.y));
   }
-  const bool way_out = std::ranges::any_of(reachable, [&](Spot spot) { return floor.At(spot).ground == Ground::Stairs; });
+  const bool way_out =
+      std::ranges::any_of(reachable, [&](Spot spot) { return floor.At(spot).ground == Ground::Stairs; });
   Require(HasStairs(floor) ? way_out : OpensWithBoss(floor, cast), floor.place, "the goal cannot be reached");
 }
 
@@ -176,6 +174,17 @@ void CheckQuests(const Catalog& catalog, const Cast& cast) {
   }
   for (const Draw& draw : catalog.draws) {
     Require(draw.cards == 1 || draw.cards == 10, draw.place, "the game can only deal one card or ten");
+  }
+}
+
+void CheckQuestStories(const Catalog& catalog, const std::filesystem::path& table) {
+  std::set<int> stories;
+  for (const SheetRow& row : ReadSheet(table)) stories.insert(row.Count(kStoryColumn));
+  for (const Quest& quest : catalog.quests) {
+    if (quest.story == 0) continue;
+    Require(stories.contains(quest.story), quest.place, fmt::format("there is no story {}", quest.story));
+    Require((quest.story > kLastEpilogue) == (quest.group > kLastChapter), quest.place,
+            "an event's story is numbered above 1000, and a chapter's is not");
   }
 }
 

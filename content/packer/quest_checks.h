@@ -13,7 +13,6 @@ namespace cd::content {
 struct Cast {
   int monster_kinds = 0;
   std::set<int> bosses;
-  std::set<int> stories;
 };
 
 /// `root` is the folder content/.
@@ -22,6 +21,8 @@ Cast ReadCast(const std::filesystem::path& root);
 void CheckFloor(const DesignedFloor& floor, const Cast& cast);
 /// Also checks every designed floor.
 void CheckQuests(const Catalog& catalog, const Cast& cast);
+/// `table` is the story table, which must hold every story that a quest names.
+void CheckQuestStories(const Catalog& catalog, const std::filesystem::path& table);
 /// The tile sets, music and banners that the catalog names must have been made.
 void CheckCatalogAssets(const Catalog& catalog, const Inventory& inventory);
 

@@ -13,13 +13,6 @@ using testing::ThrowsMessage;
 
 class Quests : public testing::Test {
  protected:
-  Quests() {
-    for (const Quest& quest : catalog_.quests) cast_.stories.insert(quest.story);
-    for (int kind = 35; kind <= 53; ++kind) {
-      if (kind != 38) cast_.bosses.insert(kind);
-    }
-  }
-
   DesignedFloor Draw(std::string_view text) const {
     WriteFile(folder_.path() / "map.txt", text);
     return ReadFloors(folder_.path() / "map.txt").at(0);
@@ -31,7 +24,7 @@ class Quests : public testing::Test {
 
   test::TempFolder folder_;
   Catalog catalog_ = LoadCatalog(CD_CONTENT_DIR);
-  Cast cast_{.monster_kinds = 53, .bosses = {27, 30, 32}};
+  Cast cast_ = ReadCast(CD_CONTENT_DIR);
 };
 
 TEST_F(Quests, AMapBecomesALayoutAndAnArrangement) {
@@ -64,8 +57,6 @@ TEST_F(Quests, FaultyFloorsAreRefusedWithFileAndLine) {
 TEST_F(Quests, FaultyQuestsAreRefusedWithFileAndLine) {
   CheckQuests(catalog_, cast_);
   const std::vector<std::pair<void (*)(Quest&), std::string>> cases = {
-      {[](Quest& quest) { quest.story = 99; }, "there is no story 99"},
-      {[](Quest& quest) { quest.story = 1001; }, "an event's story"},
       {[](Quest& quest) { quest.monsters = {54}; }, "there is no monster 54"},
       {[](Quest& quest) { quest.monsters = {30}; }, "a boss may only"},
       {[](Quest& quest) { quest.side = 15; }, "a floor needs space"},
@@ -77,10 +68,20 @@ TEST_F(Quests, FaultyQuestsAreRefusedWithFileAndLine) {
     Catalog spoiled = catalog_;
     Quest& first_boss = spoiled.quests.at(4);
     spoil(first_boss);
-    EXPECT_THAT([&] { CheckQuests(spoiled, cast_); },
-                ThrowsMessage<SourceError>(HasSubstr(fmt::format("quests.csv:{}: {}", first_boss.place.line, message))));
+    EXPECT_THAT(
+        [&] { CheckQuests(spoiled, cast_); },
+        ThrowsMessage<SourceError>(HasSubstr(fmt::format("quests.csv:{}: {}", first_boss.place.line, message))));
   }
   EXPECT_THAT([&] { CheckCatalogAssets(catalog_, {}); }, ThrowsMessage<SourceError>(HasSubstr("no bundle block1")));
+}
+
+TEST_F(Quests, AStoryMustExistAndLeadWhereItsQuestExpects) {
+  const std::filesystem::path table = folder_.path() / "story.csv";
+  WriteFile(table, "#id,sid,text\n1,1,a\n2,1001,b\n");
+  const auto check = [&] { CheckQuestStories(catalog_, table); };
+  EXPECT_THAT(check, ThrowsMessage<SourceError>(HasSubstr("there is no story 2")));
+  catalog_.quests.front().story = 1001;
+  EXPECT_THAT(check, ThrowsMessage<SourceError>(HasSubstr("an event's story")));
 }
 
 TEST_F(Quests, EveryRuleSquareFixtureAndMonsterOccurs) {
