@@ -1,0 +1,159 @@
+#include "platform/platform.h"
+
+#include <fstream>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/files.h"
+#include "platform/url.h"
+#include "platform/web_page.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/temp_folder.h"
+
+namespace cd {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct Hero {
+  std::string name;
+  std::int64_t hp = 0;
+  std::vector<int> items;
+
+  bool operator==(const Hero&) const = default;
+};
+
+void Codec(Archive& archive, Hero& hero) { archive(hero.name, hero.hp, hero.items); }
+
+class SaveStoreTest : public testing::Test {
+ protected:
+  test::TempFolder folder;
+  fs::path file = folder.path() / "save.db";
+};
+
+TEST_F(SaveStoreTest, KeepsTypedValuesForItsOwnerAlone) {
+  const std::vector<Hero> heroes = {{"ゲスト", 5'000'000'000, {1, 2}}, {}};
+  {
+    SaveStore store(file);
+    store.Save("heroes", heroes);
+    store.Save("volume", 40.0f);
+    store.Save("gone", "text");
+    store.Delete("gone");
+    store.Delete("gone");
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+      EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry;
+    }
+  }
+  const SaveStore store(file);
+  EXPECT_EQ(store.Load<std::vector<Hero>>("heroes"), heroes);
+  EXPECT_EQ(store.Load<float>("volume"), 40.0f);
+  EXPECT_EQ(store.Load<int>("volume"), std::nullopt);
+  EXPECT_FALSE(store.Exists("gone"));
+}
+
+TEST_F(SaveStoreTest, AFailedTransactionChangesNothing) {
+  SaveStore store(file);
+  store.Save("a", 1);
+  const auto changes = [&] {
+    store.Transaction([&] { store.Save("a", 2); });
+    store.Save("b", 2);
+    throw std::runtime_error("interrupted");
+  };
+  EXPECT_THROW(store.Transaction(changes), std::runtime_error);
+  EXPECT_EQ(store.Load<int>("a"), 1);
+  EXPECT_FALSE(SaveStore(file).Exists("b"));
+}
+
+TEST_F(SaveStoreTest, ADamagedValueIsAbsentAndADamagedFileIsSetAside) {
+  SaveStore(file).Save("a", 1);
+  SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec("UPDATE saved SET value = x'6902000000'");
+  EXPECT_FALSE(SaveStore(file).Exists("a"));
+
+  const std::string junk(4096, 'x');
+  std::ofstream(file) << junk;
+  SaveStore(file).Save("a", 3);
+  EXPECT_EQ(SaveStore(file).Load<int>("a"), 3);
+  EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), junk);
+}
+
+TEST(ArchiveTest, RefusesEveryShortenedRecord) {
+  const std::string bytes = Archive::Encode(Hero{"name", 1, {2, 3}});
+  for (std::size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(Archive::Decode<Hero>(bytes.substr(0, size)));
+}
+
+TEST(HttpTest, ReportsBodiesAndEveryKindOfFailure) {
+  const test::LoopbackServer server([](httplib::Server& routes) {
+    routes.Post("/echo", [](const auto& request, auto& reply) { reply.set_content(request.body, "text/plain"); });
+    routes.Get("/big", [](const auto&, auto& reply) { reply.set_content(std::string(100, 'x'), "text/plain"); });
+  });
+  HttpClient http;
+  const auto echo = http.Send({.url = server.url() + "/echo", .form = Form{{"id", "1"}, {"id", "a&b=あ"}}});
+  const auto missing = http.Send({.url = server.url() + "/missing"});
+  const auto too_big = http.Send({.url = server.url() + "/big", .reply_limit = 99});
+  const auto in_the_clear = http.Send({.url = "http://game.example/", .form = Form{}});
+  const auto local_file = http.Send({.url = "file:///etc/passwd"});
+  EXPECT_FALSE(in_the_clear->done);
+  http.Settle(20s);
+
+  EXPECT_TRUE(echo->ok());
+  EXPECT_EQ(echo->body, "id=1&id=a%26b%3D%E3%81%82");
+  for (const auto& failed : {missing, too_big, in_the_clear, local_file}) EXPECT_TRUE(failed->done && !failed->ok());
+}
+
+TEST(BundleCacheTest, KeepsOnlyWhatMatchesTheManifest) {
+  const std::string empty_zip = std::string("PK\5\6") + std::string(18, '\0');
+  std::atomic<int> downloads = 0;
+  const test::LoopbackServer server([&](httplib::Server& routes) {
+    routes.Get("/(.*)", [&](const auto& request, auto& reply) {
+      ++downloads;
+      reply.set_content(request.path == "/junk" ? "junk" : empty_zip, "application/zip");
+    });
+  });
+  const Manifest manifest{
+      {{"good", ContentHash(empty_zip)}, {"junk", ContentHash("junk")}, {"stale", ContentHash("")}}};
+  const test::TempFolder folder;
+  HttpClient http;
+  BundleCache cache(http, folder.path());
+  const auto fetch = [&](const std::string& name) {
+    BundleDownload download = cache.Fetch(server.url() + "/", manifest, name);
+    http.Settle(20s);
+    return download.Finish() != nullptr;
+  };
+
+  for (const char* bad : {"junk", "stale", "../unlisted"}) EXPECT_FALSE(fetch(bad)) << bad;
+  EXPECT_TRUE(fs::is_empty(folder.path()));
+  downloads = 0;
+  EXPECT_TRUE(fetch("good") && fetch("good"));
+  EXPECT_EQ(downloads, 1);
+  std::ofstream(folder.path() / manifest.Hash("good")) << "rotten";
+  EXPECT_TRUE(fetch("good"));
+  EXPECT_EQ(downloads, 2);
+
+  EXPECT_FALSE(Manifest::Parse(R"({"bundles": {"a": "../../x"}})"));
+}
+
+TEST(UrlTest, IsNotFooledByLookalikes) {
+  const std::string news = "https://game.example/news";
+  EXPECT_TRUE(IsWithin("https://game.example:443/news/2?page=1", news));
+  for (const char* foreign : {"https://evil.example/?https://game.example/news", "https://game.example/newsletter",
+                              "https://game.example/news/../x", "http://game.example/news"}) {
+    EXPECT_FALSE(IsWithin(foreign, news)) << foreign;
+  }
+  EXPECT_TRUE(IsPrivateChannel("http://127.0.0.1:10355/"));
+  EXPECT_FALSE(IsPrivateChannel("http://127.0.0.1.evil.example/"));
+  EXPECT_FALSE(IsPrivateChannel("http://localhost@evil.example/"));
+}
+
+TEST(WebPageTest, ReadsBlocksInOrder) {
+  using enum WebBlock::Kind;
+  EXPECT_THAT(ParseWebPage("<title>x</title><h1>News</h1><p>One\n  two <a href=more>three</a><script>x</script>",
+                           "http://localhost/news/"),
+              testing::ElementsAre(WebBlock{Title, "News"}, WebBlock{Paragraph, "One two"},
+                                   WebBlock{Link, "three", "http://localhost/news/more"}));
+}
+
+}  // namespace
+}  // namespace cd
