@@ -15,7 +15,7 @@ enum class Area { Solid, Room, Corridor };
 struct Symbol {
   char letter;
   Area area;
-  Ground ground;
+  MasuStatus ground;
   std::optional<Fixture> fixture;
 };
 
@@ -23,33 +23,33 @@ constexpr char kStart = '@';
 constexpr char kRoomFloor = '.';
 
 constexpr auto kSymbols = std::to_array<Symbol>({
-    {'#', Area::Solid, Ground::Wall},
-    {',', Area::Corridor, Ground::Plain},
-    {'|', Area::Corridor, Ground::Plain, Fixture::SealGate},
-    {'%', Area::Corridor, Ground::Plain, Fixture::ClearGate},
-    {':', Area::Corridor, Ground::Plain, Fixture::SealMark},
-    {kRoomFloor, Area::Room, Ground::Plain},
-    {kStart, Area::Room, Ground::Plain},
-    {'>', Area::Room, Ground::Stairs},
-    {'_', Area::Room, Ground::Ice},
-    {'~', Area::Room, Ground::Poison},
-    {'=', Area::Room, Ground::Lava},
-    {'^', Area::Room, Ground::Spikes},
-    {'*', Area::Room, Ground::BlowAway},
-    {'!', Area::Room, Ground::Explosion, Fixture::Trap},
-    {'x', Area::Room, Ground::NoAttack},
-    {'z', Area::Room, Ground::NoConcept},
-    {'?', Area::Room, Ground::Question},
-    {'p', Area::Room, Ground::Power},
-    {'g', Area::Room, Ground::Guard},
-    {'+', Area::Room, Ground::Recovery},
-    {'$', Area::Room, Ground::Plain, Fixture::Chest},
-    {'h', Area::Room, Ground::Plain, Fixture::HealItem},
-    {'t', Area::Room, Ground::Plain, Fixture::AttackItem},
-    {'i', Area::Room, Ground::Plain, Fixture::AnyItem},
-    {'o', Area::Room, Ground::Plain, Fixture::Block},
-    {'s', Area::Room, Ground::Plain, Fixture::SpawnMarker},
-    {'f', Area::Room, Ground::Plain, Fixture::Flame},
+    {'#', Area::Solid, MasuStatus::Wall},
+    {',', Area::Corridor, MasuStatus::PlainFloor},
+    {'|', Area::Corridor, MasuStatus::PlainFloor, Fixture::SealGate},
+    {'%', Area::Corridor, MasuStatus::PlainFloor, Fixture::ClearGate},
+    {':', Area::Corridor, MasuStatus::PlainFloor, Fixture::SealMark},
+    {kRoomFloor, Area::Room, MasuStatus::PlainFloor},
+    {kStart, Area::Room, MasuStatus::PlainFloor},
+    {'>', Area::Room, MasuStatus::Stairs},
+    {'_', Area::Room, MasuStatus::IceFloor},
+    {'~', Area::Room, MasuStatus::PoisonSwamp},
+    {'=', Area::Room, MasuStatus::LavaFloor},
+    {'^', Area::Room, MasuStatus::Spikes},
+    {'*', Area::Room, MasuStatus::BlowAway},
+    {'!', Area::Room, MasuStatus::ExplosionFloor, Fixture::Trap},
+    {'x', Area::Room, MasuStatus::NoAttackPanel},
+    {'z', Area::Room, MasuStatus::NoConceptPanel},
+    {'?', Area::Room, MasuStatus::QuestionPanel},
+    {'p', Area::Room, MasuStatus::PowerPanel},
+    {'g', Area::Room, MasuStatus::GuardPanel},
+    {'+', Area::Room, MasuStatus::RecoveryPanel},
+    {'$', Area::Room, MasuStatus::PlainFloor, Fixture::Chest},
+    {'h', Area::Room, MasuStatus::PlainFloor, Fixture::HealItem},
+    {'t', Area::Room, MasuStatus::PlainFloor, Fixture::AttackItem},
+    {'i', Area::Room, MasuStatus::PlainFloor, Fixture::AnyItem},
+    {'o', Area::Room, MasuStatus::PlainFloor, Fixture::Block},
+    {'s', Area::Room, MasuStatus::PlainFloor, Fixture::SpawnMarker},
+    {'f', Area::Room, MasuStatus::PlainFloor, Fixture::Flame},
 });
 
 /// A room square whose room has no number yet.

@@ -7,27 +7,9 @@
 #include <vector>
 
 #include "content/catalog/source.h"
+#include "data/codes.h"
 
 namespace cd::content {
-
-/// The kinds of square, numbered as the game knows them.
-enum class Ground {
-  Wall = 0,
-  Ice = 1,
-  Stairs = 2,
-  Plain = 3,
-  Poison = 5,
-  BlowAway = 6,
-  Explosion = 7,
-  Lava = 8,
-  Spikes = 9,
-  NoAttack = 10,
-  NoConcept = 11,
-  Question = 12,
-  Power = 13,
-  Guard = 14,
-  Recovery = 15,
-};
 
 /// The objects that a floor can start with, by the game's template numbers.
 enum class Fixture {
@@ -50,7 +32,7 @@ inline constexpr int kCorridor = -1;
 struct Square {
   /// A room's number from 1, `kCorridor` or `kSolid`.
   int room = kSolid;
-  Ground ground = Ground::Wall;
+  MasuStatus ground = MasuStatus::Wall;
 };
 
 struct Spot {

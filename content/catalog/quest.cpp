@@ -10,15 +10,44 @@
 namespace cd::content {
 namespace {
 
-constexpr auto kRuleNames = std::to_array<std::pair<std::string_view, int>>({
-    {"poison", 1},          {"much_poison", 2},    {"ice", 3},         {"lava", 4},          {"much_lava", 5},
-    {"blow_away", 6},       {"traps", 7},          {"blocks", 8},      {"many_traps", 9},    {"corridor_traps", 10},
-    {"double_cost", 11},    {"misses", 12},        {"criticals", 13},  {"roaming", 14},      {"fast_spawn", 15},
-    {"slow_spawn", 16},     {"defeat_all", 17},    {"many_items", 18}, {"attack_items", 19}, {"heal_items", 20},
-    {"concept_chests", 22}, {"soul_chests", 23},   {"boss", 24},       {"few_concepts", 25}, {"scarce_concepts", 26},
-    {"many_concepts", 27},  {"spikes", 28},        {"no_items", 29},   {"attack_seals", 30}, {"concept_seals", 31},
-    {"panels", 32},         {"own_criticals", 33}, {"awakened", 34},   {"questions", 35},    {"special_floor", 36},
-    {"souls_300", 37},      {"souls_200", 38},
+constexpr auto kRuleNames = std::to_array<std::pair<std::string_view, GimmickId>>({
+    {"poison", GimmickId::PoisonSwamp},
+    {"much_poison", GimmickId::PoisonSwampMany},
+    {"ice", GimmickId::IceFloor},
+    {"lava", GimmickId::LavaFloor},
+    {"much_lava", GimmickId::LavaFloorMany},
+    {"blow_away", GimmickId::BlowAway},
+    {"traps", GimmickId::ExplosionFloor},
+    {"blocks", GimmickId::Obstacles},
+    {"many_traps", GimmickId::ExplosionFloorMany},
+    {"corridor_traps", GimmickId::CorridorExplosion},
+    {"double_cost", GimmickId::DoubleCost},
+    {"misses", GimmickId::AttackMiss},
+    {"criticals", GimmickId::CriticalAll},
+    {"roaming", GimmickId::Roaming},
+    {"fast_spawn", GimmickId::FastSpawn},
+    {"slow_spawn", GimmickId::SlowSpawn},
+    {"defeat_all", GimmickId::ClearToProceed},
+    {"many_items", GimmickId::ManyItems},
+    {"attack_items", GimmickId::AttackItems},
+    {"heal_items", GimmickId::HealItems},
+    {"concept_chests", GimmickId::ChestConcept},
+    {"soul_chests", GimmickId::ChestSoul},
+    {"boss", GimmickId::BossFloor},
+    {"few_concepts", GimmickId::ChestRare},
+    {"scarce_concepts", GimmickId::ChestVeryRare},
+    {"many_concepts", GimmickId::ChestOften},
+    {"spikes", GimmickId::Spikes},
+    {"no_items", GimmickId::NoItems},
+    {"attack_seals", GimmickId::NoAttackPanels},
+    {"concept_seals", GimmickId::NoConceptPanels},
+    {"panels", GimmickId::SpecialPanels},
+    {"own_criticals", GimmickId::CriticalPlayer},
+    {"awakened", GimmickId::MaxAwakening},
+    {"questions", GimmickId::QuestionPanels},
+    {"special_floor", GimmickId::SpecialFloor},
+    {"souls_300", GimmickId::SoulCap300},
+    {"souls_200", GimmickId::SoulCap200},
 });
 
 enum GroupColumn { kGroupId, kGroupEvent, kGroupTitle };
@@ -92,9 +121,9 @@ Quest ParseQuest(const SheetRow& row, std::span<const DesignedFloor> floors) {
 
 }  // namespace
 
-bool Quest::Has(QuestRule rule) const { return std::ranges::count(rules, std::to_underlying(rule)) > 0; }
+bool Quest::Has(GimmickId rule) const { return std::ranges::count(rules, rule) > 0; }
 
-int Quest::SoulCap() const { return Has(QuestRule::SoulCap300) ? 300 : Has(QuestRule::SoulCap200) ? 200 : 100; }
+int Quest::SoulCap() const { return Has(GimmickId::SoulCap300) ? 300 : Has(GimmickId::SoulCap200) ? 200 : 100; }
 
 std::vector<int> Quest::DesignedFloors() const {
   std::vector<int> ids;

@@ -8,15 +8,9 @@
 
 #include "content/catalog/floor.h"
 #include "content/catalog/source.h"
+#include "data/codes.h"
 
 namespace cd::content {
-
-/// The quest rules that mean something outside the dungeon, numbered as the game knows them.
-enum class QuestRule {
-  BossFloor = 24,
-  SoulCap300 = 37,
-  SoulCap200 = 38,
-};
 
 inline constexpr int kGeneratedFloor = 0;
 /// Scenery above this number plays boss music and keeps the tiles of the floor before.
@@ -48,7 +42,7 @@ struct Quest {
   int room_max = 0;
   int monsters_per_room = 0;
   std::vector<int> monsters;
-  std::vector<int> rules;
+  std::vector<GimmickId> rules;
   /// Played after the first clear; for an event, before the quest. 0 for none.
   int story = 0;
   int soul_percent = 100;
@@ -61,7 +55,7 @@ struct Quest {
   int first_clear_rarity = 0;
   int first_clear_gems = 0;
 
-  bool Has(QuestRule rule) const;
+  bool Has(GimmickId rule) const;
   /// The most souls that can be carried out of the quest.
   int SoulCap() const;
   /// The ids of all the designed floors that can come up.

@@ -39,8 +39,8 @@ int GuardedRoom(const DesignedFloor& floor, Spot spot) {
 }
 
 bool CanEnter(const DesignedFloor& floor, Spot spot, const std::set<int>& rooms_reached) {
-  const Ground ground = floor.At(spot).ground;
-  if (ground == Ground::Wall || ground == Ground::BlowAway) return false;
+  const MasuStatus ground = floor.At(spot).ground;
+  if (ground == MasuStatus::Wall || ground == MasuStatus::BlowAway) return false;
   const auto placed = std::ranges::find(floor.fixtures, spot, &PlacedFixture::spot);
   if (placed == floor.fixtures.end()) return true;
   if (IsGate(placed->fixture)) return rooms_reached.contains(GuardedRoom(floor, spot));
@@ -63,7 +63,7 @@ std::set<Spot> Reachable(const DesignedFloor& floor) {
 }
 
 bool HasStairs(const DesignedFloor& floor) {
-  return std::ranges::count(floor.squares, Ground::Stairs, &Square::ground) > 0;
+  return std::ranges::count(floor.squares, MasuStatus::Stairs, &Square::ground) > 0;
 }
 
 bool OpensWithBoss(const DesignedFloor& floor, const Cast& cast) {
@@ -78,7 +78,7 @@ void CheckGenerator(const Quest& quest) {
 }
 
 void CheckDesignedChoice(const Quest& quest, const DesignedFloor& floor, bool last, const Cast& cast) {
-  if (last && quest.Has(QuestRule::BossFloor)) {
+  if (last && quest.Has(GimmickId::BossFloor)) {
     Require(OpensWithBoss(floor, cast), quest.place, fmt::format("the first monster of {} is no boss", floor.name));
   } else {
     Require(HasStairs(floor), quest.place, fmt::format("{} has no stairs", floor.name));
@@ -93,7 +93,7 @@ void CheckFloorList(const Quest& quest, const Catalog& catalog, const Cast& cast
   Require(!quest.floors.empty() && quest.scenery.size() == quest.floors.size(), quest.place,
           "a quest needs floors, and one scenery for each");
   // The camera finds the boss as a later floor is entered.
-  Require(!quest.Has(QuestRule::BossFloor) || (quest.floors.size() > 1 && quest.floors.back()[0] != kGeneratedFloor),
+  Require(!quest.Has(GimmickId::BossFloor) || (quest.floors.size() > 1 && quest.floors.back()[0] != kGeneratedFloor),
           quest.place, "a boss needs a designed last floor that is not the first");
   for (const std::vector<int>& choices : quest.floors) {
     const bool last = &choices == &quest.floors.back();
@@ -162,7 +162,7 @@ void CheckFloor(const DesignedFloor& floor, const Cast& cast) {
             fmt::format("the gate at ({}, {}) is not at a room's exit", spot.x, spot.y));
   }
   const bool way_out =
-      std::ranges::any_of(reachable, [&](Spot spot) { return floor.At(spot).ground == Ground::Stairs; });
+      std::ranges::any_of(reachable, [&](Spot spot) { return floor.At(spot).ground == MasuStatus::Stairs; });
   Require(HasStairs(floor) ? way_out : OpensWithBoss(floor, cast), floor.place, "the goal cannot be reached");
 }
 

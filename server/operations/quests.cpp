@@ -22,6 +22,12 @@ const Quest& RequestedQuest(const Call& call) {
   return *quest;
 }
 
+std::vector<int> RuleIds(const Quest& quest) {
+  std::vector<int> ids;
+  for (const GimmickId rule : quest.rules) ids.push_back(std::to_underlying(rule));
+  return ids;
+}
+
 std::string Join(const std::vector<int>& numbers) { return fmt::format("{}", fmt::join(numbers, ",")); }
 
 /// The game cuts the last character off these lists.
@@ -41,7 +47,7 @@ Json DescribeQuest(const Quest& quest) {
           {"groupid", quest.group},
           {"title", quest.title},
           {"stamina", quest.stamina},
-          {"gimmick", JoinWithSpare(quest.rules)},
+          {"gimmick", JoinWithSpare(RuleIds(quest))},
           {"floor", quest.side},
           {"room", quest.rooms},
           {"size", quest.room_min},

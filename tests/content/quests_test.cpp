@@ -85,9 +85,9 @@ TEST_F(Quests, AStoryMustExistAndLeadWhereItsQuestExpects) {
 }
 
 TEST_F(Quests, EveryRuleSquareFixtureAndMonsterOccurs) {
-  std::set<int> rules;
+  std::set<GimmickId> rules;
   std::set<int> monsters;
-  std::set<Ground> grounds;
+  std::set<MasuStatus> grounds;
   std::set<Fixture> fixtures;
   for (const Quest& quest : catalog_.quests) {
     rules.insert(quest.rules.begin(), quest.rules.end());
@@ -99,7 +99,7 @@ TEST_F(Quests, EveryRuleSquareFixtureAndMonsterOccurs) {
       for (const PlacedFixture& placed : floor.fixtures) fixtures.insert(placed.fixture);
     }
   }
-  for (int rule = 1; rule <= 38; ++rule) EXPECT_EQ(rules.contains(rule), rule != 21) << rule;
+  for (int rule = 1; rule <= 38; ++rule) EXPECT_EQ(rules.contains(GimmickId{rule}), rule != 21) << rule;
   for (int kind = 1; kind <= 53; ++kind) EXPECT_TRUE(monsters.contains(kind)) << kind;
   EXPECT_EQ(grounds.size(), 15u);
   EXPECT_EQ(fixtures.size(), 11u);
