@@ -32,6 +32,10 @@ void Stage::AddResource(std::string_view file, std::string_view bytes) const {
   WriteFile(out_ / "resources" / file, bytes);
 }
 
+void Stage::Add(std::string_view target, std::string_view bytes) const {
+  WriteFile(target.starts_with("resources/") ? out_ / target : out_ / "bundles" / target, bytes);
+}
+
 int RunStage(int argc, char** argv, const std::function<void(const Stage&)>& make) {
   if (argc != 3) {
     fmt::print(stderr, "usage: {} <content folder> <output folder>\n", argv[0]);

@@ -28,6 +28,8 @@ class Stage {
   void AddAsset(std::string_view bundle, std::string_view file, std::string_view bytes) const;
   /// Adds a file that ships with the game.
   void AddResource(std::string_view file, std::string_view bytes) const;
+  /// Adds "<bundle>/<file>" or "resources/<file>".
+  void Add(std::string_view target, std::string_view bytes) const;
 
  private:
   std::filesystem::path sources_;

@@ -1,0 +1,65 @@
+// A sound as its score describes it, and as samples.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/catalog/source.h"
+
+namespace cd::content {
+
+inline constexpr int kSampleRate = 32000;
+
+struct Instrument {
+  int program = 0;  ///< General MIDI, from 0; kDrumKit for percussion.
+  int pan = 0;      ///< -64 (left) to 63.
+
+  static constexpr int kDrumKit = 128;
+  auto operator<=>(const Instrument&) const = default;
+};
+
+struct Note {
+  Instrument instrument;
+  int key = 0;
+  int velocity = 0;
+  double start = 0;  ///< In seconds, like `length`.
+  double length = 0;
+};
+
+/// A tone or a band of noise that glides in pitch while it swells and dies away.
+struct Sweep {
+  bool noise = false;
+  double start = 0;
+  double length = 0;
+  double from_hertz = 0;
+  double to_hertz = 0;
+  double gain = 0;
+  double attack = 0;  ///< The share of `length` spent swelling.
+};
+
+struct Speaker {
+  double hertz = 0;
+  double formant_scale = 1;  ///< Above 1 for a small throat.
+  double syllable_seconds = 0;
+  double tremble = 0;  ///< Depth of the vibrato in semitones.
+};
+
+struct Clip {
+  Place place;
+  std::string target;  ///< "<bundle>/<file>" or "resources/<file>"
+  bool loops = false;
+  double seconds = 0;  ///< Without what rings on after the last note.
+  std::vector<Note> notes;
+  std::vector<Sweep> sweeps;
+  Speaker speaker;
+  std::string phrase;  ///< In romaji; see Speak.
+};
+
+struct Audio {
+  int channels = 1;
+  std::vector<float> samples;  ///< Interleaved.
+};
+
+inline std::size_t FramesIn(double seconds) { return static_cast<std::size_t>(seconds * kSampleRate); }
+
+}  // namespace cd::content

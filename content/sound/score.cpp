@@ -1,0 +1,192 @@
+#include "content/sound/score.h"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "content/catalog/words.h"
+#include "content/sound/notation.h"
+
+namespace cd::content {
+namespace {
+
+/// One instrument's line: steps of equal length, of which "-" holds the one before and "." rests.
+struct Line {
+  Instrument instrument;
+  int velocity = 0;
+  int steps_per_beat = 1;
+  std::optional<int> octave;  ///< Set for an accompaniment, which follows the chords and repeats.
+  std::vector<std::string> steps;
+};
+
+class ScoreReader {
+ public:
+  void Read(const SourceLine& line) {
+    static const std::map<std::string, void (ScoreReader::*)(Words&)> kCommands = {
+        {"instrument", &ScoreReader::DefineInstrument},
+        {"clip", &ScoreReader::BeginClip},
+        {"back", &ScoreReader::Back},
+        {"bars", &ScoreReader::Bars},
+        {"tune", &ScoreReader::Tune},
+        {"double", &ScoreReader::Double},
+        {"sweep", &ScoreReader::AddSweep},
+        {"speaker", &ScoreReader::BeginSpeaker},
+        {"say", &ScoreReader::Say},
+    };
+    place_ = line.place;
+    Words words(line.text);
+    const auto command = kCommands.find(words.Next());
+    if (command == kCommands.end()) throw std::runtime_error("the line does not begin with a command");
+    (this->*command->second)(words);
+    if (!words.empty()) throw std::runtime_error(fmt::format("\"{}\" is left over", words.Rest()));
+  }
+
+  std::vector<Clip> TakeClips() { return std::move(clips_); }
+
+ private:
+  static int Whole(Words& words) { return static_cast<int>(words.Number()); }
+
+  Clip& clip() {
+    if (clips_.empty()) throw std::runtime_error("no clip has begun");
+    return clips_.back();
+  }
+
+  Instrument ReadInstrument(Words& words) const {
+    const auto found = instruments_.find(words.Next());
+    if (found == instruments_.end()) throw std::runtime_error("there is no such instrument");
+    return found->second;
+  }
+
+  void DefineInstrument(Words& words) {
+    const std::string name = words.Next();
+    instruments_[name] = {Whole(words), Whole(words)};
+  }
+
+  void BeginClip(Words& words) {
+    clips_.push_back({.place = place_, .target = words.Next()});
+    beat_seconds_ = 60 / words.NumberOr(60);
+    beats_per_bar_ = static_cast<int>(words.NumberOr(4));
+    clip().loops = words.Accept("loop");
+    section_start_ = 0;
+    chords_.clear();
+    backing_.clear();
+  }
+
+  void Back(Words& words) {
+    Line line{ReadInstrument(words), Whole(words), Whole(words), static_cast<int>(words.NumberOr(0))};
+    if (!words.Accept("|")) throw std::runtime_error("a bar line must stand before the steps");
+    line.steps = SplitWords(words.Rest());
+    backing_[line.instrument] = std::move(line);
+  }
+
+  void Bars(Words& words) {
+    section_start_ = clip().seconds;
+    chords_.clear();
+    while (!words.empty()) chords_.push_back(ReadChord(words.Next()));
+    for (auto [instrument, line] : backing_) {
+      const std::size_t pattern = line.steps.size();
+      if (pattern == 0) continue;
+      while (line.steps.size() < SectionSteps(line)) line.steps.push_back(line.steps[line.steps.size() - pattern]);
+      line.steps.resize(SectionSteps(line));
+      Play(line, 0);
+    }
+    clip().seconds = section_start_ + static_cast<double>(chords_.size()) * beats_per_bar_ * beat_seconds_;
+  }
+
+  void Tune(Words& words) {
+    tune_ = {ReadInstrument(words), Whole(words), Whole(words)};
+    while (!words.empty()) {
+      if (!words.Accept("|")) {
+        tune_.steps.push_back(words.Next());
+      } else if (tune_.steps.size() % (tune_.steps_per_beat * beats_per_bar_) != 0) {
+        throw std::runtime_error(fmt::format("the bar that ends at step {} is not whole", tune_.steps.size()));
+      }
+    }
+    if (!chords_.empty() && tune_.steps.size() != SectionSteps(tune_)) {
+      throw std::runtime_error("the tune is not as long as its bars");
+    }
+    Play(tune_, 0);
+  }
+
+  void Double(Words& words) {
+    tune_.instrument = ReadInstrument(words);
+    tune_.velocity = Whole(words);
+    Play(tune_, Whole(words));
+  }
+
+  void AddSweep(Words& words) {
+    const std::string wave = words.Next();
+    if (wave != "noise" && wave != "tone") throw std::runtime_error("a sweep is noise or a tone");
+    const Sweep sweep{wave == "noise", words.Number(), words.Number(),      words.Number(),
+                      words.Number(),  words.Number(), words.NumberOr(0.02)};
+    clip().sweeps.push_back(sweep);
+    clip().seconds = std::max(clip().seconds, sweep.start + sweep.length);
+  }
+
+  void BeginSpeaker(Words& words) {
+    speaker_code_ = words.Next();
+    speaker_ = {words.Number(), words.Number(), words.Number(), words.Number()};
+  }
+
+  void Say(Words& words) {
+    const std::string kind = words.Next();
+    for (int number = 1; !words.empty(); ++number) {
+      clips_.push_back({.place = place_,
+                        .target = fmt::format("voice/{}_{}{:02}.ogg", speaker_code_, kind, number),
+                        .speaker = speaker_,
+                        .phrase = words.Next()});
+    }
+  }
+
+  std::size_t SectionSteps(const Line& line) const { return chords_.size() * beats_per_bar_ * line.steps_per_beat; }
+
+  std::vector<int> KeysAt(const Line& line, std::size_t step) const {
+    if (line.instrument.program == Instrument::kDrumKit) return DrumKeys(line.steps[step]);
+    if (!line.octave) return NoteKeys(line.steps[step]);
+    return ChordKeys(line.steps[step], chords_[step / line.steps_per_beat / beats_per_bar_], *line.octave);
+  }
+
+  void Play(const Line& line, int transposition) {
+    constexpr int kOffbeatSoftening = 10;
+    constexpr double kLegato = 0.95;
+    const double step_seconds = beat_seconds_ / line.steps_per_beat;
+    for (std::size_t step = 0; step < line.steps.size(); ++step) {
+      if (line.steps[step] == "-" || line.steps[step] == ".") continue;
+      std::size_t end = step + 1;
+      while (end < line.steps.size() && line.steps[end] == "-") ++end;
+      const int velocity = line.velocity - (step % line.steps_per_beat == 0 ? 0 : kOffbeatSoftening);
+      const double start = section_start_ + static_cast<double>(step) * step_seconds;
+      const double length = static_cast<double>(end - step) * step_seconds * kLegato;
+      for (const int key : KeysAt(line, step)) {
+        clip().notes.push_back({line.instrument, key + transposition, velocity, start, length});
+      }
+      clip().seconds = std::max(clip().seconds, start + length);
+    }
+  }
+
+  Place place_;
+  std::map<std::string, Instrument> instruments_;
+  std::vector<Clip> clips_;
+  double beat_seconds_ = 1;
+  int beats_per_bar_ = 4;
+  double section_start_ = 0;
+  std::vector<Chord> chords_;
+  std::map<Instrument, Line> backing_;
+  Line tune_;
+  std::string speaker_code_;
+  Speaker speaker_;
+};
+
+}  // namespace
+
+std::vector<Clip> ReadScores(const std::filesystem::path& folder) {
+  ScoreReader reader;
+  for (const auto& file : FilesIn(folder, ".score")) {
+    for (const SourceLine& line : ReadStatements(file)) {
+      ReadAt(line.place, [&] { reader.Read(line); });
+    }
+  }
+  return reader.TakeClips();
+}
+
+}  // namespace cd::content
