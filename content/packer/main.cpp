@@ -14,9 +14,9 @@ int main(int argc, char** argv) {
   }
   try {
     const std::vector<std::filesystem::path> stages(argv + 3, argv + argc);
-    const Catalog catalog = LoadCatalog(argv[1]);
-    CheckQuests(catalog, ReadCast(argv[1]));
-    Pack(Gather(stages), argv[2]);
+    const Inventory inventory = Gather(stages);
+    CheckCatalog(argv[1], inventory);
+    Pack(inventory, argv[2]);
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

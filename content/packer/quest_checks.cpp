@@ -205,4 +205,12 @@ void CheckCatalogAssets(const Catalog& catalog, const Inventory& inventory) {
   for (const Draw& draw : catalog.draws) CheckBundle(inventory, draw.place, LowerCase(draw.title));
 }
 
+void CheckCatalog(const std::filesystem::path& root, const Inventory& inventory) {
+  const Catalog catalog = LoadCatalog(root);
+  CheckQuests(catalog, ReadCast(root));
+  CheckCatalogAssets(catalog, inventory);
+  const std::filesystem::path stories = root / "tables/story.csv";
+  if (std::filesystem::exists(stories)) CheckQuestStories(catalog, stories);
+}
+
 }  // namespace cd::content

@@ -26,4 +26,7 @@ void CheckQuestStories(const Catalog& catalog, const std::filesystem::path& tabl
 /// The tile sets, music and banners that the catalog names must have been made.
 void CheckCatalogAssets(const Catalog& catalog, const Inventory& inventory);
 
+/// Reads the catalog under `root` and runs all of the above.
+void CheckCatalog(const std::filesystem::path& root, const Inventory& inventory);
+
 }  // namespace cd::content
