@@ -16,6 +16,9 @@ struct Place {
 
 /// Throws a `SourceError`.
 [[noreturn]] void Reject(const Place& place, std::string_view message);
+inline void Require(bool holds, const Place& place, std::string_view message) {
+  if (!holds) Reject(place, message);
+}
 
 struct SourceLine {
   Place place;
@@ -45,6 +48,7 @@ class SheetRow {
   SheetRow(Place place, std::vector<std::string> cells) : place_(std::move(place)), cells_(std::move(cells)) {}
 
   const Place& place() const { return place_; }
+  std::size_t size() const { return cells_.size(); }
   const std::string& Text(int column) const;
   /// An empty cell counts as 0.
   int Count(int column) const;

@@ -3,8 +3,10 @@
 
 #include <fmt/format.h>
 
+#include "content/catalog/words.h"
 #include "content/packer/packer.h"
 #include "content/packer/quest_checks.h"
+#include "content/packer/table_checks.h"
 
 int main(int argc, char** argv) {
   using namespace cd::content;
@@ -15,7 +17,10 @@ int main(int argc, char** argv) {
   try {
     const std::vector<std::filesystem::path> stages(argv + 3, argv + argc);
     const Inventory inventory = Gather(stages);
-    CheckCatalog(argv[1], inventory);
+    const std::filesystem::path sources = argv[1];
+    CheckRequiredAssets(sources / "required.txt", inventory);
+    for (const auto& table : FilesIn(sources / "tables", ".csv")) CheckTable(table, inventory);
+    CheckCatalog(sources, inventory);
     Pack(inventory, argv[2]);
     return 0;
   } catch (const std::exception& error) {

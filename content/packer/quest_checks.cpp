@@ -21,10 +21,6 @@ constexpr int kSmallestRoom = 3;
 /// The rock that the generator leaves around a room, both sides together.
 constexpr int kRoomMargin = 4;
 
-void Require(bool holds, const Place& place, std::string_view message) {
-  if (!holds) Reject(place, message);
-}
-
 void CheckMonster(const Place& place, int kind, const Cast& cast) {
   Require(kind >= 1 && kind <= cast.monster_kinds, place, fmt::format("there is no monster {}", kind));
 }

@@ -1,0 +1,191 @@
+#include "content/packer/table_checks.h"
+
+#include <algorithm>
+#include <regex>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "content/catalog/words.h"
+#include "data/master_tables.h"
+#include "data/rule_tables.h"
+#include "data/texts.h"
+
+namespace cd::content {
+namespace {
+
+using Sheet = std::vector<SheetRow>;
+
+constexpr int kHighestRarity = 5;
+constexpr int kConceptKindColumn = 12;
+constexpr std::size_t kSkillCount = 6;
+constexpr int kLeaderColumn = 2;
+constexpr int kVisitorColumn = 3;
+constexpr int kSpeakerColumn = 4;
+constexpr int kStoryVoiceColumn = 3;
+constexpr int kVisitVoiceColumn = 6;
+/// The monster kinds that leave something behind.
+constexpr int kDroppers[] = {6, 38, 44};
+constexpr std::string_view kVoiceLines[] = {"atk01",   "atk02",   "atk03",   "dmg01",   "dmg02",   "dmg03",
+                                            "clear01", "clear02", "clear03", "reply01", "reply03", "gameover01"};
+
+void RequireAsset(const Inventory& inventory, const Place& place, const std::string& bundle, const std::string& asset) {
+  const auto found = inventory.bundles.find(bundle);
+  const bool built_in = bundle == "resources";
+  Require(built_in || found != inventory.bundles.end(), place, fmt::format("there is no bundle {}", bundle));
+  const FileSet& files = built_in ? inventory.resources : found->second;
+  const auto file = files.lower_bound(asset + ".");
+  Require(file != files.end() && file->first.starts_with(asset + "."), place,
+          fmt::format("{} has no asset {}", bundle, asset));
+}
+
+int CountWithin(const SheetRow& row, int column, int least, int most) {
+  const int value = ParseCount(row.place(), row.Text(column));
+  Require(value >= least && value <= most, row.place(), fmt::format("column {} must be {} to {}", column, least, most));
+  return value;
+}
+
+void CheckCharacters(const Sheet& rows, const Inventory& inventory) {
+  for (const SheetRow& row : rows) {
+    const std::string& code = row.Text(CharaColumn::Code);
+    Require(SplitWords(row.Text(CharaColumn::Skills), ',').size() == kSkillCount, row.place(),
+            "a character has six skills");
+    RequireAsset(inventory, row.place(), code, code);
+    RequireAsset(inventory, row.place(), "charaicon", code);
+    // The doll has a voice for each of her faces.
+    for (const std::string& voice : code == "td" ? std::vector<std::string>{"tdf", "tdb"} : std::vector{code}) {
+      for (const auto line : kVoiceLines)
+        RequireAsset(inventory, row.place(), "voice", fmt::format("{}_{}", voice, line));
+    }
+  }
+}
+
+void CheckConcepts(const Sheet& rows, const Inventory& inventory) {
+  std::set<std::string> titles;
+  for (const SheetRow& row : rows) {
+    const int id = row.Count(0);
+    CountWithin(row, ConceptColumn::Rare, 1, kHighestRarity);
+    CountWithin(row, ConceptColumn::Character, 0, kCharaCount);
+    Require(titles.insert(row.Text(ConceptColumn::Title)).second, row.place(), "another concept has this title");
+    Require(ParseCount(row.place(), row.Text(ConceptColumn::Uses)) == concept_mp(id, 1), row.place(),
+            fmt::format("the game gives this concept {} uses", concept_mp(id, 1)));
+    const int kind = std::to_underlying(concept_type(id));
+    Require(row.Count(kConceptKindColumn) == kind, row.place(),
+            fmt::format("the game gives this concept kind {}", kind));
+    for (const std::string& name : {fmt::format("concept{}", id), fmt::format("concepticon{}", id)}) {
+      RequireAsset(inventory, row.place(), name, name);
+    }
+  }
+}
+
+void CheckRanks(const Sheet& rows, const Inventory&) {
+  for (int previous = 0; const SheetRow& row : rows) {
+    Require(row.Count(RankColumn::StaminaMax) > 0, row.place(), "a rank needs a stamina cap");
+    const int end = row.Count(RankColumn::EndExperience);
+    Require(end > std::exchange(previous, end), row.place(), "a rank must end after the one before it");
+  }
+}
+
+void CheckItems(const Sheet& rows, const Inventory& inventory) {
+  for (const SheetRow& row : rows) RequireAsset(inventory, row.place(), "battleui", "bitem" + row.Text(0));
+}
+
+void CheckTips(const Sheet& rows, const Inventory& inventory) {
+  for (const SheetRow& row : rows) {
+    const std::string& speaker = row.Text(ScenarioColumn::Speaker);
+    Require(!get_chara_name_id(speaker).empty(), row.place(), fmt::format("the speaker {} has no name", speaker));
+    RequireAsset(inventory, row.place(), "ui", speaker);
+  }
+}
+
+void CheckMonsters(const Sheet& rows, const Inventory& inventory) {
+  for (const SheetRow& row : rows) {
+    const std::string& model = row.Text(EnemyColumn::ModelBundle);
+    const std::string& first = row.Text(EnemyColumn::FirstBundle);
+    Require(inventory.bundles.contains(first), row.place(), fmt::format("there is no bundle {}", first));
+    RequireAsset(inventory, row.place(), model, model);
+    if (std::ranges::count(kDroppers, row.Count(0)) > 0) RequireAsset(inventory, row.place(), model, model + "Pop");
+  }
+}
+
+void CheckStoryLine(const SheetRow& row, int voice_column, const Inventory& inventory) {
+  for (const int column : {0, 1}) ParseCount(row.place(), row.Text(column));
+  if (!row.Text(voice_column).empty()) RequireAsset(inventory, row.place(), "voice", row.Text(voice_column));
+}
+
+void CheckStories(const Sheet& rows, const Inventory& inventory) {
+  for (const SheetRow& row : rows) CheckStoryLine(row, kStoryVoiceColumn, inventory);
+}
+
+void CheckVisits(const Sheet& rows, const Inventory& inventory) {
+  std::map<int, std::set<int>> stories_by_leader;
+  for (const SheetRow& row : rows) {
+    CheckStoryLine(row, kVisitVoiceColumn, inventory);
+    stories_by_leader[CountWithin(row, kLeaderColumn, 1, kCharaCount)].insert(row.Count(1));
+    CountWithin(row, kVisitorColumn, 1, kCharaCount);
+    CountWithin(row, kSpeakerColumn, 1, 2);
+  }
+  // The next visit is drawn from the leader's stories other than the last one.
+  for (int leader = 1; leader <= kCharaCount; ++leader) {
+    Require(stories_by_leader[leader].size() >= 2, rows.back().place(),
+            fmt::format("character {} needs two stories or more", leader));
+  }
+}
+
+struct TableRule {
+  std::size_t cells = 0;
+  std::size_t least_rows = 0;
+  bool fixed_length = false;
+  bool found_by_id = false;  ///< The row of id n must be the nth.
+  void (*check)(const Sheet&, const Inventory&) = nullptr;
+};
+
+constexpr std::pair<std::string_view, TableRule> kTables[] = {
+    {"chara", {6, kCharaCount, true, true, CheckCharacters}},
+    {"concept", {13, kConceptCount, true, true, CheckConcepts}},
+    {"rank", {3, 2, false, true, CheckRanks}},
+    {"item", {3, 6, true, true, CheckItems}},
+    {"scenario", {3, 62, false, false, CheckTips}},
+    {"enemy", {10, 53, true, true, CheckMonsters}},
+    {"story", {5, 1, false, false, CheckStories}},
+    {"charastory", {9, 1, false, false, CheckVisits}},
+};
+
+}  // namespace
+
+void CheckTable(const std::filesystem::path& file, const Inventory& inventory) {
+  const Place whole{file.string()};
+  const TableRule rule = LookUp(whole, kTables, file.stem().string());
+  for (const SourceLine& line : ReadLines(file)) {
+    Require(!line.text.empty(), line.place, "the game would read this blank line as a row");
+  }
+  const Sheet rows = ReadSheet(file);
+  Require(rule.fixed_length ? rows.size() == rule.least_rows : rows.size() >= rule.least_rows, whole,
+          fmt::format("it has {} rows, and the game needs {}", rows.size(), rule.least_rows));
+  for (int id = 0; const SheetRow& row : rows) {
+    Require(row.size() == rule.cells, row.place(), fmt::format("a row has {} cells, not {}", rule.cells, row.size()));
+    ++id;
+    Require(!rule.found_by_id || row.Count(0) == id, row.place(), fmt::format("the game takes this row for id {}", id));
+  }
+  rule.check(rows, inventory);
+}
+
+void CheckRequiredAssets(const std::filesystem::path& list, const Inventory& inventory) {
+  const std::regex numbered(R"((.*?)(\d+)\.\.(\d+))");
+  for (const auto& [place, text] : ReadStatements(list)) {
+    Words words(text);
+    const std::string bundle = words.Next();
+    while (!words.empty()) {
+      const std::string asset = words.Next();
+      if (std::smatch range; std::regex_match(asset, range, numbered)) {
+        for (int number = std::stoi(range[2]); number <= std::stoi(range[3]); ++number) {
+          RequireAsset(inventory, place, bundle, fmt::format("{}{}", range.str(1), number));
+        }
+      } else {
+        RequireAsset(inventory, place, bundle, asset);
+      }
+    }
+  }
+}
+
+}  // namespace cd::content
