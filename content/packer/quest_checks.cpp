@@ -205,8 +205,7 @@ void CheckCatalog(const std::filesystem::path& root, const Inventory& inventory)
   const Catalog catalog = LoadCatalog(root);
   CheckQuests(catalog, ReadCast(root));
   CheckCatalogAssets(catalog, inventory);
-  const std::filesystem::path stories = root / "tables/story.csv";
-  if (std::filesystem::exists(stories)) CheckQuestStories(catalog, stories);
+  CheckQuestStories(catalog, root / "tables/story.csv");
 }
 
 }  // namespace cd::content

@@ -47,6 +47,7 @@ class HttpClient {
   /// Polls until nothing is in flight or `limit` has passed. For runs on a simulated clock.
   void Settle(std::chrono::milliseconds limit);
   bool busy() const { return !transfers_.empty(); }
+  int in_flight() const { return static_cast<int>(transfers_.size()); }
 
  private:
   struct Transfer;

@@ -13,9 +13,11 @@ struct Platform {
   /// Throws when the data folder cannot be written.
   Platform(Settings chosen, Device& host_device) : settings(std::move(chosen)), device(host_device) {}
 
+  static constexpr char kSaveFile[] = "save.db";
+
   const Settings settings;
   Device& device;
-  SaveStore save{settings.data_dir / "save.db"};
+  SaveStore save{settings.data_dir / kSaveFile};
   SaveStore preferences{settings.data_dir / "preferences.db"};
   HttpClient http{settings.trusted_certificates};  ///< Its owner polls it before each frame.
   BundleCache bundles{http, settings.data_dir / "cache"};

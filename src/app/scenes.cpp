@@ -1,0 +1,16 @@
+#include "app/scenes.h"
+
+#include "shell/scenes.h"
+
+namespace cd {
+
+void RegisterScenes(Services& services) {
+  const auto add = [&services](const char* name, auto build) {
+    services.engine.RegisterScene(name, [&services, build](Node& root) { build(services, root); });
+  };
+  add(kStartScene, BuildStartScene);
+  add(kTitleScene, BuildTitleScene);
+  add(kStoryScene, BuildStoryScene);
+}
+
+}  // namespace cd

@@ -1,0 +1,215 @@
+#include "tests/support/driver.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/text.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/ui/finder.h"
+
+namespace cd::test {
+namespace {
+
+constexpr float kLongPressSeconds = 1.2f;
+constexpr float kRestingDrift = 2.0f;
+
+std::chrono::system_clock::time_point ToSystemTime(DateTime local) {
+  const DateParts parts = SplitDateTime(local);
+  std::tm fields{.tm_sec = parts.second,
+                 .tm_min = parts.minute,
+                 .tm_hour = parts.hour,
+                 .tm_mday = parts.day,
+                 .tm_mon = parts.month - 1,
+                 .tm_year = parts.year - 1900,
+                 .tm_isdst = -1};
+  return std::chrono::system_clock::from_time_t(std::mktime(&fields));
+}
+
+/// "NewPlayer" as "new-player".
+std::string Dashed(std::string_view name) {
+  std::string dashed;
+  for (const char c : name) {
+    if (std::isupper(static_cast<unsigned char>(c)) && !dashed.empty()) dashed += '-';
+    dashed += c == '/' ? '-' : c;
+  }
+  return ToLower(dashed);
+}
+
+// Making a context is slow, and textures that outlive a test belong to it, so a test program has just one.
+Window& SharedWindow() {
+  static const Window::Result window = Window::Offscreen();
+  if (!window) throw std::runtime_error(window.error());
+  return **window;
+}
+
+}  // namespace
+
+World::World(std::uint64_t seed)
+    : server({.data_dir = folder.path(), .clock = [this] { return ToSystemTime(clock.LocalNow()); }, .seed = seed}) {}
+
+Driver::Driver(std::uint64_t seed, std::shared_ptr<World> world)
+    : world_(world ? std::move(world) : std::make_shared<World>(seed)),
+      link(server().port(), clock()),
+      settings(Settings::ForLocalServer(folder_.path(), server().port())),
+      random(std::make_unique<Random>(seed)) {
+  settings.game_server = link.url();
+}
+
+void Driver::Launch() {
+  Quit();
+  app_ = std::make_unique<App>(settings, device, clock(), *random);
+  WaitForScene(kTitleScene);
+}
+
+void Driver::Quit() {
+  if (app_) engine().Quit();
+  app_.reset();
+}
+
+void Driver::CreatePlayer(const std::function<void(server::Player&)>& grant) {
+  const int id = server().RegisterPlayer();
+  server().store().Update(id, [&](server::Player& player) {
+    player.bonus_date = FormatDateTime(clock().LocalNow(), "yyyy-MM-dd");
+    if (grant) grant(player);
+  });
+  Quit();
+  SaveStore save(settings.data_dir / Platform::kSaveFile);
+  save.Save(save_viewer_id, std::to_string(id));
+  save.Save(save_first_flg, TutorialStep::AllHintsShown);
+  save.Save(save_policy_flg, 1);
+}
+
+int Driver::PlayerId() const {
+  const auto read = [](const SaveStore& save) {
+    return ParseInt(save.Load<std::string>(save_viewer_id).value()).value();
+  };
+  return app_ ? read(services().platform.save) : read(SaveStore(settings.data_dir / Platform::kSaveFile));
+}
+
+server::Player Driver::Account() const { return server().store().Find(PlayerId()).value(); }
+
+void Driver::ChangeAccount(const std::function<void(server::Player&)>& change) const {
+  server().store().Update(PlayerId(), change);
+}
+
+void Driver::EnterHome() {
+  Launch();
+  Wait(1.0f);
+  TapAt({kDesignWidth / 2, kDesignHeight / 2});
+  WaitForScene(kMainScene);
+}
+
+void Driver::Step(int frames) {
+  HttpClient& http = services().platform.http;
+  for (int frame = 0; frame < frames; ++frame) {
+    // However slow the machine is, no simulated time passes while the server works.
+    while (http.busy() && http.in_flight() > link.held()) http.Settle(std::chrono::milliseconds(1));
+    clock().Advance(1.0 / engine().time().target_frame_rate);
+    app_->Step();
+  }
+}
+
+void Driver::Wait(float seconds) {
+  for (const double until = clock().Elapsed() + seconds; clock().Elapsed() + kTimeTolerance < until;) Step();
+}
+
+void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what, float limit) {
+  for (const double until = clock().Elapsed() + limit; !condition(); Step()) {
+    if (clock().Elapsed() < until) continue;
+    Shot("stuck");
+    throw std::runtime_error(fmt::format("Waited in vain for {} in the scene {}, which shows: {}", what,
+                                         engine().scene().name, Join(ShownTexts(), " | ")));
+  }
+}
+
+void Driver::WaitForScene(std::string_view name, float limit) {
+  WaitUntil([&] { return engine().scene().name == name; }, name, limit);
+  Step();
+}
+
+bool Driver::Sees(std::string_view part) const {
+  return std::ranges::any_of(ShownWidgets(engine()), [part](const Widget* widget) {
+    return widget->node().name == part || ReadText(*widget).contains(part);
+  });
+}
+
+void Driver::WaitFor(std::string_view part, float limit) {
+  WaitUntil([&] { return Sees(part); }, part, limit);
+}
+
+std::vector<std::string> Driver::ShownTexts() const {
+  std::vector<std::string> texts;
+  for (const Widget* widget : ShownWidgets(engine())) {
+    if (std::string text = ReadText(*widget); !text.empty()) texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+void Driver::Shot(std::string_view name) {
+  const char* folder = std::getenv("CD_SHOTS");
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  if (!test) return;
+  if (!folder) return engine().Get<Renderer>().Draw(SharedWindow());
+  const std::filesystem::path journey =
+      std::filesystem::path(folder) / Dashed(Replace(test->test_suite_name(), "Journey", ""));
+  std::filesystem::create_directories(journey);
+  const std::string file = fmt::format("{}-{:02}-{}.png", Dashed(test->name()), ++shots_, name);
+  EXPECT_TRUE(engine().Get<Renderer>().SaveScreenshot(SharedWindow(), journey / file));
+}
+
+std::optional<Vec2> Driver::Locate(std::string_view name_or_text, int index) const {
+  const std::vector<Widget*> found = FindWidgets(engine(), name_or_text);
+  std::optional<Vec2> last;
+  for (const Widget* widget : found | std::views::reverse) {
+    ScrollIntoView(*widget);
+    const std::optional<Vec2> point = TouchPoint(*widget);
+    // A button and its label both match, and are one control.
+    if (!point || (last && widget->node().parent()->name == name_or_text)) continue;
+    if (index-- == 0) return point;
+    last = point;
+  }
+  return std::nullopt;
+}
+
+Vec2 Driver::PointOf(std::string_view name_or_text, int index) {
+  // A control that is still sliding or popping up would be gone from under the finger.
+  std::optional<Vec2> point;
+  const auto at_rest = [&] {
+    const std::optional<Vec2> before = std::exchange(point, Locate(name_or_text, index));
+    return before && point && glm::distance(*point, *before) < kRestingDrift;
+  };
+  WaitUntil(at_rest, fmt::format("a control \"{}\" (number {}) that can be touched", name_or_text, index));
+  return *point;
+}
+
+void Driver::Tap(std::string_view name_or_text, int index) { TapAt(PointOf(name_or_text, index)); }
+
+void Driver::LongPress(std::string_view name_or_text, int index) {
+  TapAt(PointOf(name_or_text, index), kLongPressSeconds);
+}
+
+void Driver::TapAt(Vec2 point, float hold_seconds) {
+  engine().input().Press(point);
+  Step();
+  Wait(hold_seconds);
+  engine().input().Release(point);
+  Step(2);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, int frames) {
+  engine().input().Press(from);
+  Step();
+  for (int frame = 1; frame <= frames; ++frame) {
+    engine().input().Move(glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    Step();
+  }
+  engine().input().Release(to);
+  Step(2);
+}
+
+}  // namespace cd::test
