@@ -28,10 +28,6 @@ void Stage::AddAsset(std::string_view bundle, std::string_view file, std::string
   WriteFile(out_ / "bundles" / bundle / file, bytes);
 }
 
-void Stage::AddResource(std::string_view file, std::string_view bytes) const {
-  WriteFile(out_ / "resources" / file, bytes);
-}
-
 void Stage::Add(std::string_view target, std::string_view bytes) const {
   WriteFile(target.starts_with("resources/") ? out_ / target : out_ / "bundles" / target, bytes);
 }

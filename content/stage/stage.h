@@ -26,8 +26,6 @@ class Stage {
 
   /// Adds `file` (an asset's name, which may hold "/", with its extension) to a downloaded bundle.
   void AddAsset(std::string_view bundle, std::string_view file, std::string_view bytes) const;
-  /// Adds a file that ships with the game.
-  void AddResource(std::string_view file, std::string_view bytes) const;
   /// Adds "<bundle>/<file>" or "resources/<file>".
   void Add(std::string_view target, std::string_view bytes) const;
 
