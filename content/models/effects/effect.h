@@ -17,6 +17,8 @@ class Effect {
 
   Effect At(float x, float y, float z) const;
   Effect Up(float y) const { return At(0, y, 0); }
+  /// Brought towards the dungeon's camera, out of the body that it is shown on. Not for effects that the game turns.
+  Effect InFront() const { return At(0, 2.6f, -2); }
   Effect After(float seconds) const;
   friend Effect operator+(Effect a, const Effect& b);
 

@@ -7,7 +7,9 @@ namespace {
 constexpr float kBossScale = 1.35f;
 constexpr Paint kNight = 0x1c1230;
 
-Look Glare(Paint eyes) { return {.iris = eyes, .eyes = 0.8, .slant = 30, .blush = false, .fang = true, .burning = true}; }
+Look Glare(Paint eyes) {
+  return {.iris = eyes, .eyes = 0.8, .slant = 30, .blush = false, .fang = true, .burning = true};
+}
 
 void Dye(Figure& figure, Paint paint, float amount) {
   for (Mesh* mesh : {&figure.body, &figure.head, &figure.arm, &figure.leg, &figure.wing, &figure.tail}) {
@@ -16,12 +18,16 @@ void Dye(Figure& figure, Paint paint, float amount) {
 }
 
 Mesh Sigil(Paint paint) {
-  return (Circle(paint, 0.85, 0.05) + Circle(paint, 0.8, 0.035, 3) + Circle(paint, 0.8, 0.035, 3).Roll(60) + Halo(paint, 1.1)).Light(0.8).Lay().Up(0.05);
+  return (Circle(paint, 0.85, 0.05) + Circle(paint, 0.8, 0.035, 3) + Circle(paint, 0.8, 0.035, 3).Roll(60) +
+          Halo(paint, 1.1))
+      .Light(0.8)
+      .Lay()
+      .Up(0.05);
 }
 
 /// A larger and darker copy of a person, on a sigil of its own colour, with `satellite`s circling it.
 Figure Boss(Figure figure, Paint aura, const Mesh& satellite, int count) {
-  Dye(figure, aura.Toward(kNight, 0.7f), 0.42f);
+  Dye(figure, aura.Toward(kNight, 0.55f), 0.28f);
   figure.scale = kBossScale;
   figure.face_shapes.clear();
   figure.orbit = Sigil(aura) + satellite.At(0, 0.75, 0.92).Around(count);
@@ -41,43 +47,58 @@ Figure Phantom(Figure figure, Paint paint) {
 }
 
 Mesh Horns(Paint paint) {
-  return Tube(paint, {{0.35, 1.62, 0.1, 0.13}, {0.66, 1.78, 0.1, 0.11}, {0.76, 2.1, 0.1, 0.06}, {0.64, 2.35, 0.1, 0}}).Pair();
+  return Tube(paint, {{0.35, 1.62, 0.1, 0.13}, {0.66, 1.78, 0.1, 0.11}, {0.76, 2.1, 0.1, 0.06}, {0.64, 2.35, 0.1, 0}})
+      .Pair();
 }
 
 Mesh Cape(Paint paint) {
-  return Plate(paint, {{-0.25, 0.9}, {-0.75, 0.05}, {-0.35, 0.18}, {0, 0.02}, {0.35, 0.18}, {0.75, 0.05}, {0.25, 0.9}}, 0.04).Up(-0.9).Pitch(22).At(0, 0.9, -0.2);
+  return Plate(paint, {{-0.25, 0.9}, {-0.75, 0.05}, {-0.35, 0.18}, {0, 0.02}, {0.35, 0.18}, {0.75, 0.05}, {0.25, 0.9}},
+               0.04)
+      .Up(-0.9)
+      .Pitch(22)
+      .At(0, 0.9, -0.2);
 }
 
-Mesh GreatWing(Paint paint, float size) { return Plate(paint, BatWing(size), 0.04).Size(1, 1.3, 1).Turn(-20, 15, 18).At(0.15, 0.85, -0.35); }
+Mesh GreatWing(Paint paint, float size) {
+  return Plate(paint, BatWing(size), 0.04).Size(1, 1.3, 1).Turn(-20, 15, 18).At(0.15, 0.85, -0.35);
+}
 
 Mesh Claws() { return Cone(kSteel.Lighter(0.4f), 0.04, 0.5, 4).Row(3, {0.09, 0, 0}).Turn(105, 15, 0).At(kHand); }
 
 Figure Greed() {
   Figure boss = Boss(Butler(Glare(kYellow)), kGold, Rod(kGold, 0.13, 0.04).Pitch(70), 6);
-  boss.body += (Ball(0xb08a52, 0.48) + Cone(0xb08a52, 0.2, 0.3).Pitch(180).Up(0.68) + Ball(kGold, 0.17).Up(0.68)).Roll(38).At(-0.35, 0.7, -0.55);
+  boss.body += (Ball(0xb08a52, 0.48) + Cone(0xb08a52, 0.2, 0.3).Pitch(180).Up(0.68) + Ball(kGold, 0.17).Up(0.68))
+                   .Roll(38)
+                   .At(-0.35, 0.7, -0.55);
   boss.head += Horns(kGold);
   return boss;
 }
 
 Figure Gluttony() {
-  Figure boss = Boss(Cat(Glare(kOrange)), kOrange, Ball(0xb5522a, 0.12) + Rod(kCream, 0.035, 0.44, 5).Up(-0.22).Roll(60), 4);
+  Figure boss =
+      Boss(Cat(Glare(kOrange)), kOrange, Ball(0xb5522a, 0.12) + Rod(kCream, 0.035, 0.44, 5).Up(-0.22).Roll(60), 4);
   boss.body += Faced(0xb0702a, 0.52, Fangs().Size(2.2, 1.8, 1).Up(0.55)).Size(1.15, 0.8, 1).At(0, 0.52, 0.12);
-  boss.right_hand = Held(Rod(kSteel, 0.035, 0.9, 5) + Box(kSteel, 0.34, 0.07, 0.05).Up(0.9) + Cone(kSteel, 0.045, 0.4, 4).Row(3, {0.14, 0, 0}).Up(0.9)).At(0.15, 0, 0.1);
+  boss.right_hand = Held(Rod(kSteel, 0.035, 0.9, 5) + Box(kSteel, 0.34, 0.07, 0.05).Up(0.9) +
+                         Cone(kSteel, 0.045, 0.4, 4).Row(3, {0.14, 0, 0}).Up(0.9))
+                        .At(0.15, 0, 0.1);
   return boss;
 }
 
 Figure Envy() {
   Figure boss = Boss(Doll(Glare(kGreen)), kGreen, Cone(kSteel, 0.035, 0.5, 4).Pitch(180) + Ball(kRed, 0.07), 5);
-  const Mesh blade = Plate(kSteel, {{-0.04, 0}, {0.1, 0.25}, {0, 1.05}}, 0.03) + Hoop(kRed, 0.11, 0.03, 8).Pitch(90).Up(-0.1);
+  const Mesh blade =
+      Plate(kSteel, {{-0.04, 0}, {0.1, 0.25}, {0, 1.05}}, 0.03) + Hoop(kRed, 0.11, 0.03, 8).Pitch(90).Up(-0.1);
   boss.right_hand = Held(blade.Up(-0.2).Roll(-14).Pair().Up(0.3));
   return boss;
 }
 
 Figure Gambler() {
-  const Mesh die = Brick(kWhite, 0.24, 0.24, 0.24, 0.03) + Oval(kRed, 0.05, 0.05, 6).Front(0.125).Around(4) + Oval(kInk, 0.035, 0.035, 6).Row(2, {0.1, 0.1, 0}).Lay().Up(0.125);
+  const Mesh die = Brick(kWhite, 0.24, 0.24, 0.24, 0.03) + Oval(kRed, 0.05, 0.05, 6).Front(0.125).Around(4) +
+                   Oval(kInk, 0.035, 0.035, 6).Row(2, {0.1, 0.1, 0}).Lay().Up(0.125);
   Figure boss = Boss(Monk(Glare(kCyan)), kCyan, die.Turn(25, 0, 25), 4);
   boss.gait = Gait::Float;
-  boss.body += (Plate(kRed, Star(12, 0.95, 0.78), 0.04) + Circle(kGold, 0.72, 0.08).Unlit().Front(0.03)).At(0, 1.3, -0.58);
+  boss.body +=
+      (Plate(kRed, Star(12, 0.95, 0.78), 0.04) + Circle(kGold, 0.72, 0.08).Unlit().Front(0.03)).At(0, 1.3, -0.58);
   return boss;
 }
 
@@ -99,7 +120,8 @@ Figure Thirst() {
 
 Figure Wrath() {
   Figure boss = Boss(Cook(Glare(kYellow)), kOrange, Flame(kRed, kYellow, 0.13, 0.45), 4);
-  boss.right_hand = Held(Rod(kWood, 0.04, 0.3, 5) + Plate(kSteel, {{-0.05, 0.25}, {0.38, 0.25}, {0.42, 1}, {-0.05, 0.95}}, 0.04));
+  boss.right_hand =
+      Held(Rod(kWood, 0.04, 0.3, 5) + Plate(kSteel, {{-0.05, 0.25}, {0.38, 0.25}, {0.42, 1}, {-0.05, 0.95}}, 0.04));
   return boss;
 }
 
@@ -135,7 +157,8 @@ Figure Frenzy() {
   turned.head = turned.head.Yaw(180);
   turned.face = turned.face.Yaw(180);
   const Mesh mask = Ball(kWhite, 0.45, 16).At(0, 1.31, 0.29);
-  Figure boss = Boss(turned, kRed, Plate(kSteel, {{-0.05, 0}, {0.07, 0}, {0, -0.45}}, 0.03) + Rod(kRed, 0.035, 0.16, 5), 6);
+  Figure boss =
+      Boss(turned, kRed, Plate(kSteel, {{-0.05, 0}, {0.07, 0}, {0, -0.45}}, 0.03) + Rod(kRed, 0.035, 0.16, 5), 6);
   boss.head += mask + Rod(kIron, 0.3, 0.06, 10).Pitch(90).At(0.5, 1.95, 0).Pair();
   boss.face = DollFeatures(false).Size(0.45).At(0, 1.31, 0.29);
   boss.arm += Claws();
@@ -146,7 +169,8 @@ Figure Pride() {
   Figure boss = Boss(Doctor(Glare(kRed)), kSteel, Plate(kGold, Star(8, 0.17, 0.12), 0.05), 4);
   boss.body += Cape(kRed.Darker(0.3f));
   boss.head += Crown(kGold, 0.3).Up(1.98);
-  boss.wing = Tube(kIron, {{0.1, 0.7, -0.3, 0.06}, {0.7, 0.85, -0.4, 0.05}, {0.95, 1.45, -0.2, 0.05}}) + Plate(kSteel, Crescent(0.22), 0.08).Roll(70).At(0.97, 1.62, -0.18);
+  boss.wing = Tube(kIron, {{0.1, 0.7, -0.3, 0.06}, {0.7, 0.85, -0.4, 0.05}, {0.95, 1.45, -0.2, 0.05}}) +
+              Plate(kSteel, Crescent(0.22), 0.08).Roll(70).At(0.97, 1.62, -0.18);
   return boss;
 }
 
@@ -155,15 +179,21 @@ Figure Impostor() {
   Figure impostor = Butler(Glare(kGreen));
   impostor.face_shapes.clear();
   impostor.scale = 1.15f;
-  impostor.tail += Tube(kInk, {{0, 0.4, -0.2, 0.04}, {0.4, 0.35, -0.55, 0.035}, {0.7, 0.8, -0.5, 0.03}}) + Plate(kInk, Heart(0.14), 0.04).Roll(160).At(0.73, 0.9, -0.5);
+  impostor.tail += Tube(kInk, {{0, 0.4, -0.2, 0.04}, {0.4, 0.35, -0.55, 0.035}, {0.7, 0.8, -0.5, 0.03}}) +
+                   Plate(kInk, Heart(0.14), 0.04).Roll(160).At(0.73, 0.9, -0.5);
   impostor.orbit = Sigil(kGreen).Size(0.85);
   return impostor;
 }
 
 Figure Hunter() {
   Figure hunter = Guest(Glare(kWhite));
-  hunter.head += (Rod(kLeaf, 0.68, 0.04, 3) + Dome(kLeaf, 0.42, 0.35) + Gem(kWhite, 0.07, 0.7, 4).Roll(-40).At(0.45, 0.35, 0)).Pitch(-15).At(0, 1.8, -0.08);
-  hunter.right_hand = (Lathe(kIron, {{0.05, 0}, {0.05, 0.7}, {0.13, 0.9}, {0, 0.85}}, 8) + Box(kWood, 0.1, 0.45, 0.16)).Pitch(78).At(kHand);
+  hunter.head +=
+      (Rod(kLeaf, 0.68, 0.04, 3) + Dome(kLeaf, 0.42, 0.35) + Gem(kWhite, 0.07, 0.7, 4).Roll(-40).At(0.45, 0.35, 0))
+          .Pitch(-15)
+          .At(0, 1.8, -0.08);
+  hunter.right_hand = (Lathe(kIron, {{0.05, 0}, {0.05, 0.7}, {0.13, 0.9}, {0, 0.85}}, 8) + Box(kWood, 0.1, 0.45, 0.16))
+                          .Pitch(78)
+                          .At(kHand);
   return hunter;
 }
 
@@ -175,9 +205,10 @@ Figure Dreamer() {
   dreamer.face_shapes.clear();
   dreamer.leg = {};
   dreamer.head += Crown(kGold, 0.36).Pitch(-10).Up(1.76) + Horns(kCream);
-  dreamer.body = Garment(kIndigo, 0.05, 0.5) + Hoop(kGold, 0.49, 0.04, 14).Up(0.07) + Cape(kPlum) + Hoop(kWhite, 0.24, 0.09).Up(0.86) +
-                 Gem(kCyan, 0.12, 0.32).Unlit().At(0, 0.55, 0.32) +
-                 (Polygon(kYellow, Star(12, 1.15, 0.7)).Light(0.55) + Hoop(kGold, 0.8, 0.035, 18).Pitch(90).Unlit()).At(0, 1.45, -0.6);
+  dreamer.body = Garment(kIndigo, 0.05, 0.5) + Hoop(kGold, 0.49, 0.04, 14).Up(0.07) + Cape(kPlum) +
+                 Hoop(kWhite, 0.24, 0.09).Up(0.86) + Gem(kCyan, 0.12, 0.32).Unlit().At(0, 0.55, 0.32) +
+                 (Polygon(kYellow, Star(12, 1.15, 0.7)).Light(0.55) + Hoop(kGold, 0.8, 0.035, 18).Pitch(90).Unlit())
+                     .At(0, 1.45, -0.6);
   dreamer.wing = GreatWing(kViolet, 1.1);
   dreamer.right_hand = Held(Rod(kGold, 0.03, 1.2, 5).Up(-0.3) + Gem(kPink, 0.14, 0.42).Unlit().Up(1.05));
   dreamer.orbit = Sigil(kYellow) + Gem(kCyan, 0.08, 0.36).Unlit().At(0, 0.5, 0.92).Around(6);

@@ -14,22 +14,26 @@ Mesh Eye(const Look& look, bool shut) {
   if (look.burning) {
     eye += Layer(Oval(kWhite, 0.1, 0.13), 2);
   } else {
-    eye += Layer(Oval(look.iris.Lighter(0.3f), 0.17, 0.235).Blend(look.iris.Darker(0.65f), -0.2, 0.2).At(-0.02, 0, 0), 2);
+    eye +=
+        Layer(Oval(look.iris.Lighter(0.3f), 0.17, 0.235).Blend(look.iris.Darker(0.65f), -0.2, 0.2).At(-0.02, 0, 0), 2);
     eye += Layer(Oval(look.iris.Darker(0.8f), 0.08, 0.12, 8).At(-0.02, 0.01, 0), 3);
     eye += Layer(Oval(kWhite, 0.06, 0.065, 8).At(0.045, 0.09, 0) + Oval(kWhite, 0.03, 0.03, 6).At(-0.08, -0.11, 0), 4);
   }
   const Mesh lash = Layer(Stroke(kInk, Arc(0.235, 12, 160, 6), 0.065), 5);
   // A shut eye is its lash, curved downwards, with everything else folded away behind it.
-  if (shut) return eye.Size(0.01, 0.01, 1).Up(-0.1) + lash.Edit([](Mesh::Vertex& vertex) {
-    vertex.position.y = 0.35f * (vertex.position.y - 0.5f) + 1.3f * vertex.position.x * vertex.position.x * 2;
-  });
+  if (shut)
+    return eye.Size(0.01, 0.01, 1).Up(-0.1) + lash.Edit([](Mesh::Vertex& vertex) {
+      vertex.position.y = 0.35f * (vertex.position.y - 0.5f) + 1.3f * vertex.position.x * vertex.position.x * 2;
+    });
   return (eye + lash).Size(1, look.eyes, 1);
 }
 
 }  // namespace
 
 Mesh CuteEyes(Paint iris) {
-  return (Layer(Oval(iris, 0.16, 0.22, 10), 1) + Layer(Oval(kWhite, 0.06, 0.075, 6).At(0.03, 0.08, 0), 2)).At(0.36, 0.05, 0).Pair();
+  return (Layer(Oval(iris, 0.16, 0.22, 10), 1) + Layer(Oval(kWhite, 0.06, 0.075, 6).At(0.03, 0.08, 0), 2))
+      .At(0.36, 0.05, 0)
+      .Pair();
 }
 
 Mesh AngryEyes(Paint white) {
@@ -52,7 +56,8 @@ Mesh Fangs() {
 }
 
 Mesh Grin(Paint paint) {
-  const Outline teeth{{-0.5, -0.26}, {-0.34, -0.45}, {-0.17, -0.36}, {0, -0.52}, {0.17, -0.36}, {0.34, -0.45}, {0.5, -0.26}};
+  const Outline teeth{{-0.5, -0.26}, {-0.34, -0.45}, {-0.17, -0.36}, {0, -0.52},
+                      {0.17, -0.36}, {0.34, -0.45},  {0.5, -0.26}};
   return Layer(Stroke(paint, teeth, 0.1), 2);
 }
 
@@ -70,8 +75,10 @@ Mesh Features(const Look& look, const Expression& expression) {
   side += Layer(brow, 1).At(0.39, 0.02 + 0.23 * look.eyes + expression.brows, 0);
   if (look.blush) side += Oval(0xffa9a6, 0.13, 0.065, 8).At(0.56, -0.46, kLayer);
 
-  Mesh mouth = Layer(Polygon(kMouth, Arc(0.11, 180, 360, 6)).Size(1, 0.55 + 2.6 * expression.mouth, 1), 1);
-  if (look.fang) mouth += Layer(Polygon(kWhite, {{0.02, 0}, {0.1, 0}, {0.065, -0.11}}), 2);
+  Mesh mouth = Layer(Polygon(look.burning ? look.iris : kMouth, Arc(look.burning ? 0.16f : 0.11f, 180, 360, 6))
+                         .Size(1, 0.55 + 1.9 * expression.mouth, 1),
+                     3);
+  if (look.fang) mouth += Layer(Polygon(kWhite, {{0.02, 0}, {0.1, 0}, {0.065, -0.11}}), 4);
   return (side.Pair() + mouth.Up(-0.5)).Onto(1).Unlit();
 }
 

@@ -6,8 +6,11 @@
 namespace cd::content {
 
 void MakeMonsters(const Stage& stage) {
+  // Those that ask for no size of their own are grown to fill their square.
+  constexpr float kCommonScale = 1.2f;
   for (const auto& family : {Beasts(), Haunts(), Bosses()}) {
-    for (const auto& [name, figure] : family) {
+    for (auto [name, figure] : family) {
+      if (figure.scale == 1) figure.scale = kCommonScale;
       Model model = Rig(figure);
       for (const Clip& clip : DrainClips()) model.clips.push_back(clip);
       AddModel(stage, name, name, model);

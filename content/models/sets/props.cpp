@@ -17,8 +17,12 @@ struct Prize {
   Paint paint;
 };
 
-constexpr std::array<Prize, 6> kPrizes{{{0, "2", 0x3d6fd0}, {55, "15", 0xd8405a}, {110, "5", 0x2f9f6a},
-                                        {180, "10", 0x8a4ad0}, {250, "3", 0x2f98b0}, {305, "30", 0xe8901a}}};
+constexpr std::array<Prize, 6> kPrizes{{{0, "2", 0x3d6fd0},
+                                        {55, "15", 0xd8405a},
+                                        {110, "5", 0x2f9f6a},
+                                        {180, "10", 0x8a4ad0},
+                                        {250, "3", 0x2f98b0},
+                                        {305, "30", 0xe8901a}}};
 
 Outline Joined(Outline first, const Outline& second) {
   first.insert(first.end(), second.begin(), second.end());
@@ -55,13 +59,16 @@ Model Wheel() {
     const float after = half_way_to(i + 1);
     const Outline wedge = Joined({{0, 0}}, Arc(0.94, 90 - half_way_to(i + kPrizes.size() - 1), 90 - after, 6));
     const Mesh label = Number(prize.gems).Size(0.13).Up(0.68) + Oval(kCyan.Lighter(0.4f), 0.06, 0.09, 4).Up(0.37);
-    wheel += ((Polygon(prize.paint, wedge) + label.Front(0.01)).Unlit() + Box(kGold, 0.025, 0.94, 0.04).Up(0.47).Roll(-after)).Roll(-prize.angle);
+    wheel += ((Polygon(prize.paint, wedge) + label.Front(0.01)).Unlit() +
+              Box(kGold, 0.025, 0.94, 0.04).Up(0.47).Roll(-after))
+                 .Roll(-prize.angle);
   }
   return {.mesh = wheel};
 }
 
 Model Pointer() {
-  const Mesh needle = Plate(kRed, {{-0.12, -1.2}, {0.12, -1.2}, {0, -0.85}}, 0.06).Lay().Up(0.12) + Ball(kGold, 0.08).At(0, 0.14, -1.2);
+  const Mesh needle =
+      Plate(kRed, {{-0.12, -1.2}, {0.12, -1.2}, {0, -0.85}}, 0.06).Lay().Up(0.12) + Ball(kGold, 0.08).At(0, 0.14, -1.2);
   return {.mesh = Hoop(kGold, 1.05, 0.06, 32) + Ball(kCream, 0.04).Unlit().At(0, 0.06, 1.05).Around(16) + needle};
 }
 
@@ -77,17 +84,34 @@ Model Curtain() {
 }
 
 Model Card() {
-  const Mesh crest = Circle(kGold, 0.22, 0.015, 20) + Polygon(kGold, Crescent(0.16)) + Polygon(kCream, Star(4, 0.06, 0.02)).At(0.06, 0, 0) +
-                     Polygon(kGold, Star(4, 0.07, 0.02)).Row(2, {0, 0.68, 0}) + Oval(kGold, 0.025, 0.04, 4).Row(2, {0.5, 0, 0}).Row(2, {0, 0.78, 0});
-  return {.mesh = Box(kGold, 0.7, 1, 0.03) + (Rect(kIndigo, 0.64, 0.94).Blend(kPlum, 0.5, -0.5).Front(0.02) + crest.Front(0.025)).Unlit()};
+  const Mesh crest = Circle(kGold, 0.22, 0.015, 20) + Polygon(kGold, Crescent(0.16)) +
+                     Polygon(kCream, Star(4, 0.06, 0.02)).At(0.06, 0, 0) +
+                     Polygon(kGold, Star(4, 0.07, 0.02)).Row(2, {0, 0.68, 0}) +
+                     Oval(kGold, 0.025, 0.04, 4).Row(2, {0.5, 0, 0}).Row(2, {0, 0.78, 0});
+  return {.mesh = Box(kGold, 0.7, 1, 0.03) +
+                  (Rect(kIndigo, 0.64, 0.94).Blend(kPlum, 0.5, -0.5).Front(0.02) + crest.Front(0.025)).Unlit()};
 }
 
 Model Aura() {
   const Mesh triangle = Circle(kCyan, 1.05, 0.025, 3);
-  Model aura{.parts = {{"Circle", "", (Circle(kCyan, 1.1, 0.04, 28) + triangle + triangle.Roll(60) + Halo(kViolet, 1.5)).Light(0.8).Lay().Up(0.05)}},
+  Model aura{.parts = {{"Circle", "",
+                        (Circle(kCyan, 1.1, 0.04, 28) + triangle + triangle.Roll(60) + Halo(kViolet, 1.5))
+                            .Light(0.8)
+                            .Lay()
+                            .Up(0.05)}},
              .clips = {Loop("wait", 10, {Twirl("Circle", 360)})}};
-  aura.AddEmitter({.shape = "spark", .paint = kCyan, .rate = 14, .duration = 1, .life = 2, .volume = "circle", .extent = {1.1, 0, 1.1}, .speed = 0.9,
-                   .orbit = 40, .size = 0.25, .loop = true}, {});
+  aura.AddEmitter({.shape = "spark",
+                   .paint = kCyan,
+                   .rate = 14,
+                   .duration = 1,
+                   .life = 2,
+                   .volume = "circle",
+                   .extent = {1.1, 0, 1.1},
+                   .speed = 0.9,
+                   .orbit = 40,
+                   .size = 0.25,
+                   .loop = true},
+                  {});
   return aura;
 }
 
@@ -97,22 +121,39 @@ Model Reveal(int rarity) {
   const auto grade = static_cast<float>(rarity);
   Model burst{.lifetime = 2};
   burst.AddEmitter({.paint = paint, .burst = 1, .life = 0.9, .size = 1.4f + 0.3f * grade, .variety = 0}, {});
-  burst.AddEmitter({.shape = "ring", .paint = paint, .rate = 2 * grade, .duration = 0.5, .life = 0.6, .size = 2.2, .sizes = {0.2, 0.8, 1}}, {});
-  burst.AddEmitter({.shape = rarity >= 4 ? "star" : "spark", .paint = paint, .burst = 7 * rarity, .life = 1.5, .spread = 180,
-                    .speed = 1.5f + 0.4f * grade, .fall = 0.6, .drag = 2, .size = 0.22, .spin = 200}, {0, 0, 0.1});
+  burst.AddEmitter({.shape = "ring",
+                    .paint = paint,
+                    .rate = 2 * grade,
+                    .duration = 0.5,
+                    .life = 0.6,
+                    .size = 2.2,
+                    .sizes = {0.2, 0.8, 1}},
+                   {});
+  burst.AddEmitter({.shape = rarity >= 4 ? "star" : "spark",
+                    .paint = paint,
+                    .burst = 7 * rarity,
+                    .life = 1.5,
+                    .spread = 180,
+                    .speed = 1.5f + 0.4f * grade,
+                    .fall = 0.6,
+                    .drag = 2,
+                    .size = 0.22,
+                    .spin = 200},
+                   {0, 0, 0.1});
   return burst;
 }
 
 }  // namespace
 
 void MakeProps(const Stage& stage) {
-  AddModel(stage, kPrefabs, "Set/Scales", {.mesh = Scales().Size(3), .rim = 0.25f});
+  AddModel(stage, kPrefabs, "Set/Scales", {.mesh = Scales().Size(1.8, 3, 1.8), .rim = 0.25f});
   AddModel(stage, kPrefabs, "Set/Wheel", Wheel());
   AddModel(stage, kPrefabs, "Set/Pointer", Pointer());
   AddModel(stage, kPrefabs, "Set/Curtain", Curtain());
   AddModel(stage, kPrefabs, "Set/Card", Card());
   AddModel(stage, kPrefabs, "Set/Aura", Aura());
-  for (int rarity = 1; rarity <= 5; ++rarity) AddModel(stage, kPrefabs, fmt::format("Set/Rarity{}", rarity), Reveal(rarity));
+  for (int rarity = 1; rarity <= 5; ++rarity)
+    AddModel(stage, kPrefabs, fmt::format("Set/Rarity{}", rarity), Reveal(rarity));
 }
 
 }  // namespace cd::content
