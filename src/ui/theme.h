@@ -40,8 +40,8 @@ using Action = std::function<void()>;
 
 /// Lets a node, or any component of it, be given as a parent.
 struct Parent {
-  Parent(Node& parent) : node(parent) {}                          // NOLINT(google-explicit-constructor)
-  Parent(const Component& component) : node(component.node()) {}  // NOLINT(google-explicit-constructor)
+  Parent(Node& parent) : node(parent) {}
+  Parent(const Component& component) : node(component.node()) {}
 
   Node& node;
 };

@@ -1,0 +1,226 @@
+#include "engine/ui/painter.h"
+
+#include <numbers>
+
+#include "engine/render/shader.h"
+#include "engine/ui/glyph_atlas.h"
+
+namespace cd {
+namespace {
+
+constexpr std::array<Vec2, 4> kCorners = {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+
+constexpr char kVertexShader[] = R"(
+layout(location = 0) in vec4 a_point;
+layout(location = 1) in vec4 a_box;
+layout(location = 2) in vec4 a_edge;
+layout(location = 3) in vec4 a_fill;
+layout(location = 4) in vec4 a_border;
+out vec2 uv;
+out vec2 offset;
+flat out vec2 half_size;
+flat out vec4 edge;
+out vec4 fill;
+out vec4 border;
+void main() {
+  gl_Position = vec4(a_point.xy, 0.0, 1.0);
+  uv = a_point.zw;
+  offset = a_box.xy;
+  half_size = a_box.zw;
+  edge = a_edge;
+  fill = a_fill;
+  border = a_border;
+})";
+
+constexpr char kFragmentHead[] = R"(
+uniform sampler2D picture;
+in vec2 uv;
+in vec2 offset;
+flat in vec2 half_size;
+flat in vec4 edge;
+in vec4 fill;
+in vec4 border;
+out vec4 result;
+float Distance() {
+  vec2 q = abs(offset) - half_size + edge.x;
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - edge.x;
+}
+float Inside(float d) { return smoothstep(0.0, 1.0, 0.5 - d * edge.z); }
+)";
+
+Shader MakeShader(std::string_view body) {
+  return {kVertexShader, fmt::format("{}void main() {{{}}}", kFragmentHead, body)};
+}
+
+Vec4 Premultiplied(Color color) {
+  const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+  return {color.r * alpha, color.g * alpha, color.b * alpha, alpha};
+}
+
+}  // namespace
+
+struct Painter::Corner {
+  Vec2 position;
+  Vec2 uv{0};
+  Vec2 offset{0};  ///< From the shape's centre.
+  Vec2 half_size{0};
+  Vec4 edge{0};  ///< Radius, border width, sharpness, gloss.
+  Vec4 fill;
+  Vec4 border{0};
+};
+
+struct Painter::Batch {
+  // By mode. The software renderer pays for every instruction, so pictures and letters get a shader of their own.
+  std::array<Shader, 3> shaders = {MakeShader("result = fill * texture(picture, uv);"), MakeShader(R"(
+        float d = Distance();
+        float sheen = edge.w * step(0.0, offset.y) * (0.35 + 0.65 * offset.y / half_size.y);
+        vec4 body = vec4(mix(fill.rgb, fill.aaa, sheen), fill.a);
+        result = mix(border + body * (1.0 - border.a), body, Inside(d + edge.y)) * Inside(d);)"),
+                                   MakeShader("result = fill * texture(picture, uv) * Inside(Distance());")};
+  VertexStream stream{sizeof(Corner),
+                      {{4, offsetof(Corner, position)},
+                       {4, offsetof(Corner, offset)},
+                       {4, offsetof(Corner, edge)},
+                       {4, offsetof(Corner, fill)},
+                       {4, offsetof(Corner, border)}}};
+  std::vector<Corner> corners;
+  GlyphAtlas atlas;
+};
+
+Painter::Painter(const DrawContext& context, Fonts& fonts)
+    : context_(context), fonts_(fonts), batch_(context.gpu.Get<Batch>()) {}
+
+void Painter::DrawBox(const Bounds& bounds, const BoxStyle& style, Color color) {
+  if (bounds.empty()) return;
+  if (style.shadow.a > 0) {
+    const Vec2 drop(0, style.drop);
+    AddShape({bounds.min - drop, bounds.max - drop}, {.top = style.shadow, .radius = style.radius + style.blur / 2},
+             Color().WithAlpha(color.a), 2 * style.blur);
+  }
+  if (style.top.a > 0 || style.bottom.a > 0 || style.border > 0) AddShape(bounds, style, color, 0);
+}
+
+void Painter::AddShape(const Bounds& bounds, const BoxStyle& style, Color color, float softness) {
+  const bool plain = style.radius == 0 && style.border == 0 && style.gloss == 0 && softness == 0;
+  Use(plain ? Mode::Picture : Mode::Shape, nullptr);
+  softness = std::max(softness, 1.5f / context_.scale);
+  const Vec2 half_size = bounds.size() / 2.0f;
+  const Bounds covered = plain ? bounds : bounds.Grown(softness / 2);
+
+  std::array<Corner, 4> corners;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 point = glm::mix(covered.min, covered.max, kCorners[i]);
+    const bool first = style.sideways ? kCorners[i].x == 0 : kCorners[i].y == 1;
+    Corner& corner = corners[i] = MakeCorner(point, (first ? style.top : style.bottom) * color);
+    corner.offset = point - bounds.center();
+    corner.half_size = half_size;
+    corner.edge = {std::min({style.radius, half_size.x, half_size.y}), style.border, 1 / softness, style.gloss};
+    if (style.border > 0)
+      corner.border = Premultiplied((kCorners[i].y == 1 ? style.border_top : style.border_bottom) * color * tint);
+  }
+  AddQuad(corners);
+}
+
+void Painter::DrawPicture(const Texture& picture, const Bounds& bounds, const Bounds& uv, Color color, float radius) {
+  if (bounds.empty()) return;
+  Use(radius > 0 ? Mode::RoundedPicture : Mode::Picture, &picture);
+  const Vec2 half_size = bounds.size() / 2.0f;
+  std::array<Corner, 4> corners;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 point = glm::mix(bounds.min, bounds.max, kCorners[i]);
+    const Vec2 place = glm::mix(uv.min, uv.max, kCorners[i]);
+    Corner& corner = corners[i] = MakeCorner(point, color);
+    corner.uv = {place.x, 1 - place.y};
+    corner.offset = point - bounds.center();
+    corner.half_size = half_size;
+    corner.edge = {std::min({radius, half_size.x, half_size.y}), 0, context_.scale, 0};
+  }
+  AddQuad(corners);
+}
+
+void Painter::DrawSector(const Texture& picture, const Bounds& bounds, float share, Color color) {
+  Use(Mode::Picture, &picture);
+  const auto corner_at = [&](Vec2 place) {
+    Corner corner = MakeCorner(glm::mix(bounds.min, bounds.max, place), color);
+    corner.uv = {place.x, 1 - place.y};
+    return corner;
+  };
+  const auto on_rim = [&](float turn) {
+    const float angle = 2 * std::numbers::pi_v<float> * std::min(turn, share);
+    const Vec2 way(std::sin(angle), std::cos(angle));
+    return corner_at(0.5f + 0.5f * way / std::max(std::abs(way.x), std::abs(way.y)));
+  };
+  constexpr float kEighth = 0.125f;
+  for (int slice = 0; static_cast<float>(slice) * kEighth < share; ++slice) {
+    const float turn = static_cast<float>(slice) * kEighth;
+    batch_.corners.insert(batch_.corners.end(), {corner_at(Vec2(0.5f)), on_rim(turn), on_rim(turn + kEighth)});
+  }
+}
+
+void Painter::DrawLetters(std::span<const PlacedLetter> letters, Vec2 top_left, const LetterStyle& style) {
+  const float scale = context_.scale;
+  const int pixel_size = std::max(1, static_cast<int>(std::lround(style.size * scale)));
+  const bool upright = transform[0][0] == 1 && transform[1][1] == 1;
+  const Vec2 origin = UiToScreen(transform[3]);
+  GlyphAtlas& atlas = batch_.atlas;
+
+  for (const PlacedLetter& letter : letters) {
+    const auto find = [&] { return atlas.Find(fonts_, style.font, letter.code, pixel_size, style.stroke * scale); };
+    const GlyphAtlas::Entry* glyph = find();
+    if (!glyph) {
+      Flush();
+      atlas.Reset();
+      glyph = find();
+    }
+    if (!glyph || glyph->size.x == 0) continue;
+
+    Vec2 pen = top_left + Vec2(letter.pen.x, -letter.pen.y);
+    // On whole pixels of the window a letter is as sharp as it was rasterised.
+    if (upright) pen = glm::round((pen + origin) * scale) / scale - origin;
+    const Color color =
+        style.stroke == 0 && letter.color ? letter.color->WithAlpha(letter.color->a * style.color.a) : style.color;
+    Use(Mode::Picture, &atlas.texture());
+    std::array<Corner, 4> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const Vec2 inside = kCorners[i] * Vec2(glyph->size);
+      corners[i] = MakeCorner(pen + (Vec2(glyph->bearing) + Vec2(inside.x, -inside.y)) / scale,
+                              kCorners[i].y == 0 ? color : color * style.foot_tint);
+      corners[i].uv = (Vec2(glyph->corner) + inside) / static_cast<float>(GlyphAtlas::kSide);
+    }
+    AddQuad(corners);
+  }
+}
+
+void Painter::SetClip(const Bounds& clip) {
+  Flush();
+  clip_ = clip;
+  context_.gpu.SetClip(context_.ToPixels(clip.min, glm::max(clip.min, clip.max)));
+}
+
+Bounds Painter::ToScreen(const Bounds& bounds) const {
+  return {UiToScreen(transform * Vec4(bounds.min, 0, 1)), UiToScreen(transform * Vec4(bounds.max, 0, 1))};
+}
+
+void Painter::Flush() {
+  if (batch_.corners.empty()) return;
+  batch_.shaders[std::to_underlying(mode_)].Use();
+  context_.gpu.Bind(texture_);
+  batch_.stream.DrawTriangles(batch_.corners);
+  batch_.corners.clear();
+}
+
+void Painter::Use(Mode mode, const Texture* texture) {
+  if (mode != mode_ || texture != texture_) Flush();
+  mode_ = mode;
+  texture_ = texture;
+}
+
+Painter::Corner Painter::MakeCorner(Vec2 point, Color color) const {
+  return {.position = Vec2(transform * Vec4(point, 0, 1)) / (kDesignSize / 2.0f), .fill = Premultiplied(color * tint)};
+}
+
+void Painter::AddQuad(const std::array<Corner, 4>& corners) {
+  for (const int index : {0, 1, 2, 0, 2, 3}) batch_.corners.push_back(corners[index]);
+}
+
+}  // namespace cd

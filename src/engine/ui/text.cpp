@@ -1,0 +1,46 @@
+#include "engine/ui/text.h"
+
+#include "engine/ui/painter.h"
+
+namespace cd {
+
+void Text::Draw(Painter& painter, const Bounds& bounds) {
+  if (text_.empty() || color.a <= 0) return;
+  const TextLayout& layout = LayoutIn(bounds.size() - Vec2(2 * margin, 0));
+  const Vec2 top_left(bounds.min.x + margin, bounds.max.y);
+  if (outline > 0) {
+    const Color rim = outline_color.WithAlpha(outline_color.a * color.a);
+    painter.DrawLetters(layout.letters, top_left, {format.font, layout.size, rim, {}, outline});
+  }
+  painter.DrawLetters(layout.letters, top_left, {format.font, layout.size, color, foot_tint});
+}
+
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  placed_.reset();
+  if (grows_) GrowWithText();
+}
+
+Vec2 Text::PreferredSize() const {
+  TextFormat unshrunk = format;
+  unshrunk.shrink = false;
+  const Vec2 margins(2 * margin, 0);
+  return LayOutText(engine().Get<Fonts>(), text_, unshrunk, widget().size() - margins).extent + margins;
+}
+
+void Text::GrowWithText() {
+  grows_ = true;
+  Widget& frame = widget();
+  frame.SetPivot({frame.pivot().x, 1});
+  frame.SetSize({frame.size().x, std::ceil(PreferredSize().y) + 1});
+}
+
+const TextLayout& Text::LayoutIn(Vec2 box) {
+  if (!placed_ || placed_->format != format || placed_->box != box) {
+    placed_ = {format, box, LayOutText(engine().Get<Fonts>(), text_, format, box)};
+  }
+  return placed_->layout;
+}
+
+}  // namespace cd
