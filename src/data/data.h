@@ -113,7 +113,7 @@ class Data : public MasterTables, public FrameBudget {
   bool nowload = false;  ///< The floors are still being built.
   int animating = 0;     ///< Forced moves and hits under way; at home, lists being built.
   bool eturn = false;    ///< The enemy phase is running.
-  bool wait = false;     ///< A death sequence is running.
+  int wait = 0;          ///< Death sequences under way.
 
  private:
   Engine& engine_;

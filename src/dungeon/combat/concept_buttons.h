@@ -1,0 +1,19 @@
+// Playing a concept's card, and previewing its range.
+#pragma once
+
+#include "dungeon/game_controller.h"
+
+namespace cd::dungeon {
+
+/// Uses the concept in that slot, if it can be used now.
+void Concept(GameController& game, int slot);
+
+/// Marks the squares that it would reach.
+void CheckConcept(GameController& game, int slot);
+/// The same for one of the two concepts whose ranges the tutorial points at.
+void CheckTutorialConcept(GameController& game, int cid);
+
+/// Removes every preview and hides the explanation.
+void CloseExplain(GameController& game);
+
+}  // namespace cd::dungeon

@@ -1,0 +1,12 @@
+// The swing at the square in front.
+#pragma once
+
+#include "dungeon/game_controller.h"
+
+namespace cd::dungeon {
+
+/// The player's own swing, with input already shut; `atk_btn` swings even at nothing. Ends in EnemyTurnStart, or opens
+/// input again when it is refused.
+Routine AttackAnim(GameController& game, bool atk_btn);
+
+}  // namespace cd::dungeon

@@ -1,0 +1,55 @@
+// The model of the player, a monster or an object: it loads it, turns it and plays its states.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/codes.h"
+#include "engine/core/node.h"
+
+namespace cd {
+struct Services;
+}
+
+namespace cd::dungeon {
+
+/// Goes on an actor's body. A model whose bundle is late appears once it has come and the floor is shown.
+class PlayerImage : public Component {
+ public:
+  explicit PlayerImage(Services& services) : services_(services) {}
+
+  /// Loads the character with that id, and ends when it stands.
+  Routine SetModelLoad(int chara_id);
+  void SetModelEnemy(std::string root_name, std::string asset_name);
+  void SetModelObject(std::string bundle_name, std::string asset_name);
+
+  /// Also holds for a model that comes later. It starts visible.
+  void SetVisible(bool visible);
+  void SetDirection(DirectionCode direction);
+  /// Upright and facing the camera.
+  void SetClearDirection();
+  /// Does nothing until there is a model.
+  void PlayAnim(std::string_view state);
+  const std::string& GetAnim() const { return now_anim_; }
+  void ChangeFace(int face);
+
+  /// The pivot at the feet, which turns. Hops in place may move it.
+  Node& direct() const { return *direct_; }
+
+  void OnCreated() override;
+  void Update() override;
+
+ private:
+  void Request(std::string bundle_name, std::string asset_name, bool figure);
+
+  Services& services_;
+  Handle<Node> looks_;
+  Handle<Node> direct_;
+  Handle<Node> model_;
+  std::string bundle_name_;
+  std::string asset_name_;
+  bool figure_ = true;
+  std::string now_anim_;
+};
+
+}  // namespace cd::dungeon
