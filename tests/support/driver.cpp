@@ -189,6 +189,12 @@ Vec2 Driver::PointOf(std::string_view name_or_text, int index) {
 
 void Driver::Tap(std::string_view name_or_text, int index) { TapAt(PointOf(name_or_text, index)); }
 
+void Driver::TapThrough() {
+  constexpr int kMostTaps = 200;
+  Tap("TapNext");
+  for (int taps = 0; taps < kMostTaps && CanTap("TapNext"); ++taps) TapAt(*Locate("TapNext", 0));
+}
+
 void Driver::LongPress(std::string_view name_or_text, int index) {
   TapAt(PointOf(name_or_text, index), kLongPressSeconds);
 }

@@ -88,6 +88,8 @@ class Driver {
   // Touching. Points are design pixels, y up. `index` counts the uncovered matches in drawing order.
 
   void Tap(std::string_view name_or_text, int index = 0);
+  /// Taps through the lines of a story or a spoken dialog, until no message box takes taps.
+  void TapThrough();
   void LongPress(std::string_view name_or_text, int index = 0);
   /// Waits until the control can be touched, and says where.
   Vec2 PointOf(std::string_view name_or_text, int index = 0);

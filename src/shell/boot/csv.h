@@ -1,0 +1,17 @@
+// The text format of the master tables: one row a line, "#" comments, "¥n" for a line feed, and quoted cells that may
+// hold commas. Nothing is trimmed, an empty line is a row, and a quote cannot be escaped.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cd {
+
+/// The cells of one line that is no comment.
+std::vector<std::string> SplitCsvLine(std::string_view line);
+
+/// The rows of a whole table in file order, without its comment lines.
+std::vector<std::vector<std::string>> ParseCsv(std::string_view text);
+
+}  // namespace cd

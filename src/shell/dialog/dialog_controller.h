@@ -1,0 +1,90 @@
+// The dialog service: modal dialogs, the loading overlay, scene changes, and the exchanges with the server.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/server_client.h"
+#include "shell/dialog/dialog_view.h"
+
+namespace cd {
+
+class SoundManager;
+
+/// Where a loaded figure is put.
+struct FigurePlacement {
+  int layer = 0;
+  Vec3 scale{1.0f};
+  Vec3 angles{0.0f};
+  Vec3 pos{0.0f};
+};
+
+/// All dialogs share one pending callback: the last to open takes the answer. A callback is dropped when the scene
+/// that opened its dialog has gone.
+class DialogController : public ServerClient {
+ public:
+  using Callback = std::function<void(DialogResult)>;
+
+  DialogController(Data& data, Platform& platform, AssetManager& assets, SoundManager& sound);
+  void OnCreated() override;
+
+  /// With an empty `cancel` there is one button.
+  void ShowDialog(std::string title, std::string mess, std::string ok, std::string cancel, Callback cb);
+  /// Shows nothing unless `cancel` is empty.
+  void ShowLongDialog(std::string title, std::string mess, std::string ok, const std::string& cancel, Callback cb);
+  /// "OK", and then `then`.
+  void Tell(std::string title, std::string mess, Action then = {});
+  /// "はい" and "いいえ".
+  void Ask(std::string title, std::string mess, Action yes, Action no = {});
+  void ShowCharaDialog(const std::string& chara, const std::vector<std::string>& mess, Action then = {});
+  void ShowSystemDialog(const std::vector<std::string>& mess, Action then = {});
+  /// The shared report of a failed exchange. It stays away while a refusal is on screen.
+  void ErrorDialog(Action then = {});
+  void GemDialog(std::int64_t cost, Action cb = {});
+
+  void ResultGet(DialogResult result);
+  void CompleteWait();
+
+  /// A switch, not a counter. It does nothing while `loading_on` is set.
+  void NowLoading(bool on) override;
+  bool loading() const { return view_->overlay.active(); }
+  void NowLoadingGage(bool on) { view_->gauge_panel.SetActive(on); }
+  void NowLoadingGagePercent(float per) { view_->gage.fill_amount = per; }
+  void NowLoadingGageCount(int i, int max);
+  void ClearNowLoadingGageCount() { view_->gage_txt.SetText({}); }
+  /// Loads the bundles one by one under the overlay and the gauge, and takes the gauge away again.
+  Routine LoadUnderGauge(std::vector<std::string> bundles, bool counted = false);
+
+  /// Leaves the overlay up; the new scene hides it when it is ready.
+  void GoScene(std::string name) { Start(GoSceneLoad(std::move(name))); }
+  Routine GoSceneLoad(std::string name);
+
+  /// Loads a model under the overlay and puts it under `parent`. Null when either is missing.
+  Task<Node*> CharacterLoad(std::string bundle_name, Handle<Node> parent, FigurePlacement placement,
+                            std::string asset_name = {});
+
+  std::int64_t AvailableStorageMB() const;
+  int GetVersion() const { return platform_.device.OsLevel(); }
+
+  void OnPause() override { data_.DataSave(); }
+  void OnQuit() override { data_.DataSave(); }
+
+  bool loading_on = false;
+
+ private:
+  void ShowRefusal(const std::string& title, const std::string& message) override;
+  void Expect(Callback cb);
+  void Answer(DialogResult result);
+
+  Data& data_;
+  Platform& platform_;
+  AssetManager& assets_;
+  SoundManager& sound_;
+  std::optional<DialogView> view_;
+  Callback dialog_callback_;
+  Handle<Node> asking_scene_;
+};
+
+}  // namespace cd

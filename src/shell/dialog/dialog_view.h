@@ -1,0 +1,44 @@
+// The panels of the dialog service, above every scene.
+#pragma once
+
+#include <functional>
+
+#include "shell/message/message_controller.h"
+
+namespace cd {
+
+class AssetManager;
+
+enum class DialogResult { Yes = 0, No = 1 };
+
+struct ButtonDialogView {
+  Node& root;
+  Text& title;
+  Text& message;
+  Button& ok;
+  Button* cancel;
+};
+
+struct TalkDialogView {
+  Node& root;
+  MessageController& message;
+  MessageBox box;
+  Image* icon;
+};
+
+struct DialogView {
+  TalkDialogView chara;
+  TalkDialogView system;
+  ButtonDialogView one_button;
+  ButtonDialogView two_buttons;
+  ButtonDialogView long_text;
+  Node& overlay;
+  Node& gauge_panel;
+  Gauge& gage;
+  Text& gage_txt;
+};
+
+/// Everything starts hidden.
+DialogView BuildDialogView(Node& parent, AssetManager& assets, const std::function<void(DialogResult)>& on_result);
+
+}  // namespace cd

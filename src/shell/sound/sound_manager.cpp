@@ -1,0 +1,92 @@
+#include "shell/sound/sound_manager.h"
+
+#include "data/save_keys.h"
+#include "shell/assets/asset_manager.h"
+#include "ui/ui_sound.h"
+
+namespace cd {
+namespace {
+
+constexpr float kFadeSeconds = 2.0f;
+
+}  // namespace
+
+void SoundManager::OnCreated() {
+  if (!save_.Exists(save_bgm)) {
+    save_.Transaction([this] {
+      for (const std::string_view key : {save_bgm, save_voice, save_se}) save_.Save(key, kFullVolume);
+    });
+  }
+  bgm_source_ = &node().Add<AudioSource>();
+  for (AudioSource*& source : se_sources_) source = &node().Add<AudioSource>();
+  for (AudioSource*& source : voice_sources_) source = &node().Add<AudioSource>();
+  SetBGM(save_.Load<float>(save_bgm).value_or(kFullVolume));
+  SetSE(save_.Load<float>(save_se).value_or(kFullVolume));
+  SetVoice(save_.Load<float>(save_voice).value_or(kFullVolume));
+  engine().Get<UiSounds>().play_se = [this](int se_num) { PlaySE(static_cast<Se>(se_num)); };
+}
+
+void SoundManager::PlayMusic(std::string_view name, bool loop) {
+  if (fade_) {
+    std::exchange(fade_, std::nullopt)->Kill();
+    StopBGM();
+  }
+  std::shared_ptr<AudioClip> clip = assets_.GetAudioFromBundle("bgm", name);
+  if (clip != bgm_source_->clip()) bgm_source_->Play(std::move(clip), loop);
+}
+
+void SoundManager::StopBGM() { bgm_source_->Play(nullptr); }
+
+void SoundManager::FadeOut() {
+  const auto set_volume = [this](float volume) { bgm_source_->SetVolume(volume); };
+  fade_ = TweenFloat(*this, 1.0f, 0.0f, kFadeSeconds, set_volume).OnComplete([this] { StopBGM(); });
+}
+
+void SoundManager::PauseBGM(bool play) { bgm_source_->SetPaused(!play); }
+
+void SoundManager::PlaySE(Se num, std::string_view name) {
+  PlayOnIdleSource(IsBuiltIn(num) ? BuiltInClip(num)
+                                  : assets_.GetAudioFromBundle("se", name.empty() ? ClipName(num) : name));
+}
+
+void SoundManager::PlayEffectSE(std::string_view name) { PlayOnIdleSource(assets_.GetAudioFromBundle("effect", name)); }
+
+void SoundManager::StopSE() {
+  for (AudioSource* source : se_sources_) source->Play(nullptr);
+}
+
+void SoundManager::PlayVoice(std::string_view name, int who) {
+  if (who >= 0 && who < std::ssize(voice_sources_))
+    voice_sources_[who]->Play(assets_.GetAudioFromBundle("voice", name));
+}
+
+void SoundManager::PlayCharacterVoice(std::string_view code, CharaVoiceKind kind, int who) {
+  PlayVoice(CharacterVoiceName(code, kind, engine().random()), who);
+}
+
+void SoundManager::StopVoice() {
+  for (AudioSource* source : voice_sources_) source->Play(nullptr);
+}
+
+void SoundManager::SetBGM(float volume) { bgm_source_->SetVolume(volume / kFullVolume); }
+
+void SoundManager::SetSE(float volume) {
+  for (AudioSource* source : se_sources_) source->SetVolume(volume / kFullVolume);
+}
+
+void SoundManager::SetVoice(float volume) {
+  for (AudioSource* source : voice_sources_) source->SetVolume(volume / kFullVolume);
+}
+
+void SoundManager::PlayOnIdleSource(std::shared_ptr<AudioClip> clip) {
+  const auto idle = std::ranges::find(se_sources_, false, &AudioSource::playing);
+  if (idle != se_sources_.end()) (*idle)->Play(std::move(clip));
+}
+
+std::shared_ptr<AudioClip> SoundManager::BuiltInClip(Se num) {
+  std::shared_ptr<AudioClip>& clip = built_in_[num];
+  if (!clip) clip = AudioClip::Load(std::string(ClipName(num)), engine().resources().Read(ClipName(num)).value_or(""));
+  return clip;
+}
+
+}  // namespace cd

@@ -1,0 +1,191 @@
+#include "shell/title/title_controller.h"
+
+#include "data/player_replies.h"
+#include "shell/scenes.h"
+#include "shell/story/story_numbers.h"
+
+namespace cd {
+namespace {
+
+constexpr std::int64_t kNeededMegabytes = 150;
+
+class StartController : public Component {
+ public:
+  explicit StartController(const Device& device) : device_(device) {}
+  void OnStart() override { Start(GoScene(kTitleScene)); }
+
+ private:
+  Routine GoScene(const char* name) {
+    co_await Until([this] { return !device_.ShowingSplash(); });
+    engine().LoadScene(name);
+  }
+
+  const Device& device_;
+};
+
+std::optional<std::string> ReadViewerId(const Reply& reply) {
+  int id = 0;
+  return TryRead(reply, [&](const JsonTree& json) { id = json["viewerId"].Int(); }) ? std::optional(std::to_string(id))
+                                                                                    : std::nullopt;
+}
+
+}  // namespace
+
+void BuildStartScene(Services& services, Node& root) { root.Add<StartController>(services.platform.device); }
+
+void BuildTitleScene(Services& services, Node& root) {
+  root.AddChild("TitleController").Add<TitleController>(services);
+}
+
+void TitleController::OnCreated() {
+  view_.emplace(BuildTitleView(services_, *this));
+  abl_ = &node().AddChild("AssetBundleLoad").Add<AssetBundleLoad>(services_, view_->progress);
+  Show(std::nullopt);
+}
+
+void TitleController::OnStart() {
+  DialogController& dialogs = services_.dialogs;
+  services_.platform.device.KeepScreenAwake();
+  // Whatever sent the player back here is over.
+  dialogs.StopLoad();
+  dialogs.app_finish = dialogs.loading_on = false;
+  dialogs.NowLoading(false);
+  services_.sound.StopBGM();
+  services_.data.fromscene = FromScene::Title;
+  if (!services_.platform.save.Exists(save_sort)) services_.platform.save.Save(save_sort, 0);
+}
+
+void TitleController::Show(std::optional<TitlePanel> panel) {
+  view_->idle.SetActive(!panel);
+  for (const auto& [which, object] : view_->titleobjs) object->SetActive(which == panel);
+}
+
+bool TitleController::Passed(CheckResult result, TitlePanel refused, TitlePanel failed) {
+  if (result != CheckResult::Passed) Show(result == CheckResult::Refused ? refused : failed);
+  return result == CheckResult::Passed;
+}
+
+void TitleController::TapStart() {
+  services_.sound.PlaySE(Se::Start);
+  services_.platform.save.Exists(save_policy_flg) ? MaintenanceCkeckStart() : Show(TitlePanel::Terms);
+}
+
+void TitleController::PolicyCheck() {
+  services_.platform.save.Save(save_policy_flg, 1);
+  MaintenanceCkeckStart();
+}
+
+void TitleController::MaintenanceCkeckStart() {
+  Show(TitlePanel::Busy);
+  Start(MaintenanceCheck());
+}
+
+Routine TitleController::MaintenanceCheck() {
+  DialogController& dialogs = services_.dialogs;
+  if (!Passed(co_await dialogs.CheckMaintenance(), TitlePanel::Maintenance, TitlePanel::ConnectionError)) co_return;
+  if (!Passed(co_await dialogs.CheckVersion(), TitlePanel::VersionUp, TitlePanel::ConnectionError)) co_return;
+  services_.platform.save.Exists(save_first_flg) ? FirstCheck() : Show(TitlePanel::NewOrTransfer);
+}
+
+void TitleController::Datalinkage() {
+  services_.facebook.Init([this](const std::string& id) { FacebookSet(id); }, FacebookComponent::OnCancel::StaySilent);
+}
+
+void TitleController::FacebookSet(const std::string& id) {
+  facebook_id_ = id;
+  Facebooklinkage();
+}
+
+void TitleController::Facebooklinkage() {
+  Show(TitlePanel::Busy);
+  Start(ReqTransfer());
+}
+
+Routine TitleController::ReqTransfer() {
+  const Requests& requests = services_.data.requests;
+  CheckResult version = CheckResult::Failed;
+  const auto read_version = [&](const JsonTree& json) {
+    version = requests.VersionEqual(json["version"].Text()) ? CheckResult::Passed : CheckResult::Refused;
+  };
+  std::ignore = TryRead(co_await services_.dialogs.Exchange(requests.get_version()), read_version);
+  if (!Passed(version, TitlePanel::VersionUp, TitlePanel::TransferCheckError)) co_return;
+
+  const auto viewer_id = ReadViewerId(co_await services_.dialogs.Exchange(requests.req_transfer(facebook_id_)));
+  if (!viewer_id) co_return Show(TitlePanel::TransferFailed);
+  SaveStore& save = services_.platform.save;
+  save.Transaction([&] {
+    save.Save(save_viewer_id, *viewer_id);
+    save.Save(save_facebook_id, facebook_id_);
+    services_.data.SaveTutorialStep(TutorialStep::AllHintsShown);
+  });
+  FirstCheck();
+}
+
+void TitleController::FirstCheck() {
+  const std::int64_t missing = kNeededMegabytes - services_.dialogs.AvailableStorageMB();
+  if (!services_.platform.save.Exists(save_abload_flg) && missing > 0) {
+    view_->low_storage_text.SetText(
+        fmt::format("端末の空き容量が足りません。\nあと{}MBの空き容量が必要です。", missing));
+    return Show(TitlePanel::LowStorage);
+  }
+  Show(TitlePanel::Busy);
+  abl_->LoadStart([this] { FirstCheckSet(); }, [this] { LoadError(); });
+}
+
+void TitleController::FirstCheckSet() {
+  Show(TitlePanel::Busy);
+  Start(Check());
+}
+
+Routine TitleController::Check() {
+  DialogController& dialogs = services_.dialogs;
+  dialogs.NowLoading(true);
+  const CheckResult version = co_await dialogs.CheckVersion();
+  dialogs.NowLoading(false);
+  if (!Passed(version, TitlePanel::VersionUp, TitlePanel::Error)) co_return;
+
+  if (!services_.platform.save.Exists(save_first_flg))
+    co_return co_await Register() ? FirstCheckSet() : Show(TitlePanel::Error);
+  if (co_await dialogs.PlayerInfoLoad() == RequestStatus::Failure ||
+      co_await dialogs.PartyLoad() == RequestStatus::Failure) {
+    co_return Show(TitlePanel::Error);
+  }
+  const bool new_player = services_.data.tutorial_step() == TutorialStep::Registered;
+  if (new_player) services_.data.story_id = kFirstStory;
+  dialogs.GoScene(new_player ? kStoryScene : kMainScene);
+}
+
+Task<bool> TitleController::Register() {
+  Data& data = services_.data;
+  const std::string udid = services_.platform.device.UniqueId();
+  const auto viewer_id = ReadViewerId(co_await services_.dialogs.Exchange(data.requests.init_user(udid, "")));
+  if (!viewer_id) co_return false;
+  data.save().Transaction([&] {
+    data.save().Save(save_viewer_id, *viewer_id);
+    data.SaveTutorialStep(TutorialStep::Registered);
+  });
+  SettingInit(data);
+  co_return true;
+}
+
+void TitleController::GoStore() const { services_.platform.device.OpenAddress(services_.data.requests.StoreUrl()); }
+
+void TitleController::CacheClean() {
+  services_.dialogs.Ask("確認", "キャッシュを削除しますか？", [this] { Start(CacheCleanLoad()); });
+}
+
+Routine TitleController::CacheCleanLoad() {
+  SaveStore& save = services_.platform.save;
+  services_.assets.CleanCache();
+  services_.platform.bundles.Clear();
+  save.Transaction([&save] {
+    save.Delete(save_concept_loaded);
+    save.Delete(save_abload_flg);
+    for (const char* name : AssetBundleLoad::bundleName) save.Delete(BundleHashKey(name));
+  });
+  services_.dialogs.NowLoading(true);
+  co_await Seconds(3.0f);
+  services_.dialogs.NowLoading(false);
+}
+
+}  // namespace cd

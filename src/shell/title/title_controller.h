@@ -1,0 +1,72 @@
+// The title scene: terms, checks, download, registration or transfer, and the way into the game.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "shell/boot/asset_bundle_load.h"
+
+namespace cd {
+
+enum class TitlePanel {
+  Busy = 0,
+  Error = 1,
+  VersionUp = 2,
+  NewOrTransfer = 3,
+  TransferCheckError = 4,
+  ConnectionError = 5,
+  Maintenance = 6,
+  TransferFailed = 8,
+  Terms = 11,
+  LowStorage = 12,
+  DownloadError = 13,
+};
+
+struct TitleView {
+  /// The tap control and the cache control, which are there only while nothing runs and no panel is open.
+  Node& idle;
+  std::map<TitlePanel, Node*> titleobjs;
+  Text& low_storage_text;
+  BootProgressView progress;
+};
+
+class TitleController : public Component {
+ public:
+  explicit TitleController(Services& services) : services_(services) {}
+  void OnCreated() override;
+  void OnStart() override;
+
+  void TapStart();
+  void PolicyCheck();
+  void MaintenanceCkeckStart();
+  void Datalinkage();
+  void FacebookSet(const std::string& id);
+  void Facebooklinkage();
+  void FirstCheck();
+  void FirstCheckSet();
+  void LoadError() { Show(TitlePanel::DownloadError); }
+  void GoStore() const;
+  void CacheClean();
+
+  /// Shows that panel alone; with none, the title waits for its tap again.
+  void Show(std::optional<TitlePanel> panel);
+
+ private:
+  /// False, with the fitting panel shown, unless the check has passed.
+  bool Passed(CheckResult result, TitlePanel refused, TitlePanel failed);
+  Routine MaintenanceCheck();
+  Routine ReqTransfer();
+  Routine Check();
+  Task<bool> Register();
+  Routine CacheCleanLoad();
+
+  Services& services_;
+  std::optional<TitleView> view_;
+  AssetBundleLoad* abl_ = nullptr;
+  std::string facebook_id_ = "0";
+};
+
+TitleView BuildTitleView(Services& services, TitleController& title);
+
+}  // namespace cd
