@@ -60,6 +60,8 @@ constexpr int Distance(Point a, Point b) { return std::max({a.x - b.x, b.x - a.x
 inline constexpr float kSquareSize = 5.0f;
 inline constexpr float kGroundHeight = 2.5f;
 inline constexpr float kMarkerHeight = 2.55f;
+inline constexpr float kBlastHeight = 2.0f;
+inline constexpr float kEffectHeight = 5.0f;
 /// Of the origin of the player, a monster or an object.
 inline constexpr float kActorHeight = 5.2f;
 

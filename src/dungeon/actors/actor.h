@@ -11,6 +11,7 @@
 #include "dungeon/floors/masu.h"
 #include "dungeon/hold.h"
 #include "engine/core/node.h"
+#include "engine/core/tween.h"
 
 namespace cd::dungeon {
 
@@ -28,6 +29,8 @@ struct Actor {
   bool Has(BadStatusId status) const { return std::ranges::find(bad_status, status) != bad_status.end(); }
   /// True when that much damage would be its end.
   bool HpCheck(std::int64_t damage) const { return damage >= hp; }
+  /// Below half its HP.
+  bool wounded() const { return hp * 2 < max_hp; }
   void MapOnOff(bool on) { map = on; }
 
   int id = 0;
@@ -53,13 +56,14 @@ struct Actor {
   int turn_count = 0;      ///< A monster's turns spent chasing; an object's countdown.
   bool owes_turn = false;  ///< The sequencer waits for its hand-back. Only the sequencer writes this.
   DirectionCode next_move = DirectionCode::None;
-  int masu_count = 0;  ///< Squares of the move or the attack under way.
+  int masu_count = 0;  ///< Squares to the target of the attack under way.
   std::int64_t next_attack = 0;
   Masu* attack_masu = nullptr;
   Hold moved;  ///< Holds `Data::animating` from the start of a forced move to its arrival.
 
   // How it is shown.
   Handle<Node> body;
+  Tween glide;  ///< Of the body, to its square.
   Handle<PlayerImage> pi;
   Handle<HPSlider> hps;  ///< Its node is the whole HP bar.
   std::vector<Handle<Node>> omen_masu;

@@ -16,4 +16,11 @@ void RoomDiscoverSp(Enemy& enemy, int room_id, SpecialObject& object);
 /// The player has stepped from its room into a corridor, and the floor's `room_id` is still that room.
 void TargetRoute(GameController& game, Enemy& enemy);
 
+/// A new monster looks round: one in the player's room acts on its first turn.
+void RoomDiscoverFirst(GameController& game, Enemy& enemy);
+/// It has come into a room, where it finds the player or gives up the chase.
+void RoomEntry(GameController& game, Enemy& enemy);
+/// Picks an exit of its room to head for, avoiding the one that it came by.
+void RouteSelect(Random& random, const FloorController& floor, Enemy& enemy);
+
 }  // namespace cd::dungeon

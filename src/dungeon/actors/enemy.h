@@ -19,6 +19,12 @@ inline constexpr int kRevivingKind = 44;
 /// The step of the scripted boss at which its shield is gone.
 inline constexpr int kShieldBrokenTurn = 32;
 
+/// The steps that it goes back when its great spell is released or broken.
+inline constexpr int kSpellSetback = 3;
+
+/// The chasing turn around which the long-fighting bosses change their ways.
+inline constexpr int kLateTurn = 50;
+
 /// How a new monster starts.
 struct EnemySpawn {
   int enemy_id = 0;  ///< 0 draws one of the quest's kinds.

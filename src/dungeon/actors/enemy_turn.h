@@ -11,4 +11,10 @@ Routine Turn(GameController& game, Enemy& enemy);
 /// The end of every action: a second action, or the hand-back. It is also right for a monster that has died.
 void AttackMoveWait(GameController& game, Enemy& enemy);
 
+/// Ends its action with a step, or with none, that is made in the move phase.
+void MoveWait(GameController& game, Enemy& enemy, DirectionCode step);
+
+bool HasSecondAction(const Enemy& enemy);
+void StartSecondAction(GameController& game, Enemy& enemy);
+
 }  // namespace cd::dungeon

@@ -13,4 +13,7 @@ void MoveCommand(GameController& game, SpecialObject& object);
 /// Moves the ally one square as a forced move, so that the player can take its place.
 void PositionChange(GameController& game, SpecialObject& object, DirectionCode direction);
 
+/// Adds the monsters that the ally can see to those that it knows of.
+void SearchEnemy(const FloorController& floor, SpecialObject& ally);
+
 }  // namespace cd::dungeon
