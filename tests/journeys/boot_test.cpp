@@ -1,12 +1,44 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "shell/boot/asset_bundle_load.h"
+#include "shell/story/story_numbers.h"
+#include "tests/support/content_host.h"
 #include "tests/support/driver.h"
 
 namespace cd::test {
 namespace {
 
-TEST(BootJourney, FirstStart) {
+using ::testing::ElementsAre;
+
+class BootJourney : public ::testing::Test {
+ protected:
+  BootJourney() { game.settings.content_root = host.root(); }
+
+  void AcceptTerms() {
+    game.Launch();
+    game.Tap("TapStart");
+    game.Tap("同意する");
+  }
+
+  void StartNewGame() {
+    AcceptTerms();
+    game.Tap("はじめから");
+  }
+
+  /// The panel must be usable: nothing, the loading overlay least of all, may cover its way back.
+  void ExpectPanel(std::string_view text, std::string_view shot) {
+    game.WaitFor(text);
+    game.PointOf("戻る");
+    game.Shot(shot);
+  }
+
+  SaveStore& save() const { return game.services().platform.save; }
+
+  ContentHost host;
   Driver game;
+};
+
+TEST_F(BootJourney, FirstStart) {
   game.Launch();
   game.Shot("title");
   game.Tap("TapStart");
@@ -17,15 +49,159 @@ TEST(BootJourney, FirstStart) {
   game.Shot("new-or-transfer");
   game.Tap("はじめから");
   game.WaitFor("5/9");
+  EXPECT_EQ(game.engine().time().target_frame_rate, 60);
   game.Shot("download");
+
   game.WaitForScene(kStoryScene);
+  EXPECT_EQ(game.engine().time().target_frame_rate, 30);
+  game.Wait(1.6f);
+  game.Shot("walk-in");
   game.WaitFor("ヴォルモハウスへ。");
   EXPECT_TRUE(game.services().sound.Voicesources()[0]->clip());
   game.Shot("story");
+
+  game.link.FailNext("gacha", Fault::Dropped);
   game.TapThrough();
+  game.WaitFor("エラーが発生しました。");
+  EXPECT_EQ(game.data().tutorial_step(), TutorialStep::Registered);
+  game.Tap("OK");
   game.WaitForScene(kGachaScene);
+  EXPECT_FALSE(game.data().gacha_concepts.empty());
   EXPECT_EQ(game.Account().cards.size(), game.data().gacha_concepts.size());
   EXPECT_EQ(game.data().tutorial_step(), TutorialStep::TutorialQuest);
+}
+
+TEST_F(BootJourney, SecondStartDownloadsNothingUntilTheCacheIsCleaned) {
+  StartNewGame();
+  game.WaitFor("ヴォルモハウスへ。");
+  save().Save(save_concept_loaded, ",withdrawn,../save.db");
+  host.TakeRequests();
+
+  game.device.free_megabytes = 1;
+  game.Launch();
+  game.Tap("キャッシュ削除");
+  game.Tap("いいえ");
+  game.Tap("TapStart");
+  game.WaitFor("ヴォルモハウスへ。");
+  EXPECT_THAT(host.TakeRequests(), ElementsAre(ContentHost::kManifest));
+  EXPECT_EQ(game.link.Count("init_user"), 1);
+
+  game.Launch();
+  game.Tap("キャッシュ削除");
+  game.PointOf("はい");
+  game.Shot("question");
+  game.Tap("はい");
+  game.Shot("cleaning");
+  EXPECT_FALSE(save().Exists(save_concept_loaded));
+  EXPECT_FALSE(save().Exists(BundleHashKey("ui")));
+  game.Tap("TapStart");
+  game.WaitFor("あと149MB");
+  game.device.free_megabytes = 150;
+  game.Tap("リトライ");
+  game.WaitForScene(kStoryScene);
+  EXPECT_THAT(host.TakeRequests(), ::testing::IsSupersetOf(AssetBundleLoad::bundleName));
+}
+
+TEST_F(BootJourney, EveryRefusalLeadsOnOrBack) {
+  game.device.online = false;
+  AcceptTerms();
+  ExpectPanel("サーバーに接続できませんでした。", "offline");
+
+  game.device.online = true;
+  game.link.FailNext("get_version", Fault::TimedOut);
+  game.Tap("リトライ");
+  game.WaitFor("Connecting");
+  EXPECT_FALSE(game.CanTap("TapStart"));
+  EXPECT_FALSE(game.CanTap("キャッシュ削除"));
+  game.WaitFor("サーバーに接続できませんでした。");
+
+  game.server().SetMaintenance(true);
+  game.Tap("リトライ");
+  ExpectPanel("メンテナンス中です。", "maintenance");
+
+  game.server().SetMaintenance(false);
+  game.server().SetLowestVersion("1.2.0");
+  game.Tap("リトライ");
+  ExpectPanel("新しいアプリバージョン", "old-version");
+  game.Tap("ストアへ");
+  EXPECT_THAT(game.device.opened, ElementsAre(game.settings.store_url));
+
+  game.device.version = "1.2.0";
+  game.device.free_megabytes = 149;
+  game.Tap("戻る");
+  game.Tap("TapStart");
+  game.Tap("はじめから");
+  ExpectPanel("あと1MBの空き容量が必要です。", "low-storage");
+
+  game.device.os_level = 18;
+  game.link.FailNext("init_user", Fault::Refused);
+  game.Tap("リトライ");
+  ExpectPanel("プレイデータを読み込めませんでした。", "not-registered");
+  EXPECT_FALSE(save().Exists(save_first_flg));
+  game.Tap("リトライ");
+  game.WaitForScene(kStoryScene);
+}
+
+TEST_F(BootJourney, BrokenDownloadsCanBeRepeated) {
+  using enum ContentHost::Answer;
+  const std::pair<std::string, ContentHost::Answer> faults[] = {
+      {ContentHost::kManifest, NotFound}, {ContentHost::kManifest, Garbage}, {"ui", NotFound}, {"voice", Garbage}};
+  AcceptTerms();
+  for (const auto& [name, answer] : faults) {
+    host.Set(name, answer);
+    game.Tap("はじめから");
+    ExpectPanel("ダウンロードに失敗しました。", name);
+    EXPECT_FALSE(save().Exists(save_abload_flg));
+    host.Set(name, Sound);
+    game.Tap("戻る");
+    game.Tap("TapStart");
+  }
+  game.Tap("はじめから");
+  game.WaitForScene(kStoryScene);
+}
+
+TEST_F(BootJourney, AccountTransfer) {
+  Driver old_device(2, game.world());
+  old_device.CreatePlayer([](server::Player& player) { player.soul = 777; });
+  game.device.social_user_id = R"(a"quoted\id)";
+
+  AcceptTerms();
+  game.Tap("データ引き継ぎ");
+  game.PointOf("続ける");
+  game.Shot("login");
+  game.Tap("キャンセル");
+  game.Tap("データ引き継ぎ");
+  game.link.FailNext("get_version", Fault::Dropped);
+  game.Tap("続ける");
+  ExpectPanel("引き継ぎを開始できませんでした。", "check-failed");
+  game.Tap("リトライ");
+  ExpectPanel("データを引き継げませんでした。", "not-linked");
+
+  old_device.ChangeAccount([this](server::Player& player) { player.facebook_id = game.device.social_user_id; });
+  game.Tap("リトライ");
+  game.WaitForScene(kMainScene);
+  EXPECT_EQ(game.data().soul, 777);
+  EXPECT_EQ(game.data().tutorial_step(), TutorialStep::AllHintsShown);
+  EXPECT_EQ(save().Load<std::string>(save_facebook_id), game.device.social_user_id);
+  EXPECT_EQ(game.link.Count("init_user"), 0);
+}
+
+TEST_F(BootJourney, MaintenanceInPlayLeadsToTheTitleAndErrorsShowAgain) {
+  StartNewGame();
+  game.WaitFor("ヴォルモハウスへ。");
+  game.server().SetMaintenance(true);
+  game.TapThrough();
+  game.WaitFor("メンテナンス中です。");
+  game.Tap("OK");
+  game.WaitForScene(kTitleScene);
+
+  game.server().SetMaintenance(false);
+  game.Tap("TapStart");
+  game.WaitFor("ヴォルモハウスへ。");
+  EXPECT_EQ(game.data().story_id, kFirstStory);
+  game.link.FailNext("gacha", Fault::Dropped);
+  game.TapThrough();
+  game.WaitFor("エラーが発生しました。");
 }
 
 }  // namespace

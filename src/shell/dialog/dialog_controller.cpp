@@ -86,6 +86,8 @@ void DialogController::ShowRefusal(const std::string& title, const std::string& 
     loading_on = false;
     GoScene(kTitleScene);
   });
+  // The way back to the title must work even when the sender goes on to another scene.
+  callback_owner_ = node();
 }
 
 void DialogController::ResultGet(DialogResult result) {
@@ -103,13 +105,13 @@ void DialogController::CompleteWait() {
 
 void DialogController::Expect(Callback cb) {
   dialog_callback_ = std::move(cb);
-  asking_scene_ = engine().scene();
+  callback_owner_ = engine().scene();
 }
 
 void DialogController::Answer(DialogResult result) {
-  // Taken out first, since it may well open the next dialog.
-  const Callback callback = std::exchange(dialog_callback_, nullptr);
-  if (callback && asking_scene_) callback(result);
+  // A copy, since it may well open the next dialog.
+  const Callback callback = dialog_callback_;
+  if (callback && callback_owner_) callback(result);
 }
 
 void DialogController::NowLoading(bool on) {
@@ -120,6 +122,7 @@ void DialogController::NowLoadingGageCount(int i, int max) { view_->gage_txt.Set
 
 Routine DialogController::LoadUnderGauge(std::vector<std::string> bundles, bool counted) {
   NowLoading(true);
+  NowLoadingGagePercent(0);
   NowLoadingGage(true);
   const ScopeExit hide_gauge([this] {
     NowLoadingGage(false);

@@ -84,7 +84,8 @@ class DialogController : public ServerClient {
   SoundManager& sound_;
   std::optional<DialogView> view_;
   Callback dialog_callback_;
-  Handle<Node> asking_scene_;
+  /// Its end cancels the callback: the asking scene, or this service for a dialog of its own.
+  Handle<Node> callback_owner_;
 };
 
 }  // namespace cd

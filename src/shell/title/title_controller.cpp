@@ -144,8 +144,10 @@ Routine TitleController::Check() {
   dialogs.NowLoading(false);
   if (!Passed(version, TitlePanel::VersionUp, TitlePanel::Error)) co_return;
 
-  if (!services_.platform.save.Exists(save_first_flg))
-    co_return co_await Register() ? FirstCheckSet() : Show(TitlePanel::Error);
+  if (!services_.platform.save.Exists(save_first_flg)) {
+    const bool registered = co_await Register();
+    co_return registered ? FirstCheckSet() : Show(TitlePanel::Error);
+  }
   if (co_await dialogs.PlayerInfoLoad() == RequestStatus::Failure ||
       co_await dialogs.PartyLoad() == RequestStatus::Failure) {
     co_return Show(TitlePanel::Error);

@@ -1,0 +1,91 @@
+#include "tests/shell/shell_fixture.h"
+
+namespace cd::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Assets = ShellTest;
+
+TEST_F(Assets, ABundleIsFetchedOnceAndItsPictureRemembered) {
+  EXPECT_FALSE(assets().LoadBundle("concept2"));
+  EXPECT_TRUE(assets().LoadBundle("concept2"));
+  EXPECT_FALSE(assets().GetSpriteFromOneBundle("concept2", true));
+  Load("concept1");
+  EXPECT_THAT(host.TakeRequests(), ::testing::UnorderedElementsAre("concept1", "concept2"));
+
+  for (const char* name : {"concept2", "concept1", "concept2"})
+    EXPECT_TRUE(assets().GetSpriteFromOneBundle(name, true));
+  EXPECT_EQ(save().Load<std::string>(save_concept_loaded), "concept2,concept1");
+  Boot();
+  EXPECT_TRUE(assets().IsBundleLoaded("concept1"));
+}
+
+TEST_F(Assets, AFailedDownloadIsRepeatedOnceAFrameAtMost) {
+  for (const auto answer : {ContentHost::Answer::NotFound, ContentHost::Answer::Garbage}) {
+    host.Set("vm", answer);
+    assets().LoadBundle("vm");
+    game.Step(10);
+    EXPECT_FALSE(assets().IsBundleLoaded("vm"));
+    EXPECT_THAT(host.TakeRequests().size(), ::testing::AllOf(::testing::Ge(3), ::testing::Le(11)));
+  }
+  host.Set("vm", ContentHost::Answer::Sound);
+  game.Step(5);
+  EXPECT_TRUE(assets().GetPrefabFromBundle("vm", "vm_story"));
+}
+
+TEST_F(Assets, NamesOutsideTheManifestAreNeitherFetchedNorWaitedFor) {
+  for (const char* name : {"", "withdrawn", "../Android", "/etc/passwd"}) {
+    Load(name);
+    EXPECT_FALSE(assets().GetSpriteFromOneBundle(name, true));
+  }
+  EXPECT_THAT(host.TakeRequests(), IsEmpty());
+  EXPECT_FALSE(save().Exists(save_concept_loaded));
+}
+
+TEST_F(Assets, AVariantAnswersToTheRequestedName) {
+  host.Alias("x.hd", "vm");
+  host.Alias("x.sd", "my");
+  FetchManifest();
+  assets().bundleVariants = {"hd", "sd"};
+  Load("x.sd");
+  EXPECT_THAT(host.TakeRequests(), ElementsAre("x.hd"));
+  EXPECT_TRUE(assets().GetPrefabFromBundle("x.sd", "vm"));
+}
+
+TEST_F(Assets, TheLatestRequestForAnImageWinsAndADestroyedImageIsLeftAlone) {
+  Load("concept2");
+  Node& canvas = AddCanvas(scene(), "Cards");
+  Image& card = AddPicture(canvas, {});
+  Image& doomed = AddPicture(canvas, {});
+  assets().SetImageSprite("concept1", card, false);
+  assets().SetImageSprite("concept2", card, false);
+  assets().SetImageSprite("concept1", doomed, false);
+  doomed.node().Destroy();
+  game.Step(5);
+  ASSERT_TRUE(assets().IsBundleLoaded("concept1"));
+  EXPECT_EQ(card.sprite, assets().GetTextureFromOneBundle("concept2"));
+}
+
+TEST_F(Assets, AWaiterOutlivesTheStopOfItsDownload) {
+  Node& stage = scene().AddChild();
+  dialogs().Start([&]() -> Routine { co_await dialogs().CharacterLoad("my", stage, {.layer = 9}); });
+  EXPECT_TRUE(dialogs().loading());
+  assets().StopCommand();
+  game.Step(5);
+  ASSERT_EQ(stage.child_count(), 1);
+  EXPECT_EQ(stage.FindDescendant("Face")->layer, 9);
+  EXPECT_FALSE(dialogs().loading());
+}
+
+TEST_F(Assets, AMissingTileFallsBackOnItsSetsBlock) {
+  Load("prefabs");
+  const auto block = assets().GetPrefabFromBundle("prefabs", "Prefabs/Cellar/Block");
+  ASSERT_TRUE(block);
+  EXPECT_EQ(assets().GetPrefabFromBundle("prefabs", "Prefabs/Cellar/Wall99"), block);
+  EXPECT_NE(assets().GetPrefabFromBundle("prefabs", "Prefabs/Cellar/Wall7"), block);
+  EXPECT_FALSE(assets().Instantiate("prefabs", "Nothing", scene()));
+}
+
+}  // namespace
+}  // namespace cd::test

@@ -1,0 +1,103 @@
+#include "shell/web/web_view.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace cd::test {
+namespace {
+
+using ::testing::ElementsAre;
+using Dialogs = ShellTest;
+
+TEST_F(Dialogs, TheLastOpenerTakesEveryAnswer) {
+  Load("charaicon");
+  std::vector<DialogResult> answers;
+  dialogs().ShowCharaDialog("vm", {"ようこそ、お客様。\n今宵も扉が開いております。"}, [] { FAIL(); });
+  game.Wait(2);
+  game.Shot("chara");
+  dialogs().ShowDialog("確認", "よろしいですか？", "進む", "やめる", [&](DialogResult it) { answers.push_back(it); });
+  game.Tap("やめる");
+  EXPECT_FALSE(game.Sees("よろしいですか？"));
+  game.TapThrough();
+  EXPECT_THAT(answers, ElementsAre(DialogResult::No, DialogResult::Yes));
+}
+
+TEST_F(Dialogs, ACallbackMayOpenTheNextDialog) {
+  game.data().free_gem = 12;
+  bool ended = false;
+  dialogs().GemDialog(30, [&] {
+    dialogs().ShowLongDialog("プレゼントボックス", "ソウル ×500\nスカルジェム ×5", "閉じる", "",
+                             [&](DialogResult) { dialogs().ShowSystemDialog({}, [&] { ended = true; }); });
+  });
+  game.PointOf("キャンセル");
+  EXPECT_TRUE(game.Sees("スカルジェムが18個足りません。"));
+  game.Shot("gems");
+  game.Tap("OK");
+  game.PointOf("閉じる");
+  game.Shot("long");
+  game.Tap("閉じる");
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(game.Sees("SystemDialog"));
+}
+
+TEST_F(Dialogs, ACallbackEndsWithItsScene) {
+  dialogs().ErrorDialog([] { FAIL(); });
+  dialogs().GoScene(kMainScene);
+  game.WaitForScene(kMainScene);
+  game.Tap("OK");
+  EXPECT_FALSE(game.Sees("エラー"));
+}
+
+TEST_F(Dialogs, ARefusalLeadsToTheTitleEvenFromALaterScene) {
+  game.server().SetMaintenance(true);
+  dialogs().Start([this]() -> Routine {
+    co_await dialogs().PlayerInfoLoad();
+    dialogs().ErrorDialog();
+    dialogs().GoScene(kGachaScene);
+  });
+  game.WaitForScene(kGachaScene);
+  EXPECT_TRUE(game.Sees("メンテナンス中です。"));
+  game.Tap("OK");
+  game.WaitForScene(kTitleScene);
+  EXPECT_FALSE(dialogs().app_finish);
+}
+
+TEST_F(Dialogs, TheOverlayCoversDialogsAndObeysItsLock) {
+  dialogs().Tell("確認", "待っています。");
+  dialogs().NowLoading(true);
+  dialogs().NowLoadingGage(true);
+  dialogs().NowLoadingGageCount(3, 12);
+  dialogs().NowLoadingGagePercent(0.4f);
+  dialogs().loading_on = true;
+  dialogs().NowLoading(false);
+  game.Wait(1);
+  game.Shot("overlay");
+  EXPECT_TRUE(game.Sees("3/12"));
+  EXPECT_FALSE(game.CanTap("OK"));
+  dialogs().loading_on = false;
+  dialogs().NowLoading(false);
+  EXPECT_TRUE(game.CanTap("OK"));
+}
+
+TEST_F(Dialogs, ALoginThatComesToNothingIsExplained) {
+  for (const char* raw : {"", "<html>", "{}", R"({"user_id": 5})"}) {
+    EXPECT_FALSE(ReadLoginUser(LoginResult{.raw_result = raw})) << raw;
+  }
+  game.services().facebook.Init([](const std::string&) { FAIL(); });
+  game.Tap("キャンセル");
+  game.WaitFor("キャンセルされました。");
+}
+
+TEST_F(Dialogs, TheWebViewShowsAPageOrSaysThatItCannot) {
+  const Modal modal = AddModal(AddCanvas(scene(), "News", theme::kDialogDepth), "News", {500, 800}, "お知らせ");
+  modal.root.SetActive(true);
+  auto& view = AddGroup(modal.panel, "Page", {20, 84, -20, -24}).Add<WebView>(game.services().platform);
+  view.Load(game.settings.news_url + "/missing");
+  game.WaitFor("読み込めませんでした");
+  view.Load(game.settings.news_url);
+  game.WaitFor("・");
+  EXPECT_FALSE(game.Sees("読み込めませんでした"));
+  game.Wait(1);
+  game.Shot("news");
+}
+
+}  // namespace
+}  // namespace cd::test

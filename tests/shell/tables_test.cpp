@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include "data/enemy_stats.h"
+#include "engine/core/files.h"
+#include "platform/bundle.h"
+#include "shell/boot/csv.h"
+#include "shell/boot/master_data.h"
+
+namespace cd::test {
+namespace {
+
+TEST(Csv, Format) {
+  const std::pair<std::string, MasterTable> cases[] = {
+      {"", {}},
+      {"a\nb\r\nc\rd\n", {{"a"}, {"b"}, {"c"}, {"d"}}},
+      {"a\n\nb", {{"a"}, {""}, {"b"}}},
+      {"#a,b\n #c", {{" #c"}}},
+      {"a,, b ,", {{"a", "", " b ", ""}}},
+      {R"(1,"x,y",2,"x,y")", {{"1", "x,y", "2", "x,y"}}},
+      {R"("x¥ny",a¥nb,c\nd)", {{"x\ny", "a\nb", R"(c\nd)"}}},
+      {R"(matches0,"open)", {{"matches0", R"("open)"}}},
+  };
+  for (const auto& [text, rows] : cases) EXPECT_EQ(ParseCsv(text), rows) << text;
+}
+
+/// The built tables, with `extra` appended to the one named.
+std::optional<MasterTables> ReadWith(std::string_view table, const std::string& extra) {
+  const auto bundle = Bundle::Open(ReadFile(ProgramFolder() / "host/Android/csv").value());
+  return ReadMasterTables([&](std::string_view name) {
+    return bundle->Read(name, AssetKind::Text).value() + (name == table ? extra : "");
+  });
+}
+
+TEST(MasterData, ReadsBothStoryFormsAndCompletesTheEnemies) {
+  const MasterTables tables = ReadWith("story", "900,7,一人,v1,bow\n901,8,3,4,2,二人,v2,nod,sad\n").value();
+  using ::testing::FieldsAre;
+  EXPECT_THAT(tables.story_data.end()[-2], FieldsAre(900, 7, "一人", "v1", "bow", "", 0, 0, 1));
+  EXPECT_THAT(tables.story_data.back(), FieldsAre(901, 8, "二人", "v2", "nod", "sad", 3, 4, 2));
+  EXPECT_EQ(tables.enemy_data[4][EnemyColumn::Hp], ene_dt[24]);
+}
+
+TEST(MasterData, RefusesAMalformedRowInsteadOfDroppingIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"story", "x,7,text,,\n"}, {"story", "1,7,text\n"},  {"charastory", "1,7,1,2,1,text,\n"},
+      {"chara", "\n"},           {"rank", "999,many,5\n"}, {"enemy", "54,a,1,1,1,1,1,,b,b\n"},
+  };
+  for (const auto& [table, row] : cases) EXPECT_FALSE(ReadWith(table, row)) << table << ": " << row;
+}
+
+}  // namespace
+}  // namespace cd::test
