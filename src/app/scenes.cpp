@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "dungeon/dungeon_scene.h"
 #include "shell/scenes.h"
 
 namespace cd {
@@ -11,6 +12,7 @@ void RegisterScenes(Services& services) {
   add(kStartScene, BuildStartScene);
   add(kTitleScene, BuildTitleScene);
   add(kStoryScene, BuildStoryScene);
+  add(kDangeonScene, dungeon::BuildDungeonScene);
 }
 
 }  // namespace cd

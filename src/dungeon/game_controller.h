@@ -10,6 +10,7 @@
 #include "data/snapshot.h"
 #include "dungeon/dice.h"
 #include "dungeon/floors/floor_controller.h"
+#include "dungeon/floors/quest_plan.h"
 #include "dungeon/quest_state.h"
 #include "engine/core/engine.h"
 
@@ -85,6 +86,7 @@ class GameController : public Component {
   CombatState combat;
   LogState log;
 
+  QuestPlan plan;
   std::vector<std::unique_ptr<FloorController>> fcon;
   FloorController* current_floor = nullptr;
 

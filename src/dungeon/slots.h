@@ -3,6 +3,8 @@
 
 namespace cd::dungeon {
 
+inline constexpr char kPrefabBundle[] = "prefabs";
+
 /// Marks, trails, shots, `LastLight` and `Charging` last until they are destroyed; the rest remove themselves.
 enum class Effect {
   None = -1,

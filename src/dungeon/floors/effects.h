@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "dungeon/game_controller.h"
@@ -12,6 +13,9 @@ namespace cd::dungeon {
 /// Shows an effect at a world position. With a `parent` it follows that node; `euler` turns it in the world.
 /// `Effect::None` and a missing asset show nothing.
 Handle<Node> EffectOn(GameController& game, Effect effect, Vec3 position, Node* parent = nullptr, Vec3 euler = {});
+
+/// Its model in the bundle "prefabs".
+std::string AssetName(Prefab prefab);
 
 /// A copy of a template that is no special object (a marker, the footprint) at a world position.
 Node& PlacePrefab(GameController& game, Prefab prefab, Vec3 position, Node& holder);

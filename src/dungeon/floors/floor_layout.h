@@ -16,6 +16,10 @@ inline constexpr int kSolidCell = 0;
 /// The longest side that a floor may have.
 inline constexpr int kMaxFloorSide = 100;
 
+constexpr bool IsFloorSize(int width, int height) {
+  return std::min(width, height) >= 1 && std::max(width, height) <= kMaxFloorSide;
+}
+
 struct FloorLayout {
   bool Contains(Point cell) const { return cell.x >= 0 && cell.x < width && cell.y >= 0 && cell.y < height; }
   int IndexOf(Point cell) const { return cell.x + cell.y * width; }

@@ -8,7 +8,12 @@
 
 namespace cd::dungeon {
 
+/// Gives the player a body on `now_masu`, and ends when the model stands.
+Routine CreateAvatar(GameController& game);
+
 SpecialObject& CreateSpObj(GameController& game, Prefab prefab, Masu& masu);
+/// Restores a saved object; null when no template has its type and variant.
+SpecialObject* CreateSpObj(GameController& game, const SpecialField& record);
 /// Leaves the drop that the asset stands for; nothing if it is not a known drop.
 void CreateSpObjName(GameController& game, std::string_view bundle_name, std::string_view asset_name, Masu& masu);
 
@@ -18,6 +23,8 @@ void EnemyPresage(GameController& game);
 
 /// With `effect` it appears in a flash.
 Enemy& EnemyCreate(GameController& game, Masu& masu, EnemySpawn spawn, bool effect);
+/// Restores a saved monster; nothing when its kind is unknown.
+void EnemyCreate(GameController& game, const EnemyField& record);
 /// False, and no monster, after the boss's defeat or when the player, a monster or an object is in the way.
 bool EnemyPop(GameController& game, Masu& masu, const EnemySpawn& spawn);
 

@@ -23,8 +23,6 @@ class PlayerImage : public Component {
   void SetModelEnemy(std::string root_name, std::string asset_name);
   void SetModelObject(std::string bundle_name, std::string asset_name);
 
-  /// Also holds for a model that comes later. It starts visible.
-  void SetVisible(bool visible);
   void SetDirection(DirectionCode direction);
   /// Upright and facing the camera.
   void SetClearDirection();
@@ -43,7 +41,6 @@ class PlayerImage : public Component {
   void Request(std::string bundle_name, std::string asset_name, bool figure);
 
   Services& services_;
-  Handle<Node> looks_;
   Handle<Node> direct_;
   Handle<Node> model_;
   std::string bundle_name_;

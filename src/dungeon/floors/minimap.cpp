@@ -1,0 +1,94 @@
+#include "dungeon/floors/minimap.h"
+
+#include <optional>
+
+#include "engine/ui/painter.h"
+#include "ui/theme.h"
+
+namespace cd::dungeon {
+namespace {
+
+constexpr Area kPlace{378, 96, 150, 150};
+constexpr float kLargestSquare = 10.0f;
+constexpr float kSmallestMark = 5.0f;
+
+Color GroundColor(const Masu& masu) {
+  switch (masu.masu_status) {
+    case MasuStatus::PoisonSwamp: return Color::Hex(0x9a58c8);
+    case MasuStatus::LavaFloor: return Color::Hex(0xc8703c);
+    case MasuStatus::IceFloor: return Color::Hex(0x8fc4e0);
+    default: return masu.corridor() ? Color::Hex(0x8d89ad) : Color::Hex(0x5561b8);
+  }
+}
+
+/// Traps, mines and seal marks have none.
+std::optional<Color> MarkColor(const SpecialObject& object) {
+  using enum SpecialObjectType;
+  switch (object.type) {
+    case Item: return theme::kGoodText;
+    case Chest: return theme::kAmber;
+    case Ally:
+    case Decoy: return theme::kBlue;
+    case EnemyPresage:
+    case Flame: return theme::kViolet;
+    case Block:
+    case SealGate:
+    case ClearGate: return theme::kIndigo;
+    default: return std::nullopt;
+  }
+}
+
+class Minimap : public Graphic {
+ public:
+  explicit Minimap(const GameController& game) : game_(game) {}
+
+  void Draw(Painter& painter, const Bounds& bounds) override {
+    if (!game_.current_floor) return;
+    const FloorController& floor = game_.floor();
+    const float square =
+        std::min(kLargestSquare, bounds.size().x / static_cast<float>(std::max(floor.width, floor.height)));
+    const Vec2 first = bounds.center() + Vec2(1 - floor.width, floor.height - 1) * square / 2.0f;
+    const auto draw = [&](Vec2 cell, float size, const BoxStyle& style) {
+      const Vec2 centre = first + Vec2(cell.x, -cell.y) * square;
+      painter.DrawBox({centre - size / 2, centre + size / 2}, style, Color{});
+    };
+    const auto mark = [&](Vec2 cell, Color fill, float extra, float radius) {
+      draw(cell, std::max(square, kSmallestMark) + extra,
+           {.top = fill, .radius = radius, .border = 1, .border_top = theme::kNight});
+    };
+    const auto at = [](Point cell) { return Vec2(cell.x, cell.y); };
+
+    for (const Masu& masu : floor.masus) {
+      // The overlap hides the soft edges between squares.
+      if (masu.map) draw(at(masu.pos), square + 1, {.top = GroundColor(masu)});
+    }
+    for (const Masu& masu : floor.masus) {
+      if (masu.map && masu.masu_status == MasuStatus::Stairs) mark(at(masu.pos), theme::kCyan, 4, 1);
+    }
+    for (const SpecialObject* object : floor.sp_objs) {
+      if (const auto fill = MarkColor(*object); fill && object->map) mark(at(object->pos()), *fill, 2, 2);
+    }
+    for (const Enemy* enemy : floor.enemies) {
+      if (enemy->map && !enemy->dead) mark(at(enemy->pos()), theme::kRed, enemy->Boss() ? 5 : 2, kLargestSquare);
+    }
+    if (!floor.key) return;
+    const Vec3 player = floor.key->position() / kSquareSize;
+    mark({player.x, -player.z}, theme::kPaleGold, 4, kLargestSquare);
+  }
+
+ private:
+  const GameController& game_;
+};
+
+}  // namespace
+
+Node& AddMinimap(Node& parent, const GameController& game) {
+  Node& canvas = AddCanvas(parent, "Minimap", theme::kScreenDepth - 1);
+  Node& panel = AddPanel(canvas, kPlace, PanelStyle::Glass);
+  // The squares behind it can still be tapped.
+  WidgetOf(panel).blocks = false;
+  AddGroup(panel, "Map", {6, 6, -6, -6}).Add<Minimap>(game);
+  return canvas;
+}
+
+}  // namespace cd::dungeon

@@ -1,0 +1,87 @@
+#include "dungeon/play/player_image.h"
+
+#include "data/directions.h"
+#include "dungeon/floors/effects.h"
+#include "engine/render/animator.h"
+#include "shell/message/blend_shape_anim.h"
+#include "shell/services.h"
+
+namespace cd::dungeon {
+namespace {
+
+constexpr float kFigureScale = 2.75f;
+/// Objects are modelled for this height above their square's origin.
+constexpr float kObjectHeight = 0.7f;
+
+/// Figures that face the camera lean back, so that their faces are seen from above.
+float PitchOf(DirectionCode direction) {
+  if (direction == DirectionCode::Down) return -18.0f;
+  return direction == DirectionCode::DownLeft || direction == DirectionCode::DownRight ? -10.0f : 0.0f;
+}
+
+}  // namespace
+
+void PlayerImage::OnCreated() {
+  direct_ = node().AddChild("Direct");
+  direct_->SetLocalPosition({0, kGroundHeight - kActorHeight, 0});
+  SetClearDirection();
+  SetEnabled(false);
+}
+
+Routine PlayerImage::SetModelLoad(int chara_id) {
+  const std::string code = services_.data.chara_code(chara_id);
+  co_await services_.assets.Load(code);
+  Request(code, code, true);
+}
+
+void PlayerImage::SetModelEnemy(std::string root_name, std::string asset_name) {
+  services_.assets.LoadBundle(root_name);
+  Request(asset_name, asset_name, true);
+}
+
+void PlayerImage::SetModelObject(std::string bundle_name, std::string asset_name) {
+  Request(std::move(bundle_name), std::move(asset_name), false);
+}
+
+void PlayerImage::Request(std::string bundle_name, std::string asset_name, bool figure) {
+  bundle_name_ = std::move(bundle_name);
+  asset_name_ = std::move(asset_name);
+  figure_ = figure;
+  if (figure) services_.assets.Instantiate(kPrefabBundle, AssetName(Prefab::Shadow), node());
+  services_.assets.LoadBundle(bundle_name_);
+  // Updates, unlike a routine, go on after the floor has been parked and shown again.
+  SetEnabled(true);
+  Update();
+}
+
+void PlayerImage::Update() {
+  if (!services_.assets.IsBundleLoaded(bundle_name_)) return;
+  SetEnabled(false);
+  model_ = services_.assets.Instantiate(bundle_name_, asset_name_, *direct_);
+  if (!model_) return;
+
+  if (figure_) {
+    model_->SetLocalScale(kFigureScale);
+  } else {
+    model_->SetLocalPosition({0, kObjectHeight - kGroundHeight, 0});
+  }
+  if (asset_name_.contains("td") && !asset_name_.contains("knight")) ChangeFace(BlendShapeAnim::kFrontFace);
+}
+
+void PlayerImage::SetDirection(DirectionCode direction) {
+  direct_->SetLocalEuler(get_direction_eular(direction, 0) + Vec3(PitchOf(direction), 0, 0));
+}
+
+void PlayerImage::SetClearDirection() { direct_->SetLocalEuler(get_direction_eular(DirectionCode::Down, 0)); }
+
+void PlayerImage::PlayAnim(std::string_view state) {
+  if (!model_) return;
+  now_anim_ = state;
+  if (auto* animator = model_->Get<Animator>()) animator->Play(state);
+}
+
+void PlayerImage::ChangeFace(int face) {
+  if (auto* driver = model_ ? model_->Get<BlendShapeAnim>() : nullptr) driver->ChangeFace(face);
+}
+
+}  // namespace cd::dungeon
