@@ -5,6 +5,9 @@ namespace {
 
 constexpr float kSnapSpeed = 50;
 constexpr float kSnapSeconds = 0.5f;
+/// A cell is at its smallest from about one cell's width away from the middle.
+constexpr float kShrinkDistance = 400;
+constexpr float kSmallestScale = 0.9f;
 
 std::vector<Handle<Node>> LivingChildren(const Node& parent) {
   std::vector<Handle<Node>> living;
@@ -16,7 +19,9 @@ std::vector<Handle<Node>> LivingChildren(const Node& parent) {
 
 }  // namespace
 
-void ScrollSize::LateUpdate() { node().SetLocalScale(1 - std::min(std::abs(node().position().x), 45.0f) / 450); }
+void ScrollSize::LateUpdate() {
+  node().SetLocalScale(Lerp(1.0f, kSmallestScale, std::min(std::abs(node().position().x) / kShrinkDistance, 1.0f)));
+}
 
 Node& SelectScrollList::AddCell(float width) {
   const float left = (widget().size().x - width) / 2 + width * static_cast<float>(LivingChildren(content()).size());

@@ -9,9 +9,13 @@ void ListButton::OnCreated() {
 }
 
 void ListButton::SetOnOff(bool on) {
+  if (!red_) {
+    const auto is_red_text = [](Graphic* part) { return part->color == red_color && dynamic_cast<Text*>(part); };
+    const auto found = std::ranges::find_if(parts, is_red_text);
+    red_ = found == parts.end() ? nullptr : *found;
+  }
   for (Graphic* part : parts) {
-    const bool red = part->color == red_color || part->color == red_gray_color;
-    part->color = red ? (on ? red_color : red_gray_color) : (on ? Color() : gray_color);
+    part->color = part == *red_ ? (on ? red_color : red_gray_color) : (on ? Color() : gray_color);
   }
 }
 

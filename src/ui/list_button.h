@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ui/theme.h"
@@ -20,7 +21,7 @@ class ListButton : public Component {
   ListButton(int row_num, Handler select) : num(row_num), select_(std::move(select)) {}
   void OnCreated() override;
 
-  /// Gives `parts` their colours, or greys them. One that is red stays a darker red.
+  /// Makes `parts` white, or greys them. The first text that is red stays red, or a darker red.
   void SetOnOff(bool on);
 
   int num;
@@ -28,6 +29,8 @@ class ListButton : public Component {
 
  private:
   Handler select_;
+  /// Looked for once; null when there is none.
+  std::optional<const Graphic*> red_;
 };
 
 /// Fires once when its widget is held. That press then ends in no click.

@@ -1,5 +1,10 @@
 #include "ui/motion.h"
 
+#include <numbers>
+
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+
 namespace cd {
 namespace {
 
@@ -18,6 +23,17 @@ void Rotate::Update() { node().SetLocalEuler({0, 0, -360 * Phase(engine(), secon
 void scalling::FadeOut() {
   node().SetLocalScale(from_);
   TweenScale(*this, node(), to_, time_).SetLoops(kLoopForever);
+}
+
+void Lighting::Update() {
+  const double angle = engine().time().now() / duration_ * std::numbers::pi / 2;
+  if (Light* light = node().Get<Light>()) light->intensity = static_cast<float>(std::cos(angle)) + 0.5f;
+}
+
+void MaterialFlash::Update() {
+  fade_time_ = std::fmod(fade_time_ + engine().time().delta(), ftime);
+  const float alpha = min_alpha + plus_alpha * (1 - std::abs(2 * fade_time_ / ftime - 1));
+  if (MeshRenderer* mesh = node().Get<MeshRenderer>()) mesh->color = color.WithAlpha(alpha);
 }
 
 void Bob::Update() {

@@ -43,6 +43,30 @@ class scalling : public Component {
   float time_;
 };
 
+/// Swells and dims its node's light, once in four times `duration`.
+class Lighting : public Component {
+ public:
+  explicit Lighting(float duration = 1) : duration_(duration) {}
+  void Update() override;
+
+ private:
+  float duration_;
+};
+
+/// Lets the alpha of its node's mesh rise by `plus_alpha` and fall back, once in `ftime` seconds.
+class MaterialFlash : public Component {
+ public:
+  void Update() override;
+
+  Color color;
+  float ftime = 1;
+  float min_alpha = 0.2f;
+  float plus_alpha = 0.3f;
+
+ private:
+  float fade_time_ = 0;
+};
+
 /// Sways to `reach` from where it stands, and back.
 class Bob : public Component {
  public:

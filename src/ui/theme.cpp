@@ -2,6 +2,7 @@
 #include "ui/theme.h"
 
 #include "engine/core/tween.h"
+#include "ui/ornaments.h"
 
 namespace cd {
 namespace {
@@ -22,7 +23,10 @@ BoxStyle StyleOf(PanelStyle style) {
               .radius = 18,
               .border = 2.5f,
               .border_top = kPaleGold,
-              .border_bottom = kDarkGold};
+              .border_bottom = kDarkGold,
+              .shadow = kShadow,
+              .blur = 14,
+              .drop = 5};
     case PanelStyle::Card:
       return {.top = Color::Hex(0x43337e),
               .bottom = Color::Hex(0x2a2059),
@@ -53,31 +57,6 @@ Node& AddBox(Parent parent, std::string name, Area area, const BoxStyle& style) 
   Node& node = AddGroup(parent, std::move(name), area);
   node.Add<Box>(style);
   return node;
-}
-
-void AddDiamond(Parent parent, Vec2 centre, float side, Vec2 anchor) {
-  Node& diamond = AddBox(parent, "Diamond", {centre.x - side / 2, centre.y - side / 2, side, side},
-                         {.top = kPaleGold, .bottom = kGold, .radius = 1.5f});
-  diamond.SetLocalEuler({0, 0, 45});
-  WidgetOf(diamond).SetAnchors(anchor, anchor);
-}
-
-void AddFadingRule(Parent parent, Area area, float left_alpha, float right_alpha) {
-  AddBox(parent, "Rule", area,
-         {.top = kGold.WithAlpha(left_alpha), .bottom = kGold.WithAlpha(right_alpha), .sideways = true});
-}
-
-void Ornament(Node& panel, PanelStyle style) {
-  const Vec2 size = WidgetOf(panel).size();
-  if (style == PanelStyle::Framed) {
-    constexpr float kInset = 15;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-      AddDiamond(panel, glm::mix(Vec2(kInset), size - kInset, corner), 6, {corner.x, 1 - corner.y});
-    }
-  } else if (style == PanelStyle::Bar) {
-    AddBox(panel, "Edge", {0, 0, 0, 1}, {.top = kDarkGold});
-    AddBox(panel, "Edge", {0, size.y - 2, 0, 2}, {.top = kGold, .bottom = kDarkGold});
-  }
 }
 
 /// Makes its node swell into place each time it is shown.
@@ -130,15 +109,15 @@ Node& AddStack(Parent parent, std::string name, Area area, const LayoutRules& ru
 Node& AddBackdrop(Parent parent, std::string name, TexturePtr picture) {
   Node& backdrop = AddGroup(parent, std::move(name));
   WidgetOf(backdrop).blocks = true;
-  if (!picture) backdrop.Add<Box>(BoxStyle{.top = kNight, .bottom = kPlum});
-  backdrop.Add<Image>(std::move(picture), Image::Fit::Cover);
+  backdrop.Add<Wallpaper>(std::move(picture));
   return backdrop;
 }
 
 Node& AddPanel(Parent parent, Area area, PanelStyle style, std::string name) {
   Node& panel = AddBox(parent, std::move(name), area, StyleOf(style));
   WidgetOf(panel).blocks = style != PanelStyle::Inset;
-  Ornament(panel, style);
+  if (style == PanelStyle::Framed) panel.Add<Ornament>(Ornament::Kind::Frame);
+  if (style == PanelStyle::Bar) panel.Add<Ornament>(Ornament::Kind::Edges);
   return panel;
 }
 
@@ -200,7 +179,8 @@ Text& AddHeading(Parent parent, Area area, std::string text, float size, Align a
 Text& AddSection(Parent parent, Area area, std::string text) {
   Text& caption =
       AddLabel(parent, area, std::move(text), {.size = 18, .font = Font::Bold, .align = Align::Left, .color = kGold});
-  AddFadingRule(caption, {0, caption.widget().size().y - 1, 0, 1}, 0.8f, 0);
+  caption.margin = 18;
+  caption.node().Add<Ornament>(Ornament::Kind::Section);
   return caption;
 }
 
@@ -262,12 +242,7 @@ Box& AddGlow(Parent parent, Area area, Color color) {
 }
 
 Node& AddDivider(Parent parent, float y, float margin) {
-  Node& divider = AddGroup(parent, "Divider", {margin, y - 5, -margin, 10});
-  const float half = WidgetOf(divider).size().x / 2;
-  AddFadingRule(divider, {0, 4.5f, half, 1}, 0, 0.9f);
-  AddFadingRule(divider, {half, 4.5f, half, 1}, 0.9f, 0);
-  AddDiamond(divider, {half, 5}, 7, Vec2(0.5f));
-  return divider;
+  return AddGroup(parent, "Divider", {margin, y - 5, -margin, 10}).Add<Ornament>(Ornament::Kind::Rule).node();
 }
 
 Gauge& AddGauge(Parent parent, Area area, Color color) {

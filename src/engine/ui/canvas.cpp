@@ -54,7 +54,11 @@ void DrawTree(Painter& painter, Node& node, Color tint, bool cull) {
 
 }  // namespace
 
-void Canvas::OnCreated() { SetSize(kDesignSize); }
+void Canvas::OnCreated() {
+  // Asked for now, so that a missing font is reported before the first frame.
+  engine().Get<Fonts>();
+  SetSize(kDesignSize);
+}
 
 void Canvas::OnEnabled() {
   engine().Get<PointerEvents>();

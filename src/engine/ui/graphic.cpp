@@ -46,6 +46,8 @@ void Image::Draw(Painter& painter, const Bounds& bounds) {
 void Gauge::Draw(Painter& painter, const Bounds& bounds) {
   const float radius = bounds.size().y / 2;
   painter.DrawBox(bounds, {.top = track, .radius = radius, .border = rim.a > 0 ? 1.0f : 0.0f, .border_top = rim}, {});
+  // Written so that the NaN of 0 / 0 shows an empty gauge.
+  if (!(fill_amount > 0)) return;
   Bounds bar = bounds.Grown(-std::min(2.0f, radius / 3));
   bar.max.x = Lerp(bar.min.x, bar.max.x, std::clamp(fill_amount, 0.0f, 1.0f));
   painter.DrawBox(bar, {.top = {}, .bottom = {0.72f, 0.72f, 0.72f}, .radius = radius, .gloss = 0.3f}, color);

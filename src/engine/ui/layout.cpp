@@ -14,7 +14,9 @@ void Layout::Apply() {
   items.reserve(items_.size());
   for (Node& child : node().children()) {
     Widget* widget = child.active() && !child.doomed() ? child.Get<Widget>() : nullptr;
-    if (widget) items.push_back({widget, widget->size()});
+    if (!widget) continue;
+    if (Layout* inner = child.Get<Layout>()) inner->Apply();
+    items.push_back({widget, widget->size()});
   }
   if (items == items_) return;
   items_ = std::move(items);

@@ -10,6 +10,12 @@ namespace {
 
 constexpr std::array<Vec2, 4> kCorners = {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
 
+/// From this many square pixels on, the plain middle of a box is worth a draw of its own.
+constexpr float kLargeMiddle = 20000;
+
+/// A tag's colour takes this share of the text's own, since pure red cannot be read on a dark ground.
+constexpr float kTagBlend = 0.3f;
+
 constexpr char kVertexShader[] = R"(
 layout(location = 0) in vec4 a_point;
 layout(location = 1) in vec4 a_box;
@@ -71,12 +77,13 @@ struct Painter::Corner {
 
 struct Painter::Batch {
   // By mode. The software renderer pays for every instruction, so pictures and letters get a shader of their own.
-  std::array<Shader, 3> shaders = {MakeShader("result = fill * texture(picture, uv);"), MakeShader(R"(
+  std::array<Shader, 4> shaders = {MakeShader("result = fill * texture(picture, uv);"), MakeShader(R"(
         float d = Distance();
         float sheen = edge.w * step(0.0, offset.y) * (0.35 + 0.65 * offset.y / half_size.y);
         vec4 body = vec4(mix(fill.rgb, fill.aaa, sheen), fill.a);
         result = mix(border + body * (1.0 - border.a), body, Inside(d + edge.y)) * Inside(d);)"),
-                                   MakeShader("result = fill * texture(picture, uv) * Inside(Distance());")};
+                                   MakeShader("result = fill * texture(picture, uv) * Inside(Distance());"),
+                                   MakeShader("result = fill;")};
   VertexStream stream{sizeof(Corner),
                       {{4, offsetof(Corner, position)},
                        {4, offsetof(Corner, offset)},
@@ -91,32 +98,57 @@ Painter::Painter(const DrawContext& context, Fonts& fonts)
     : context_(context), fonts_(fonts), batch_(context.gpu.Get<Batch>()) {}
 
 void Painter::DrawBox(const Bounds& bounds, const BoxStyle& style, Color color) {
-  if (bounds.empty()) return;
+  if (bounds.empty() || color.a <= 0) return;
   if (style.shadow.a > 0) {
     const Vec2 drop(0, style.drop);
     AddShape({bounds.min - drop, bounds.max - drop}, {.top = style.shadow, .radius = style.radius + style.blur / 2},
-             Color().WithAlpha(color.a), 2 * style.blur);
+             Color().WithAlpha(color.a), 2 * style.blur, style.top.a > 0);
   }
-  if (style.top.a > 0 || style.bottom.a > 0 || style.border > 0) AddShape(bounds, style, color, 0);
+  if (style.top.a > 0 || style.bottom.a > 0 || style.border > 0)
+    AddShape(bounds, style, color, 0, style.top.a == 0 && style.bottom.a == 0);
 }
 
-void Painter::AddShape(const Bounds& bounds, const BoxStyle& style, Color color, float softness) {
-  const bool plain = style.radius == 0 && style.border == 0 && style.gloss == 0 && softness == 0;
-  Use(plain ? Mode::Picture : Mode::Shape, nullptr);
+void Painter::AddShape(const Bounds& bounds, const BoxStyle& style, Color color, float softness, bool hollow) {
+  if (style.radius == 0 && style.border == 0 && style.gloss == 0 && softness == 0) {
+    Use(Mode::Flat, nullptr);
+    return AddPiece(bounds, bounds, style, color, 1);
+  }
   softness = std::max(softness, 1.5f / context_.scale);
-  const Vec2 half_size = bounds.size() / 2.0f;
-  const Bounds covered = plain ? bounds : bounds.Grown(softness / 2);
+  const Bounds outer = bounds.Grown(softness / 2);
+  // A rounded corner cuts less than a third of its radius into the box.
+  const Bounds inner = bounds.Grown(-style.radius / 3 - style.border - softness);
+  if (style.gloss > 0 || inner.empty() || inner.size().x * inner.size().y < kLargeMiddle) {
+    Use(Mode::Shape, nullptr);
+    return AddPiece(outer, bounds, style, color, softness);
+  }
 
+  if (!hollow) {
+    Use(Mode::Flat, nullptr);
+    AddPiece(inner, bounds, style, color, softness);
+  }
+  Use(Mode::Shape, nullptr);
+  const std::array cuts = {outer.min, inner.min, inner.max, outer.max};
+  for (std::size_t y = 0; y < 3; ++y) {
+    for (std::size_t x = 0; x < 3; ++x) {
+      if (x == 1 && y == 1) continue;
+      AddPiece({{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, bounds, style, color, softness);
+    }
+  }
+}
+
+void Painter::AddPiece(const Bounds& piece, const Bounds& bounds, const BoxStyle& style, Color color, float softness) {
+  const Vec2 half_size = bounds.size() / 2.0f;
   std::array<Corner, 4> corners;
   for (std::size_t i = 0; i < corners.size(); ++i) {
-    const Vec2 point = glm::mix(covered.min, covered.max, kCorners[i]);
-    const bool first = style.sideways ? kCorners[i].x == 0 : kCorners[i].y == 1;
-    Corner& corner = corners[i] = MakeCorner(point, (first ? style.top : style.bottom) * color);
+    const Vec2 point = glm::mix(piece.min, piece.max, kCorners[i]);
+    const Vec2 way = glm::clamp(Vec2(point.x - bounds.min.x, bounds.max.y - point.y) / bounds.size(), 0.0f, 1.0f);
+    Corner& corner = corners[i] =
+        MakeCorner(point, Lerp(style.top, style.bottom, style.sideways ? way.x : way.y) * color);
     corner.offset = point - bounds.center();
     corner.half_size = half_size;
     corner.edge = {std::min({style.radius, half_size.x, half_size.y}), style.border, 1 / softness, style.gloss};
     if (style.border > 0)
-      corner.border = Premultiplied((kCorners[i].y == 1 ? style.border_top : style.border_bottom) * color * tint);
+      corner.border = Premultiplied(Lerp(style.border_top, style.border_bottom, way.y) * color * tint);
   }
   AddQuad(corners);
 }
@@ -177,8 +209,9 @@ void Painter::DrawLetters(std::span<const PlacedLetter> letters, Vec2 top_left, 
     Vec2 pen = top_left + Vec2(letter.pen.x, -letter.pen.y);
     // On whole pixels of the window a letter is as sharp as it was rasterised.
     if (upright) pen = glm::round((pen + origin) * scale) / scale - origin;
-    const Color color =
-        style.stroke == 0 && letter.color ? letter.color->WithAlpha(letter.color->a * style.color.a) : style.color;
+    const Color color = style.stroke == 0 && letter.color
+                            ? Lerp(*letter.color, style.color, kTagBlend).WithAlpha(style.color.a)
+                            : style.color;
     Use(Mode::Picture, &atlas.texture());
     std::array<Corner, 4> corners;
     for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -204,7 +237,7 @@ Bounds Painter::ToScreen(const Bounds& bounds) const {
 void Painter::Flush() {
   if (batch_.corners.empty()) return;
   batch_.shaders[std::to_underlying(mode_)].Use();
-  context_.gpu.Bind(texture_);
+  if (texture_) context_.gpu.Bind(texture_);
   batch_.stream.DrawTriangles(batch_.corners);
   batch_.corners.clear();
 }

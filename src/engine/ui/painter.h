@@ -45,14 +45,17 @@ class Painter {
   Color tint;
 
  private:
-  enum class Mode { Picture, Shape, RoundedPicture };
+  enum class Mode { Picture, Shape, RoundedPicture, Flat };
   struct Corner;
   struct Batch;
 
   void Use(Mode mode, const Texture* texture);
   Corner MakeCorner(Vec2 point, Color color) const;
   void AddQuad(const std::array<Corner, 4>& corners);
-  void AddShape(const Bounds& bounds, const BoxStyle& style, Color color, float softness);
+  /// Draws the `piece` of a box.
+  void AddPiece(const Bounds& piece, const Bounds& bounds, const BoxStyle& style, Color color, float softness);
+  /// With `hollow` the plain middle of a large box is left out.
+  void AddShape(const Bounds& bounds, const BoxStyle& style, Color color, float softness, bool hollow);
 
   const DrawContext& context_;
   Fonts& fonts_;

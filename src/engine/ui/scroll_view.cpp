@@ -9,6 +9,8 @@ namespace {
 /// The share of a fling's speed that is left after a second.
 constexpr float kSpeedKept = 0.135f;
 constexpr float kRestingSpeed = 4;
+/// A touch on content that is faster than this only stops it.
+constexpr float kCatchSpeed = 200;
 /// Past its end the content follows the finger by this share, and springs back at this rate a second.
 constexpr float kGive = 0.4f;
 constexpr float kSpringRate = 14;
@@ -34,7 +36,8 @@ void ScrollView::Draw(Painter& painter, const Bounds& bounds) {
 }
 
 float ScrollView::normalized_position() const {
-  const float travelled = range() > 0 ? offset() / range() : offset() > 0 ? 1 : 0;
+  // Content that fits its view still has a start, and an end to be pulled past.
+  const float travelled = offset() / std::max(range(), 1.0f);
   return axis_ == Axis::Y ? 1 - travelled : travelled;
 }
 
@@ -68,11 +71,13 @@ void ScrollView::LateUpdate() {
   if (std::exchange(last_offset_, offset()) != offset() && on_scroll) on_scroll();
 }
 
-void ScrollView::OnGrab(const PointerEvent&) { velocity = 0; }
+void ScrollView::OnGrab(const PointerEvent&) {
+  if (std::abs(std::exchange(velocity, 0.0f)) > kCatchSpeed) engine().Get<PointerEvents>().CancelClick();
+}
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {
   dragging_ = true;
-  pulled_offset_ = offset();
+  pulled_offset_ = offset() + Overshoot(offset()) * (1 / kGive - 1);
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {

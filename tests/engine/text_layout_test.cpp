@@ -1,0 +1,75 @@
+#include "engine/ui/text_layout.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/text.h"
+
+namespace cd {
+namespace {
+
+class TextLayoutTest : public testing::Test {
+ protected:
+  /// The lines of a text in a box that many full-width letters wide, joined by "|".
+  std::string Lines(std::string_view text, float letters) {
+    const TextLayout layout = LayOutText(fonts, text, {.size = 20, .shrink = false}, {20 * letters, 500});
+    std::u32string lines;
+    for (std::size_t i = 0; i < layout.letters.size(); ++i) {
+      if (i > 0 && layout.letters[i].pen.y != layout.letters[i - 1].pen.y) lines += '|';
+      lines += layout.letters[i].code;
+    }
+    return EncodeUtf8(lines);
+  }
+
+  ManualClock clock;
+  Random random;
+  Engine engine{clock, random};
+  Fonts fonts{engine};
+};
+
+TEST_F(TextLayoutTest, BreaksLinesByTheJapaneseRules) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"あいうえおか", "あいうえ|おか"},
+      {"あいうえ。か", "あいう|え。か"},
+      {"あいうきゃく", "あいう|きゃく"},
+      {"あいうカード", "あいう|カード"},
+      {"あいう「えお」", "あいう|「えお」"},
+      {"あいう1234", "あいう|1234"},
+      {"あ\nい", "あ|い"},
+      {"Tap to start", "Tap to|start"},
+  };
+  for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, 4), lines);
+}
+
+TEST_F(TextLayoutTest, ShrinksUntilItFitsAndKeepsNumbersWhole) {
+  const Vec2 box(100, 50);
+  EXPECT_EQ(LayOutText(fonts, "概念", {}, box).size, 20);
+  for (const std::string_view text : {"とても長い説明文が小さな枠の中に入ります。", "1,234,567,890"}) {
+    const TextLayout layout = LayOutText(fonts, text, {}, box);
+    EXPECT_LT(layout.size, 20) << text;
+    EXPECT_LE(layout.extent.x, box.x + 0.5f) << text;
+    EXPECT_LE(layout.extent.y, box.y + 0.5f) << text;
+  }
+  EXPECT_EQ(LayOutText(fonts, "1,234,567,890", {}, box).lines, 1);
+}
+
+TEST_F(TextLayoutTest, ColoursLettersInsideTagsAndHidesHalfTypedOnes) {
+  const TextLayout layout = LayOutText(fonts, "a<color=#ff0000>b</color>c", {}, {200, 50});
+  ASSERT_EQ(layout.letters.size(), 3U);
+  EXPECT_FALSE(layout.letters[0].color);
+  EXPECT_EQ(layout.letters[1].color, Color(1, 0, 0, 1));
+  EXPECT_FALSE(layout.letters[2].color);
+
+  for (const std::string_view typed : {"a<", "a<col", "a<color=#ff0", "<color=#ff0000>a</co"}) {
+    EXPECT_EQ(StripTags(typed), "a") << typed;
+  }
+  EXPECT_EQ(StripTags("1<2 <color=#nocolr>"), "1<2 <color=#nocolr>");
+}
+
+TEST_F(TextLayoutTest, AMissingFontNamesItsPackage) {
+  EXPECT_THAT([this] { Fonts(engine, "/nonexistent"); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("fonts-noto-cjk")));
+}
+
+}  // namespace
+}  // namespace cd

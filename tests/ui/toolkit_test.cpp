@@ -1,0 +1,132 @@
+#include "engine/ui/finder.h"
+#include "tests/ui/ui_fixture.h"
+
+namespace cd {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ToolkitTest = UiTest;
+
+TEST_F(ToolkitTest, AreasRunFromTheTopLeftAndFollowAResizedParent) {
+  Widget& panel = AddWidget(canvas, "Panel", {20, 60, 300, 200});
+  Widget& fixed = AddWidget(panel.node(), "Fixed", {10, 10, 50, 40});
+  Widget& stretched = AddWidget(panel.node(), "Stretched", {10, 10, -20, -30});
+  EXPECT_EQ(fixed.ScreenBounds().min, Vec2(30, 850));
+  EXPECT_EQ(stretched.area(), Area(10, 10, 270, 160));
+
+  panel.SetPivot({0, 0});
+  panel.Place({20, 60, 400, 300});
+  EXPECT_EQ(fixed.ScreenBounds().min, Vec2(30, 850));
+  EXPECT_EQ(stretched.area(), Area(10, 10, 370, 260));
+}
+
+TEST_F(ToolkitTest, AButtonClicksOnlyWhenReleasedOnItAndInteractable) {
+  engine.Get<UiSounds>().play_se = [this](int se) { log.push_back(fmt::format("se {}", se)); };
+  Button& button = AddButton(canvas, {100, 100, 200, 56}, "OK", Note("ok"));
+  const Widget& widget = WidgetOf(button.node());
+  Press(Middle(button));
+  EXPECT_EQ(widget.look, Widget::Look::Pressed);
+  Release();
+  EXPECT_EQ(widget.look, Widget::Look::Normal);
+  EXPECT_THAT(TakeLog(), ElementsAre("se 6", "ok"));
+
+  Drag(Middle(button), {0, -200});
+  Drag(Middle(button) - Vec2(0, 200), {0, 200});
+  Press(Middle(button));
+  engine.input().Cancel();
+  Step();
+  button.SetInteractable(false);
+  Tap(Middle(button));
+  EXPECT_EQ(widget.look, Widget::Look::Disabled);
+  EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(ToolkitTest, PanelsAndHigherCanvasesBlockButLabelsDoNot) {
+  const Button& button = AddButton(canvas, {10, 10, 200, 56}, "OK", Note("ok"));
+  AddLabel(canvas, {}, "over everything");
+  const Modal modal = AddModal(canvas, "Modal", {300, 200});
+  Node& overlay = AddDim(AddCanvas(engine.persistent(), "Overlay", theme::kOverlayDepth), "Lock", 0);
+  Tap(Middle(button));
+  overlay.SetActive(false);
+  modal.root.SetActive(true);
+  Tap(Middle(button));
+  EXPECT_THAT(log, IsEmpty());
+  EXPECT_FALSE(TouchPoint(WidgetOf(button.node())));
+
+  modal.root.SetActive(false);
+  Tap(Middle(button));
+  EXPECT_THAT(log, ElementsAre("ok"));
+  EXPECT_EQ(RaycastUi(engine, {400, 400}), nullptr);
+}
+
+TEST_F(ToolkitTest, AWidgetMayBeDestroyedUnderTheFinger) {
+  ScrollView& list = AddNumberedList(10);
+  Press(Middle(list));
+  list.node().Destroy();
+  MoveBy({0, 100}, 3);
+  Release();
+  EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(ToolkitTest, ADragScrollsInsteadOfClickingAndATouchCatchesTheFling) {
+  ScrollView& list = AddNumberedList(50);
+  Drag(Middle(list.content().child(2)), {0, 150});
+  const float released_at = list.normalized_position();
+  Step(3);
+  EXPECT_LT(list.normalized_position(), released_at);
+
+  const Vec2 on_a_row = Middle(list.content().child(4));
+  Tap(on_a_row);
+  EXPECT_EQ(list.velocity, 0);
+  EXPECT_THAT(log, IsEmpty());
+  Tap(on_a_row);
+  EXPECT_THAT(log, ElementsAre("4"));
+}
+
+TEST_F(ToolkitTest, AListPulledPastItsEndSpringsBack) {
+  ScrollView& list = AddNumberedList(6);
+  Press(Middle(list));
+  MoveBy({0, 350}, 5);
+  EXPECT_LT(list.normalized_position(), 0);
+  Release();
+  Step(30);
+  EXPECT_NEAR(list.normalized_position(), 0, 1e-4);
+}
+
+TEST_F(ToolkitTest, ARowOutOfSightIsTouchedOnlyAfterScrollingToIt) {
+  AddNumberedList(20);
+  const std::vector<Widget*> found = FindWidgets(engine, "row 5");
+  ASSERT_EQ(found.size(), 1U);
+  Tap(Middle(*found[0]));
+  EXPECT_FALSE(TouchPoint(*found[0]));
+  ScrollIntoView(*found[0]);
+  Tap(TouchPoint(*found[0]).value());
+  EXPECT_THAT(log, ElementsAre("5"));
+}
+
+TEST_F(ToolkitTest, AGridLeavesOutHiddenAndDestroyedCellsWithinTheFrame) {
+  Node& grid = AddStack(canvas, "Grid", {0, 0, 210, 10}, {.columns = 2, .spacing = 10});
+  for (int i = 0; i < 5; ++i) AddGroup(grid, "Cell", {0, 0, 100, 50});
+  const Widget& last = WidgetOf(grid.child(4));
+  Step();
+  EXPECT_EQ(last.area(), Area(0, 120, 100, 50));
+  EXPECT_EQ(WidgetOf(grid).area(), Area(0, 0, 210, 170));
+
+  grid.child(0).SetActive(false);
+  grid.child(1).Destroy();
+  Step();
+  EXPECT_EQ(last.area(), Area(0, 60, 100, 50));
+}
+
+TEST_F(ToolkitTest, ASliderReportsFingersAndCodeAlike) {
+  std::vector<float> values;
+  Slider& slider = AddSlider(canvas, {0, 0, 400, 44}, "Volume", 0, 100, [&](float value) { values.push_back(value); });
+  slider.SetValue(40);
+  slider.SetValue(40);
+  Drag(Middle(slider), {300, 0}, 1);
+  EXPECT_THAT(values, ElementsAre(40, 50, 100));
+}
+
+}  // namespace
+}  // namespace cd
