@@ -18,6 +18,10 @@ void AssetBundleLoad::LoadStart(Action on_loaded, Action on_error) {
   Start(StartLoad());
 }
 
+bool AssetBundleLoad::CheckDownload() const {
+  return !std::ranges::all_of(bundleName, [this](const char* name) { return services_.assets.IsBundleLoaded(name); });
+}
+
 Routine AssetBundleLoad::StartLoad() {
   services_.dialogs.NowLoading(true);
   engine().time().target_frame_rate = kDownloadFrameRate;

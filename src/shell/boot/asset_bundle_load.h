@@ -24,6 +24,8 @@ class AssetBundleLoad : public Component {
 
   /// Ends in `on_loaded` or in `on_error`.
   void LoadStart(Action on_loaded, Action on_error);
+  /// Whether a bundle of the boot list is not loaded.
+  bool CheckDownload() const;
   void OnDestroyed() override { services_.assets.on_boot_error = nullptr; }
 
  private:

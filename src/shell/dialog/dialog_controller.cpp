@@ -21,6 +21,7 @@ void Open(const ButtonDialogView& view, std::string title, std::string mess, std
   view.title.SetText(std::move(title));
   view.message.SetText(std::move(mess));
   view.ok.label()->SetText(std::move(ok));
+  if (view.picture) view.picture->sprite = nullptr;
   view.root.SetActive(true);
 }
 
@@ -79,6 +80,7 @@ void DialogController::ErrorDialog(Action then) {
 void DialogController::GemDialog(std::int64_t cost, Action cb) {
   ShowDialog("スカルジェム", fmt::format("スカルジェムが{}個足りません。", cost - data_.get_all_gem()), "OK",
              "キャンセル", Either(std::move(cb)));
+  view_->two_buttons.picture->sprite = assets_.GetBuiltInSprite("gem");
 }
 
 void DialogController::ShowRefusal(const std::string& title, const std::string& message) {

@@ -24,15 +24,14 @@ ButtonDialogView AddButtonDialog(Node& canvas, bool two_buttons, const OnResult&
   Text& message = AddLabel(modal.panel, {26, 82, -26, 160});
   Button* cancel = two_buttons ? &AddAnswer(modal.panel, {32, 254, 192, 56}, DialogResult::No, on_result) : nullptr;
   Button& ok = AddAnswer(modal.panel, {two_buttons ? 244 : 138, 254, 192, 56}, DialogResult::Yes, on_result);
-  return {modal.root, modal.title, message, ok, cancel};
+  return {modal.root, modal.title, message, ok, cancel, &AddPicture(modal.panel, {202, 82, 64, 64})};
 }
 
 ButtonDialogView AddLongDialog(Node& canvas, const OnResult& on_result) {
   const Modal modal = AddModal(canvas, "LongDialog", {kWidth, 640}, " ");
   AddPanel(modal.panel, {22, 84, -22, 454}, PanelStyle::Inset);
   Text& message = AddScrollText(modal.panel, {28, 90, -32, 442}, {});
-  return {modal.root, modal.title, message, AddAnswer(modal.panel, {138, 554, 192, 56}, DialogResult::Yes, on_result),
-          nullptr};
+  return {modal.root, modal.title, message, AddAnswer(modal.panel, {138, 554, 192, 56}, DialogResult::Yes, on_result)};
 }
 
 TalkDialogView AddTalkDialog(Node& canvas, bool with_icon) {
@@ -49,7 +48,7 @@ TalkDialogView AddTalkDialog(Node& canvas, bool with_icon) {
 Node& AddOverlay(Node& canvas, AssetManager& assets) {
   Node& overlay = AddDim(canvas, "LoadingOverlay", 0.3f);
   overlay.SetActive(false);
-  Node& plate = AddPanel(overlay, {316, 868, 208, 64}, PanelStyle::Glass);
+  Node& plate = AddPanel(overlay, {316, 868, 208, 64}, PanelStyle::Card);
   AddPicture(plate, {12, 8, 48, 48}, assets.GetBuiltInSprite("emblem")).node().Add<Bob>(Vec2(0, 3));
   AddHeading(plate, {62, 0, -8, 0}, "Now Loading", 20).node().Add<Flashing>(0.5f, true);
   return overlay;
@@ -61,7 +60,7 @@ DialogView BuildDialogView(Node& parent, AssetManager& assets, const OnResult& o
   Node& dialogs = AddCanvas(parent, "Dialogs", theme::kDialogDepth);
   Node& top = AddCanvas(parent, "Overlay", theme::kOverlayDepth);
   Node& overlay = AddOverlay(top, assets);
-  Node& gauge_panel = AddPanel(top, {16, 868, 290, 64}, PanelStyle::Glass, "LoadingGauge");
+  Node& gauge_panel = AddPanel(top, {16, 868, 290, 64}, PanelStyle::Card, "LoadingGauge");
   gauge_panel.SetActive(false);
   AddGroup(top, "Taps").Add<TapEffect>();
   return {.chara = AddTalkDialog(dialogs, true),

@@ -16,7 +16,9 @@ struct ButtonDialogView {
   Text& title;
   Text& message;
   Button& ok;
-  Button* cancel;
+  Button* cancel = nullptr;
+  /// Stands above a message of one line.
+  Image* picture = nullptr;
 };
 
 struct TalkDialogView {
