@@ -11,6 +11,7 @@
 #include "dungeon/grid.h"
 #include "dungeon/hold.h"
 #include "engine/core/node.h"
+#include "engine/core/tween.h"
 
 namespace cd::dungeon {
 
@@ -95,6 +96,7 @@ struct MoveState {
   bool animation_move = false;  ///< The arrival only closes the move; the square does nothing.
   bool caution = false;         ///< The stop before an awake monster is spent.
   MoveBack move_back = MoveBack::None;
+  Tween tween;  ///< Of the body.
   int masu_count = 0;
   Point previous;                              ///< The square left by the last step.
   std::vector<DirectionCode> direction_order;  ///< The route; its first entry is the step being made.
@@ -146,6 +148,8 @@ struct QuestProgress {
   bool victory_boss = false;
   bool recreate = false;    ///< The quest is resumed. Decided once, before its set-up.
   bool createwait = false;  ///< From the request for the set-up until the first floor is ready.
+  bool cleared = false;
+  bool first_clear = false;
   bool clearwait = false;   ///< From the clear until the server has answered.
 };
 

@@ -106,9 +106,7 @@ Routine Death(GameController& game, SpecialObject& object) {
 void SpringTrap(GameController& game, const SpecialObject& trap) {
   if (!trap.visible) return;
   const Masu& masu = *trap.now_masu;
-  if (const Handle<Node> blast = EffectOn(game, Effect::Explosion, masu.position(kBlastHeight))) {
-    blast->SetLocalScale(blast->local_scale() * 0.5f);
-  }
+  HalfExplosionOn(game, masu);
   const float growth = Spread(game.random()) * trap.growth_rate_attack * static_cast<float>(game.rules.dangeon_lv);
   const std::int64_t damage = trap.attack + RoundHalfEven(growth);
   const bool player = game.floor().ExistPlayer(masu);

@@ -10,6 +10,7 @@
 #include "dungeon/combat/shots.h"
 #include "dungeon/floors/effects.h"
 #include "dungeon/play/message_log.h"
+#include "dungeon/play/vitals.h"
 
 namespace cd::dungeon {
 namespace {
@@ -144,9 +145,7 @@ Routine SpecialAttackFinish(GameController& game, Enemy& enemy, const SpecialAtt
       if (attack.code == EnemySpecial::HealPlayer) {
         LongRangeHeal(game, enemy, hit.damage);
       } else {
-        using enum StatusId;
-        constexpr std::array kGifts = {AttackUp5, Guard5, RegenSmall, Evade5, Crit10};
-        LongRangeBuf(game, enemy, Pick(game.random(), kGifts), kGiftTurns);
+        LongRangeBuf(game, enemy, Pick(game.random(), kSmallBuffs), kGiftTurns);
       }
       break;
   }

@@ -40,4 +40,8 @@ std::vector<Handle<Node>> DamageOmenArea(GameController& game, std::span<Masu* c
   return markers;
 }
 
+void HalfExplosionOn(GameController& game, const Masu& masu) {
+  if (const Handle<Node> blast = EffectOn(game, Effect::Explosion, masu.position(kBlastHeight))) blast->SetLocalScale(0.5f);
+}
+
 }  // namespace cd::dungeon

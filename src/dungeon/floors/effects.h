@@ -17,6 +17,9 @@ Handle<Node> EffectOn(GameController& game, Effect effect, Vec3 position, Node* 
 /// Its model in the bundle "prefabs".
 std::string AssetName(Prefab prefab);
 
+/// The small explosion of a trap or a panel.
+void HalfExplosionOn(GameController& game, const Masu& masu);
+
 /// A copy of a template that is no special object (a marker, the footprint) at a world position.
 Node& PlacePrefab(GameController& game, Prefab prefab, Vec3 position, Node& holder);
 

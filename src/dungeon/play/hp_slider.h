@@ -5,12 +5,20 @@
 
 #include "engine/core/node.h"
 
+namespace cd {
+class Camera;
+class Gauge;
+class Text;
+}  // namespace cd
+
 namespace cd::dungeon {
 
 class GameController;
 
 class HPSlider : public Component {
  public:
+  HPSlider(const Camera& camera, Node& body) : camera_(camera), body_(body) {}
+
   /// 0 shows no level.
   void SetLevel(int lv);
   void SetMaxHp(std::int64_t max);
@@ -18,6 +26,25 @@ class HPSlider : public Component {
   void ChangeColor(Color color);
   /// The trail stays for a moment before it catches up. A negative amount heals.
   void SkillDamaged(std::int64_t damage);
+
+  void OnCreated() override;
+  void OnEnabled() override { Chase(); }
+  void LateUpdate() override;
+
+ private:
+  void ShowHp();
+  /// Puts it under the feet of what it follows.
+  void Chase();
+
+  const Camera& camera_;
+  Handle<Node> body_;
+  Gauge* hp_slider_ = nullptr;
+  Gauge* hp_slider_damage_ = nullptr;
+  Text* hp_txt_ = nullptr;
+  std::int64_t hp_max_ = 1;
+  std::int64_t hp_ = 1;
+  /// Above 0 the trail is held for so many seconds; from -1 to 0 it catches up.
+  float damage_wait_ = 0.0f;
 };
 
 /// A hidden bar on the battle display that follows `body`. Show, hide and destroy it by its node.

@@ -9,4 +9,9 @@ namespace cd::dungeon {
 /// every hand-back that is owed. The revival opens the next player phase.
 void PlayerDeath(GameController& game);
 
+/// Asks, and then buys a revival from the server.
+void Continue(GameController& game);
+/// Asks, and then ends in the game over.
+void Retire(GameController& game);
+
 }  // namespace cd::dungeon

@@ -22,6 +22,13 @@ void MovedPosition(GameController& game, Masu& masu, int count, float speed, boo
 /// exactly that far. False, with a log line, when the player stays.
 bool LongRangeMove(GameController& game, int range, float speed, bool multi, bool point);
 
+/// Notes the room of the player's new square, and tells the chasers of a room that was left.
+void MoveBefore(GameController& game);
+/// Reveals and shows what can be seen from a square that the player passes.
+void MovingMeshMap(GameController& game, const Masu& masu);
+/// Ends any move on `now_masu` without an arrival, and drops the route.
+void HaltPlayer(GameController& game);
+
 /// `co_await` it for the end of the player's forced move, if there is one.
 inline Wait UntilLanded(const GameController& game) {
   return Until([&game] { return !game.move.moved; });

@@ -8,4 +8,11 @@ namespace cd::dungeon {
 /// Builds `game.snapshot` from every floor and the player.
 void PrepareSaveQuest(GameController& game);
 
+/// Writes it together with the marks of a quest in play. Does nothing without one.
+void SaveQuest(GameController& game);
+/// The same as the app is paused or quits, except that a dying player's quest is given up.
+void SuspendQuest(GameController& game);
+/// The quest is over: nothing is left to resume, and nothing is saved again.
+void CloseQuest(GameController& game);
+
 }  // namespace cd::dungeon

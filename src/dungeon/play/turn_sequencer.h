@@ -21,6 +21,13 @@ void EnemyTurnNext(GameController& game, Enemy& enemy);
 /// The monster has moved.
 void EnemyTurnEnd(GameController& game, Enemy& enemy);
 
+/// Lets every actor off the hand-back that it owes, which stops the enemy phase where it is.
+void CallOffHandBacks(GameController& game);
+/// Resets what lasts for one turn.
+void CloseTurn(GameController& game);
+
+/// The monsters straight next to the player, and those in the player's room, notice the player.
+void Discovered(GameController& game);
 /// The monsters straight next to the player notice the player.
 void DiscoveredInRoute(GameController& game);
 /// The monsters straight next to a decoy or an ally, and those in its room, notice it.

@@ -7,9 +7,14 @@
 
 namespace cd::dungeon {
 
+/// The small buffs that a "?" panel or a friendly monster gives.
+inline constexpr std::array kSmallBuffs = {StatusId::AttackUp5, StatusId::Guard5, StatusId::RegenSmall, StatusId::Evade5, StatusId::Crit10};
+
 /// As an amount of healing: all of it.
 inline constexpr std::int64_t kFullHeal = 9999;
 
+/// At a fifth of the maximum HP or less.
+bool InDanger(const PlayerState& player);
 /// Adds to HP and redraws it. False when none is left; the caller then starts PlayerDeath.
 bool SetHp(GameController& game, std::int64_t delta);
 /// Heals with a log line, an effect and a sound; `lv_bonus` scales the amount by the level and spreads it.
@@ -31,6 +36,8 @@ void GetStatus(GameController& game, StatusId type, int turn, int count);
 void CountStatus(GameController& game, StatusId type);
 /// Takes a buff away, along with the maximum HP that it gave. The caller redraws the status bar.
 void EndStatus(GameController& game, StatusId type);
+/// Regeneration, poison and cures, at the start of the enemy phase. True when the player has died of it.
+bool TurnEndStatus(GameController& game);
 /// Takes a bad status and its mark away; nothing if it is not held.
 void BadStatusRemove(GameController& game, BadStatusId type);
 

@@ -1,0 +1,64 @@
+#include "dungeon/play/hp_slider.h"
+
+#include "dungeon/play/battle_view.h"
+#include "engine/render/camera.h"
+
+namespace cd::dungeon {
+namespace {
+
+constexpr float kTrailHold = 0.2f;
+constexpr Vec3 kToFeet{0.0f, kGroundHeight - kActorHeight, -1.6f};
+
+}  // namespace
+
+void HPSlider::OnCreated() {
+  hp_slider_damage_ = &AddGauge(node(), {0, 0, 0, 12}, theme::kPaleGold);
+  hp_slider_ = &AddGauge(node(), {0, 0, 0, 12}, theme::kRed);
+  hp_slider_->track = hp_slider_->rim = {0, 0, 0, 0};
+  hp_txt_ = &AddLabel(node(), {0, 11, 0, 22}, {}, {.size = theme::kSmall, .font = Font::Bold, .outlined = true});
+}
+
+void HPSlider::SetLevel(int lv) { hp_txt_->SetText(lv == 0 ? "" : fmt::format("Lv.{}", lv)); }
+
+void HPSlider::SetMaxHp(std::int64_t max) { SetHp(hp_max_ = max); }
+
+void HPSlider::SetHp(std::int64_t value) {
+  hp_ = value;
+  ShowHp();
+  hp_slider_damage_->fill_amount = hp_slider_->fill_amount;
+}
+
+void HPSlider::ChangeColor(Color color) { hp_slider_->color = color; }
+
+void HPSlider::SkillDamaged(std::int64_t damage) {
+  damage_wait_ = kTrailHold;
+  hp_slider_damage_->fill_amount = hp_slider_->fill_amount;
+  hp_ -= damage;
+  ShowHp();
+}
+
+void HPSlider::LateUpdate() {
+  Chase();
+  const float delta = engine().time().delta();
+  if (damage_wait_ > 0.0f) {
+    if ((damage_wait_ -= delta) <= 0.0f) damage_wait_ = -1.0f;
+  } else if (damage_wait_ < 0.0f) {
+    damage_wait_ = std::min(damage_wait_ + delta, 0.0f);
+    float& trail = hp_slider_damage_->fill_amount;
+    trail = Lerp(trail, hp_slider_->fill_amount, damage_wait_ + 1.0f);
+  }
+}
+
+void HPSlider::ShowHp() { hp_slider_->fill_amount = hp_ > 0 ? static_cast<float>(hp_) / static_cast<float>(hp_max_) : 0.0f; }
+
+void HPSlider::Chase() {
+  if (body_) node().SetPosition(ScreenToUi(camera_.WorldToScreenPoint(body_->position() + kToFeet)));
+}
+
+HPSlider& CreateHpBar(GameController& game, Node& body) {
+  Node& bar = AddGroup(game.display->hp_bars(), "Hpbar", {0, 0, 68, 12});
+  bar.SetActive(false);
+  return bar.Add<HPSlider>(*game.scene.main_camera, body);
+}
+
+}  // namespace cd::dungeon

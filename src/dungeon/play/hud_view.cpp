@@ -1,0 +1,172 @@
+#include "dungeon/play/hud_view.h"
+
+#include "dungeon/play/auto_mode.h"
+#include "dungeon/play/battle_view.h"
+#include "dungeon/play/tap_input.h"
+#include "shell/services.h"
+#include "ui/gestures.h"
+#include "ui/motion.h"
+
+namespace cd::dungeon {
+namespace {
+
+constexpr float kButtonRow = 784;
+constexpr float kCardRow = 846;
+constexpr float kCardSize = 98;
+constexpr float kCardPitch = 105;
+constexpr Vec2 kEyeCentre{490, 728};
+
+constexpr TextStyle kCounter{.size = 22, .font = Font::Bold, .align = Align::Right};
+
+void AddStatusBar(HudView& hud, GameController& game) {
+  AssetManager& assets = game.services.assets;
+  Node& bar = AddPanel(*hud.root, {0, 0, 0, 88}, PanelStyle::Bar, "StatusBar");
+  hud.portrait = &AddPicture(bar, {8, 6, 76, 76});
+  hud.hp_bar = &AddGauge(bar, {94, 10, 370, 30});
+  hud.hp_bar->node().Add<Flashing>(0.6f).SetEnabled(false);
+  hud.hp_text = &AddLabel(bar, {94, 10, 370, 30}, {}, {.font = Font::Bold, .outlined = true});
+  hud.level = &AddHeading(bar, {98, 46, 100, 34}, {}, 22, Align::Left);
+  const auto add_counter = [&](float x, const char* icon) {
+    Node& well = AddPanel(bar, {x, 47, 120, 32}, PanelStyle::Inset);
+    AddPicture(well, {2, -3, 38, 38}, assets.Ui(icon));
+    return &AddLabel(well, {40, 0, -12, 0}, {}, kCounter);
+  };
+  hud.souls = add_counter(214, "soul");
+  hud.chests = add_counter(344, "chest");
+  AddIconButton(bar, {476, 16, 54, 54}, Icon::Menu, "Menu", [&game] { game.display->MenuOpen(); });
+  hud.statuses = &AddStack(*hud.root, "Statuses", {8, 94, 364, 44}, {.columns = 8, .spacing = 1});
+}
+
+void AddRing(HudView& hud, GameController& game) {
+  constexpr float kSize = 250;
+  hud.ring = &AddGroup(*hud.root, "Ring", {0, 0, kSize, kSize});
+  for (const DirectionCode direction : kDirections) {
+    const Vec2 way = glm::normalize(Vec2(StepOf(direction).x, -StepOf(direction).y));
+    Text& arrow = AddIcon(*hud.ring, {0, 0, 64, 64}, Icon::Up, theme::kPaleGold);
+    arrow.outline = 2;
+    arrow.node().SetLocalPosition({way * Vec2(104, 88), 0});
+    arrow.node().SetLocalEuler({0, 0, glm::degrees(std::atan2(-way.x, way.y))});
+  }
+  const auto swing = [&game] {
+    if (game.turn.input_ok) SwingInPlace(game);
+  };
+  hud.attack_button = &AddButton(*hud.ring, {55, 262, 140, 56}, "攻撃", swing,
+                                 {.style = ButtonStyle::Danger, .icon = Icon::Sword, .sound = UiSound::None}).node();
+  hud.ring->SetActive(false);
+}
+
+void AddMessages(HudView& hud) {
+  Node& log = AddPanel(*hud.root, {8, kButtonRow - 48, 430, 40}, PanelStyle::Glass, "Log");
+  WidgetOf(log).SetPivot({0, 0});
+  log.Add<MessaggeLogClose>(log);
+  hud.log = &AddLabel(log, {12, 7, -10, -5}, {}, {.size = 17, .align = Align::BottomLeft});
+  hud.log->format.line_spacing = 1.3f;
+
+  Node& status = AddPanel(*hud.root, {8, 190, 364, 110}, PanelStyle::Glass, "StatusExplain");
+  hud.status_explain = &AddLabel(status, {14, 8, -14, -8}, {}, {.size = 18, .align = Align::Left});
+
+  Node& explain = AddPanel(*hud.root, {8, 626, -8, 150}, PanelStyle::Glass, "Explain");
+  hud.explain = {.root = &explain,
+                 .title = &AddHeading(explain, {16, 8, 340, 36}, {}, 24, Align::Left),
+                 .counter = &AddLabel(explain, {360, 8, -16, 36}, {}, {.size = 18, .align = Align::Right, .color = theme::kCyan}),
+                 .body = &AddLabel(explain, {16, 48, -16, -8}, {}, {.size = 18, .align = Align::TopLeft})};
+
+  Node& boss = AddPanel(*hud.root, {0, 640, 0, 96}, PanelStyle::Bar, "BossName");
+  AddLabel(boss, {0, 6, 0, 26}, "― BOSS ―", {.size = 18, .font = Font::Bold, .color = theme::kWarningText});
+  hud.boss_name = &AddHeading(boss, {10, 32, -10, 54}, {}, 38);
+  for (Node* panel : {&log, &status, &explain, &boss}) panel->SetActive(false);
+}
+
+CardView AddCard(Node& tab, const char* name, int slot) {
+  const Area area{11 + kCardPitch * static_cast<float>(slot), kCardRow, kCardSize, kCardSize};
+  AddPanel(tab, area, PanelStyle::Inset);
+  Node& card = AddGroup(tab, name + std::to_string(slot), area);
+  auto& gesture = card.Add<BattleConcept>();
+  gesture.effect = AddGlow(card, {-34, -34, kCardSize + 68, kCardSize + 68}).node();
+  gesture.effect->SetActive(false);
+  return {.gesture = &gesture,
+          .picture = &AddPicture(card, {}),
+          .kind = &AddPicture(card, {-3, -3, 32, 32}),
+          .uses = &AddLabel(card, {40, 64, -6, 32}, {}, {.size = 26, .font = Font::Bold, .align = Align::Right, .outlined = true})};
+}
+
+void AddCards(HudView& hud, GameController& game) {
+  AddPanel(*hud.root, {0, kCardRow - 12, 0, 0}, PanelStyle::Bar, "CardBar");
+  for (const CardTab tab : {CardTab::Concepts, CardTab::Items}) {
+    const auto index = std::to_underlying(tab);
+    const bool concepts = tab == CardTab::Concepts;
+    hud.tabs[index] = &AddGroup(*hud.root, concepts ? "Concepts" : "Items");
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+      (concepts ? hud.concepts : hud.items)[slot] = AddCard(*hud.tabs[index], concepts ? "Concept" : "Item", slot);
+    }
+    hud.tab_buttons[index] = &AddButton(*hud.root, {8 + 112 * index, kButtonRow, 106, 46}, concepts ? "概念" : "アイテム",
+                                        [&game, tab] { game.display->BattleTab(tab); }, {.sound = UiSound::Select});
+  }
+}
+
+void AddEye(HudView& hud, GameController& game) {
+  Node& wall = AddDim(*hud.root, "Wall", 0.0f);
+  wall.SetActive(false);
+  Node& pad = AddPanel(*hud.root, {kEyeCentre.x - 40, kEyeCentre.y - 40, 80, 80}, PanelStyle::Glass, "Eye");
+  pad.Get<Box>()->style.radius = 40;
+  Node& knob = AddPicture(pad, {14, 14, 52, 52}, game.services.assets.GetSpriteFromBundle("battleui", "eye")).node();
+  hud.eye = &pad.Add<CameraMove>(*game.scene.camera, knob, wall);
+}
+
+void AddModeButtons(HudView& hud, GameController& game) {
+  // Any tap but one on these buttons ends auto mode.
+  hud.auto_badge = &AddTapArea(*hud.root, {}, "AutoBadge", [&game] { AutoModeCancel(game); }, UiSound::Cancel).node();
+  Text& badge = AddBadge(*hud.auto_badge, {140, 262, 260, 38}, Glyph(Icon::Auto) + " オート中（タップで解除）", theme::kBlue);
+  badge.node().Add<Flashing>(0.4f, true);
+  hud.auto_badge->SetActive(false);
+
+  const auto add = [&](float x, float width, const char* text, Action action) {
+    return &AddButton(*hud.root, {x, kButtonRow, width, 46}, text, std::move(action), {.style = ButtonStyle::Quiet, .sound = UiSound::Select});
+  };
+  add(262, 76, "ログ", [&game] { game.display->MessageLogAll(); });
+  hud.speed_button = add(344, 84, "倍速", [&game] { SpeedUp(game); });
+  hud.auto_button = add(434, 98, "オート", [&game] { AutoMode(game); });
+}
+
+/// A hand whose fingertip is at `tip`, and which moves by `gesture`.
+Node& AddHand(Node& parent, AssetManager& assets, Vec2 tip, Vec2 gesture, bool from_above = false) {
+  constexpr float kSize = 88;
+  Node& hand = AddPicture(parent, {tip.x - kSize * (from_above ? 0.6f : 0.4f), tip.y - (from_above ? kSize : 0), kSize, kSize}, assets.Ui("hand")).node();
+  if (from_above) hand.SetLocalEuler({0, 0, 180});
+  hand.Add<Bob>(gesture, 1.1f);
+  hand.SetActive(false);
+  return hand;
+}
+
+void AddHints(HudView& hud, GameController& game) {
+  AssetManager& assets = game.services.assets;
+  Node& root = *hud.root;
+  const Vec2 nudge(0, 14);
+  hud.hints = {{Hint::Player, &AddHand(root, assets, {270, 430}, nudge, true)},
+               {Hint::ItemTab, &AddHand(root, assets, {173, kButtonRow + 6}, nudge, true)},
+               {Hint::Eye, &AddHand(root, assets, kEyeCentre - Vec2(0, 40), nudge, true)},
+               {Hint::AutoMode, &AddHand(root, assets, {483, kButtonRow - 90}, nudge, true)}};
+  game.battle_ui.swipe_hint = AddHand(root, assets, {60, kCardRow + 40}, {0, 110});
+  game.battle_ui.uses_hint = AddHand(root, assets, {92, kCardRow + 66}, nudge, true);
+  game.battle_ui.drag_hint = AddHand(root, assets, {270, 500}, {90, 0});
+}
+
+}  // namespace
+
+HudView BuildHud(Node& screen, GameController& game) {
+  HudView hud{.root = &AddGroup(screen, "Hud")};
+  hud.hp_bars = &AddGroup(*hud.root, "HpBars");
+  game.battle_ui.warp_overlay = AddDim(*hud.root, "Warp", 0.9f);
+  game.battle_ui.warp_overlay->SetActive(false);
+  AddStatusBar(hud, game);
+  AddEye(hud, game);
+  AddMessages(hud);
+  AddRing(hud, game);
+  AddCards(hud, game);
+  AddModeButtons(hud, game);
+  AddHints(hud, game);
+  game.battle_ui.cut_in = AddGroup(*hud.root, "CutIn");
+  return hud;
+}
+
+}  // namespace cd::dungeon
