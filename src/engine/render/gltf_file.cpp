@@ -31,7 +31,7 @@ std::uint32_t ReadIndex(const unsigned char* element, int type) {
   }
 }
 
-/// The parser follows an image's buffer view without looking where it leads, and pictures are decoded later anyway.
+/// A picture is decoded when it is first drawn.
 bool SkipImage(tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
   return true;
 }

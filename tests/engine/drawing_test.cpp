@@ -1,0 +1,134 @@
+// What the renderer puts on an offscreen window, read back pixel by pixel.
+#include "engine/core/files.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "tests/engine/render_fixture.h"
+#include "tests/support/temp_folder.h"
+
+namespace cd::test {
+namespace {
+
+constexpr std::uint32_t kRed = 0xff0000;
+constexpr std::uint32_t kGreen = 0x00ff00;
+constexpr std::uint32_t kBlue = 0x0000ff;
+
+class DrawingTest : public RenderFixture {
+ protected:
+  DrawingTest() { camera.clear_color = Color::Hex(kBlue); }
+
+  /// Draws a frame, and gives the colour at a point in design pixels.
+  std::uint32_t At(Vec2 point = {270, 480}) {
+    engine.Get<Renderer>().Draw(*window);
+    const Screenshot shot = window->Capture();
+    const glm::ivec2 pixel(point.x / 2 + 65, (kDesignHeight - point.y) / 2);
+    const std::uint8_t* rgb = &shot.pixels.at((pixel.y * shot.width + pixel.x) * 4);
+    return rgb[0] << 16 | rgb[1] << 8 | rgb[2];
+  }
+
+  MeshRenderer& AddQuad(std::uint32_t rgb, float z, Material material = {.lit = false}) {
+    material.color = Color::Hex(rgb);
+    Node& node = engine.scene().AddChild();
+    node.SetPosition({0, 0, z});
+    return node.Add<MeshRenderer>(Mesh::Quad({2, 2}, material));
+  }
+
+  /// Half the design size, with a bar of 65 pixels on each side.
+  std::unique_ptr<Window> window = Window::Offscreen({400, 480}).value();
+};
+
+TEST_F(DrawingTest, TheDesignAreaIsLetterboxed) {
+  EXPECT_EQ(At({-4, 480}), 0U);
+  EXPECT_EQ(At({4, 480}), kBlue);
+  EXPECT_EQ(window->ToDesign({65, 480}), Vec2(0, 0));
+  EXPECT_EQ(window->ToDesign({200, 120}), Vec2(270, 720));
+  EXPECT_EQ(Letterbox({540, 1000}), (PixelRect{0, 20, 540, 960}));
+}
+
+TEST_F(DrawingTest, AModelShowsItsFrontWhereTheCameraSaysItIs) {
+  Node& model = Instantiate(TriangleDocument());
+  model.SetPosition({2, 3, 0});
+  const Vec2 place = camera.WorldToScreenPoint(model.position());
+  EXPECT_EQ(At(place), kRed);
+  model.SetLocalScale({-1, 1, 1});
+  EXPECT_EQ(At(place), kRed) << "a mirror image keeps its front";
+  model.SetLocalEuler({0, 180, 0});
+  EXPECT_EQ(At(place), kBlue);
+}
+
+TEST_F(DrawingTest, BlendShapesAndColoursBelongToOneInstance) {
+  const ModelPtr model = Model::Load(Glb(TriangleDocument())).value();
+  auto& moved = *model->Instantiate(engine.scene()).GetInChildren<MeshRenderer>();
+  model->Instantiate(engine.scene());
+  moved.SetBlendShapeWeight(0, 25);
+  moved.SetBlendShapeWeight(7, 100);
+  moved.color = Color::Hex(0x800000);
+  EXPECT_EQ(At(), kRed);
+  EXPECT_EQ(At(camera.WorldToScreenPoint({2.5f, 0, 0})), 0x800000U);
+}
+
+TEST_F(DrawingTest, DepthLayersSwitchesAndBlending) {
+  MeshRenderer& front = AddQuad(kRed, 0);
+  MeshRenderer& back = AddQuad(kGreen, 1);
+  EXPECT_EQ(At(), kRed);
+  front.color.a = 0.2f;
+  EXPECT_EQ(At(), 0x33cc00U);
+  front.SetEnabled(false);
+  EXPECT_EQ(At(), kGreen);
+  camera.monotone = true;
+  EXPECT_EQ(At(), 0x969696U);
+  camera.monotone = false;
+
+  back.node().layer = 13;
+  camera.culling_mask = LayerBit(0);
+  AddQuad(kRed, -1, {.mode = Material::Mode::Additive, .lit = false});
+  EXPECT_EQ(At(), kRed | kBlue);
+  Camera& overlay = camera.node().AddChild().Add<Camera>();
+  overlay.culling_mask = LayerBit(13);
+  overlay.depth = camera.depth + 1;
+  EXPECT_EQ(At(), kGreen) << "a later camera covers nearer things of an earlier one";
+}
+
+TEST_F(DrawingTest, LightsAddToTheAmbientAndNeverTakeAway) {
+  camera.ambient = Color::Hex(0);
+  AddQuad(kRed, 0, {.rim = 0});
+  Light& light = engine.scene().AddChild().Add<Light>(Light::Kind::Directional, Color{}, 0.4f);
+  EXPECT_EQ(At(), 0x660000U);
+  engine.scene().AddChild().Add<Light>().intensity = -0.5f;
+  EXPECT_EQ(At(), 0x660000U);
+  light.node().SetEuler({0, 180, 0});
+  EXPECT_EQ(At(), 0U);
+}
+
+TEST_F(DrawingTest, ParticlesAreHiddenBySolids) {
+  engine.scene().AddChild().Add<ParticleSystem>(
+      Emitter{.shape = ParticleShape::Disc, .burst = 1, .colors = {{0, 1, 0, 1}}});
+  EXPECT_EQ(At(), kGreen | kBlue);
+  AddQuad(kRed, -1);
+  EXPECT_EQ(At(), kRed);
+}
+
+TEST_F(DrawingTest, TexturesStandUprightAndSurviveUpdatesFilesAndContexts) {
+  const Vec2 top = camera.WorldToScreenPoint({0, 0.8f, 0});
+  const Vec2 bottom = camera.WorldToScreenPoint({0, -0.8f, 0});
+  MeshRenderer& quad = AddQuad(0xffffff, 0, {.mode = Material::Mode::Translucent, .lit = false});
+  quad.texture = Texture::FromPixels(1, 2, {255, 0, 0, 255, 255, 255, 255, 0});
+  EXPECT_EQ(At(top), kRed);
+  EXPECT_EQ(At(bottom), kBlue);
+  quad.texture->Update(0, 1, 1, 1, std::vector<std::uint8_t>{0, 255, 0, 255});
+  EXPECT_EQ(At(bottom), kGreen);
+  window = Window::Offscreen({400, 480}).value();
+  EXPECT_EQ(At(bottom), kGreen);
+
+  const TempFolder folder;
+  ASSERT_TRUE(engine.Get<Renderer>().SaveScreenshot(*window, folder.path() / "shot.png"));
+  quad.texture = Texture::FromEncoded(ReadFile(folder.path() / "shot.png").value());
+  EXPECT_EQ(quad.texture->width(), 400);
+  EXPECT_EQ(At(camera.WorldToScreenPoint({-0.9f, 0, 0})), 0U) << "the picture's left bar";
+  EXPECT_FALSE(Texture::FromEncoded("not a picture"));
+}
+
+}  // namespace
+}  // namespace cd::test
