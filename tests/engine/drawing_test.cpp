@@ -102,6 +102,18 @@ TEST_F(DrawingTest, LightsAddToTheAmbientAndNeverTakeAway) {
   EXPECT_EQ(At(), 0U);
 }
 
+TEST_F(DrawingTest, EdgesAreSmoothedAgainstWhatWasDrawnBefore) {
+  camera.culling_mask = 0;
+  Camera& overlay = camera.node().AddChild().Add<Camera>();
+  overlay.depth = camera.depth + 1;
+  // Its left edge runs down the middle of a column of pixels.
+  AddQuad(kRed, 0).node().SetPosition(camera.ScreenToWorldPoint({271, 480, 10}) + Vec3(1, 0, 0));
+  EXPECT_EQ(At({269, 480}), kBlue);
+  EXPECT_NEAR(At({271, 480}) >> 16, 0x80, 1);
+  EXPECT_NEAR(At({271, 480}) & kBlue, 0x80, 1);
+  EXPECT_EQ(At({273, 480}), kRed);
+}
+
 TEST_F(DrawingTest, ParticlesAreHiddenBySolids) {
   engine.scene().AddChild().Add<ParticleSystem>(
       Emitter{.shape = ParticleShape::Disc, .burst = 1, .colors = {{0, 1, 0, 1}}});

@@ -27,7 +27,7 @@ uniform vec4 u_color;
 uniform vec3 u_emissive;
 uniform vec4 u_surface;  // Rim, outline width, 0 when additive, 1 when double-sided.
 
-out vec4 v_color;
+centroid out vec4 v_color;
 #if TEXTURED
 out vec2 v_uv;
 #endif
@@ -73,7 +73,7 @@ void main() {
 )";
 
 inline constexpr std::string_view kMeshFragmentShader = R"(
-in vec4 v_color;
+centroid in vec4 v_color;
 out vec4 o_color;
 #if TEXTURED
 in vec2 v_uv;

@@ -14,8 +14,16 @@ Mat4 FacingCamera(const View& view, Mat4 world) {
 }  // namespace
 
 void ViewPainter::Paint(Gpu& gpu, const View& view) {
-  if (view.camera.clear_color) gpu.ClearColor(view.Tone(ToVec4(*view.camera.clear_color)));
   Gather(view);
+  const std::optional<Color>& backdrop = view.camera.clear_color;
+  // Particles and translucent things have soft edges of their own.
+  const bool smoothed = !solid_.empty() && multisampler_.Begin(gpu.clip());
+  if (backdrop || smoothed) gpu.ClearColor(backdrop ? view.Tone(ToVec4(*backdrop)) : Vec4(0.0f));
+  PaintGathered(gpu, view);
+  if (smoothed) multisampler_.End(gpu, gpu.clip(), backdrop ? Blend::Opaque : Blend::Over);
+}
+
+void ViewPainter::PaintGathered(Gpu& gpu, const View& view) {
   if (solid_.empty() && translucent_.empty() && clouds_.empty()) return;
   Sort();
 

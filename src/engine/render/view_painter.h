@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/mesh_painter.h"
+#include "engine/render/multisampler.h"
 #include "engine/render/particle_painter.h"
 
 namespace cd {
@@ -22,8 +23,10 @@ class ViewPainter {
   void Gather(const View& view);
   void GatherMesh(const View& view, const MeshRenderer& renderer);
   void Sort();
+  void PaintGathered(Gpu& gpu, const View& view);
   void PaintTranslucent(Gpu& gpu, const View& view);
 
+  Multisampler multisampler_;
   MeshPainter meshes_;
   ParticlePainter particles_;
   std::vector<MeshDraw> solid_;
