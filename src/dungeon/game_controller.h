@@ -103,14 +103,17 @@ class GameController : public Component {
 /// Taken at the start of an action of the player, to ask after each wait whether the action may go on.
 class Life {
  public:
-  explicit Life(const GameController& game) : turn_(game.turn), deaths_(game.turn.deaths) {}
+  explicit Life(const GameController& game) : game_(game), deaths_(game.turn.deaths), floor_(game.progress.now_floor) {}
 
-  /// The player is dying, or has died since, even if revived.
-  bool ended() const { return turn_.deathing || turn_.deaths != deaths_; }
+  /// The player is dying, has died since (even if revived), or has left the floor.
+  bool ended() const {
+    return game_.turn.deathing || game_.turn.deaths != deaths_ || game_.progress.now_floor != floor_;
+  }
 
  private:
-  const TurnState& turn_;
+  const GameController& game_;
   int deaths_;
+  int floor_;
 };
 
 }  // namespace cd::dungeon

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/node.h"
 #include "engine/ui/pointer.h"
@@ -14,6 +15,9 @@ class BattleConcept : public Component, public PointerHandler {
   /// Drops the press without any of the calls.
   void CancelSelect();
 
+  void Update() override;
+  void OnDisabled() override { CancelSelect(); }
+
   std::function<void()> call_enter;  ///< A press begins.
   std::function<void()> call_up;     ///< The card is lifted.
   std::function<void()> call_down;   ///< It is lowered again.
@@ -21,6 +25,14 @@ class BattleConcept : public Component, public PointerHandler {
   std::function<void()> call_play;   ///< The press ends with the card lifted.
   Handle<Node> effect;               ///< The glow, shown while it is lifted.
   float move_up = 50.0f;
+
+ private:
+  void OnPointerDown(const PointerEvent& event) override { OnPointerEnter(event); }
+  void OnPointerEnter(const PointerEvent& event) override;
+  void SetLifted(bool lifted);
+
+  std::optional<Vec2> startpos_;  ///< Where the present press began.
+  bool uping_ = false;
 };
 
 }  // namespace cd::dungeon

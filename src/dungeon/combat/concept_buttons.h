@@ -10,7 +10,7 @@ void Concept(GameController& game, int slot);
 
 /// Marks the squares that it would reach.
 void CheckConcept(GameController& game, int slot);
-/// The same for one of the two concepts whose ranges the tutorial points at.
+/// The same for a concept at level 1 that the tutorial points at.
 void CheckTutorialConcept(GameController& game, int cid);
 
 /// Removes every preview and hides the explanation.

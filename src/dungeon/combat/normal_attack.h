@@ -9,4 +9,7 @@ namespace cd::dungeon {
 /// input again when it is refused.
 Routine AttackAnim(GameController& game, bool atk_btn);
 
+/// The same in the enemy phase, facing the monster that has just hit. It ends that monster's action.
+Routine CounterAttack(GameController& game, Enemy& attacker);
+
 }  // namespace cd::dungeon

@@ -12,6 +12,9 @@ namespace cd::dungeon {
 /// player dies); with it the caller awaits it and goes on.
 Routine EnemyAttack(GameController& game, Enemy& enemy, EnemyHit hit, bool other_turn, SpecialObject* object = nullptr);
 
+/// Starts the forced moves by which the player and the monster change squares.
+void SwapPlaces(GameController& game, Enemy& enemy);
+
 /// The blast of a trap or an object.
 void SpecialDamaged(GameController& game, const EnemyHit& hit);
 

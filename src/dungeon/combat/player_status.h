@@ -8,6 +8,9 @@
 
 namespace cd::dungeon {
 
+/// Gives it with its mark, unless it is held or a guard blocks it.
+void PlayerBadStatus(GameController& game, BadStatusId type);
+
 /// Rolls for paralysis. True, with its effect and log line, when the action is lost.
 bool Paralysis(GameController& game);
 
@@ -15,6 +18,9 @@ bool Paralysis(GameController& game);
 void HealBadStatus(GameController& game, std::optional<BadStatusId> type = std::nullopt);
 /// Makes the marks of the bad statuses anew, on the current floor's player.
 void PlayerBadStatusEffectAll(GameController& game);
+
+/// Takes away that many random buffs, or all of them. Returns how many went.
+int RemoveStatus(GameController& game, std::optional<int> count = std::nullopt);
 
 /// The code of the character's voices.
 std::string get_chara_voice(const GameController& game);
