@@ -9,6 +9,10 @@ GameController::GameController(Services& all_services) : services(all_services),
 
 bool GameController::in_tutorial_quest() const { return data.tutorial_step() == TutorialStep::TutorialQuest; }
 
+bool GameController::in_event_quest() const {
+  return data.dungeon_info.id >= kFirstEventQuest && data.dungeon_info.id <= kLastEventQuest;
+}
+
 std::string GameController::NameOf(const Enemy& enemy) const { return Red(data.enemy_name(enemy.enemy_id)); }
 
 Hold GameController::HoldAnimating() const { return Hold(data.animating); }

@@ -30,6 +30,9 @@ class Torch;
 inline constexpr Vec3 camera_first_pos{0.0f, 38.0f, -30.0f};
 inline constexpr float kFieldOfView = 48.0f;
 
+inline constexpr int kFirstEventQuest = 101;
+inline constexpr int kLastEventQuest = 115;
+
 /// The 3D world. All its holders lie at the origin.
 struct DungeonScene {
   Handle<DangeonEditorController> editor;
@@ -65,6 +68,7 @@ class GameController : public Component {
   bool on_last_floor() const { return progress.now_floor + 1 == floor_count(); }
   /// Read afresh from the save.
   bool in_tutorial_quest() const;
+  bool in_event_quest() const;
   /// The monster's name in the log's red.
   std::string NameOf(const Enemy& enemy) const;
 

@@ -19,8 +19,6 @@ constexpr std::array kTutorialConcepts = {14, 3, 44, 75, 83};
 constexpr char kControlsSeenKey[] = "Tutorial";
 
 // Each resident has three event quests, in the order of the characters' ids.
-constexpr int kFirstEventQuest = 101;
-constexpr int kLastEventQuest = 115;
 constexpr int kQuestsPerEvent = 3;
 constexpr int kEventLevel = 40;
 
@@ -42,7 +40,8 @@ int SpawnInterval(const QuestRules& rules) {
 void ReadRules(GameController& game) {
   const DungeonField& quest = game.data.dungeon_info;
   QuestRules& rules = game.rules;
-  for (const int id : ParseIntList(quest.gimmick).value_or(std::vector<int>())) rules.gimmickarr.push_back(static_cast<GimmickId>(id));
+  for (const int id : ParseIntList(quest.gimmick).value_or(std::vector<int>()))
+    rules.gimmickarr.push_back(static_cast<GimmickId>(id));
   if (!rules.gimmickarr.empty() && game.in_tutorial_quest()) rules.gimmickarr.push_back(GimmickId::ChestConcept);
   rules.enemyarr = ParseIntList(quest.enemy_kind).value_or(std::vector<int>());
   rules.dangeon_lv = quest.enemy_rank;
@@ -50,7 +49,9 @@ void ReadRules(GameController& game) {
   rules.enemy_pop_turn = SpawnInterval(rules);
 }
 
-ConceptSlot FullSlot(int concept_id, int lv) { return {concept_id, lv, concept_mp(concept_id, lv), concept_mp(concept_id, lv)}; }
+ConceptSlot FullSlot(int concept_id, int lv) {
+  return {concept_id, lv, concept_mp(concept_id, lv), concept_mp(concept_id, lv)};
+}
 
 void FillSlots(GameController& game, const std::vector<int>& party) {
   for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -68,11 +69,12 @@ void EventCharaCheck(GameController& game) {
   const Data& data = game.data;
   PlayerState& player = game.player;
   const auto visit = std::ranges::find(data.charastory_data, data.chara_story_id, &StoryItem::sid);
-  if (data.use_friend_chara && visit != data.charastory_data.end() && visit->chara_id2 >= 1 && visit->chara_id2 <= kCharaCount) {
+  if (data.use_friend_chara && visit != data.charastory_data.end() && visit->chara_id2 >= 1 &&
+      visit->chara_id2 <= kCharaCount) {
     player.party_chara = visit->chara_id2;
   }
-  if (const int id = data.dungeon_info.id; id >= kFirstEventQuest && id <= kLastEventQuest) {
-    player.party_chara = std::to_underlying(Chara::Volmo) + (id - kFirstEventQuest) / kQuestsPerEvent;
+  if (game.in_event_quest()) {
+    player.party_chara = std::to_underlying(Chara::Volmo) + (data.dungeon_info.id - kFirstEventQuest) / kQuestsPerEvent;
     player.player_lv = kEventLevel;
   }
 }
@@ -114,7 +116,7 @@ void Create(GameController& game) {
     player.party_chara = game.resumed->player.party_chara;
     if (player.party_chara != leader_id) data.use_friend_chara = true;
   }
-  player.player_hp = player.player_hp_max = BaseMaxHp(game);
+  player.player_hp = player.player_hp_max = chara_hp(player.party_chara, player.player_lv, /*skill_on=*/true);
   player.attack_point = chara_atk(player.party_chara, player.player_lv, /*skill_on=*/true);
   if (game.resumed) Resume(game, game.resumed->player);
 

@@ -53,7 +53,10 @@ void Heal(GameController& game, std::int64_t amount, bool lv_bonus) {
   SetHp(game, amount);
 }
 
-std::int64_t BaseMaxHp(const GameController& game) { return chara_hp(game.player.party_chara, game.player.player_lv, true); }
+std::int64_t BaseMaxHp(const GameController& game) {
+  const bool skill_on = !game.data.use_friend_chara || game.in_event_quest();
+  return chara_hp(game.player.party_chara, game.player.player_lv, skill_on);
+}
 
 void GetSoul(GameController& game, std::int64_t delta) {
   const std::int64_t cap = SoulCap(game.rules);
@@ -68,7 +71,8 @@ void SetPoint(GameController& game) {
 }
 
 bool SkillCheck(const GameController& game, Chara chara, int lv) {
-  return game.player.party_chara == std::to_underlying(chara) && lv <= (game.data.use_friend_chara ? 1 : game.player.player_lv);
+  return game.player.party_chara == std::to_underlying(chara) &&
+         lv <= (game.data.use_friend_chara ? 1 : game.player.player_lv);
 }
 
 void GetStatus(GameController& game, StatusId type, int turn, int count) {
@@ -110,7 +114,8 @@ bool TurnEndStatus(GameController& game) {
     if (OneIn(game.random(), 10)) BadStatusRemove(game, BadStatusId::Poison);
   }
   if (player.Has(BadStatusId::Paralysis) && OneIn(game.random(), 5)) BadStatusRemove(game, BadStatusId::Paralysis);
-  if (const auto drains = std::ranges::count(player.concepts, kSoulDrainConcept, &ConceptSlot::id)) GetSoul(game, -drains);
+  if (const auto drains = std::ranges::count(player.concepts, kSoulDrainConcept, &ConceptSlot::id))
+    GetSoul(game, -drains);
   return game.turn.deathing;
 }
 

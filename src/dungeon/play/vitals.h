@@ -8,7 +8,8 @@
 namespace cd::dungeon {
 
 /// The small buffs that a "?" panel or a friendly monster gives.
-inline constexpr std::array kSmallBuffs = {StatusId::AttackUp5, StatusId::Guard5, StatusId::RegenSmall, StatusId::Evade5, StatusId::Crit10};
+inline constexpr std::array kSmallBuffs = {StatusId::AttackUp5, StatusId::Guard5, StatusId::RegenSmall,
+                                           StatusId::Evade5, StatusId::Crit10};
 
 /// As an amount of healing: all of it.
 inline constexpr std::int64_t kFullHeal = 9999;
@@ -19,7 +20,7 @@ bool InDanger(const PlayerState& player);
 bool SetHp(GameController& game, std::int64_t delta);
 /// Heals with a log line, an effect and a sound; `lv_bonus` scales the amount by the level and spreads it.
 void Heal(GameController& game, std::int64_t amount, bool lv_bonus);
-/// The maximum HP that the quest began with.
+/// The maximum HP without buffs. A visitor's leaves out the bonuses of skills.
 std::int64_t BaseMaxHp(const GameController& game);
 
 /// Adds souls, within 0 and the quest's cap.

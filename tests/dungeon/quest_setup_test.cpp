@@ -1,0 +1,39 @@
+#include "data/rule_tables.h"
+#include "dungeon/play/vitals.h"
+#include "tests/dungeon/play_fixture.h"
+
+namespace cd::dungeon {
+namespace {
+
+class QuestSetup : public PlayTest {};
+
+TEST_F(QuestSetup, RulesAreAnnouncedAndApplied) {
+  quest.SetParty({.concepts = {{14}, {66}, {66}}});
+  Play({"@."}, {.gimmicks = {GimmickId::MaxAwakening, GimmickId::SoulCap200, GimmickId::SlowSpawn}});
+  EXPECT_TRUE(quest.Logged("最大覚醒"));
+  EXPECT_EQ(player().concepts[0].mp, concept_mp(14, 4));
+  EXPECT_EQ(player().concepts[3].id, 0);
+  EXPECT_EQ(game().rules.enemy_pop_turn, 4);
+  ASSERT_EQ(player().status.size(), 1u);
+  EXPECT_EQ(player().status.front().status_count, 5);
+
+  GetSoul(game(), 999);
+  EXPECT_EQ(player().soul, 200);
+  GetSoul(game(), -999);
+  EXPECT_EQ(player().soul, 0);
+}
+
+TEST_F(QuestSetup, AnEventIsPlayedByItsResidentWhomThePlayerNeedNotOwn) {
+  quest.Play(104);
+  EXPECT_TRUE(SkillCheck(game(), Chara::Myarudo, 40));
+  EXPECT_EQ(BaseMaxHp(game()), chara_hp(3, 40, true));
+  const std::int64_t attack = player().attack_point;
+
+  quest.Reopen();
+  quest.CloseTip();
+  EXPECT_EQ(player().party_chara, 3);
+  EXPECT_EQ(player().attack_point, attack);
+}
+
+}  // namespace
+}  // namespace cd::dungeon

@@ -1,0 +1,83 @@
+#include "data/quest_save.h"
+#include "dungeon/play/floor_change.h"
+#include "dungeon/play/quest_snapshot.h"
+#include "dungeon/play/vitals.h"
+#include "tests/dungeon/play_fixture.h"
+
+namespace cd::dungeon {
+namespace {
+
+class Resuming : public PlayTest {};
+
+TEST_F(Resuming, BringsBackEverythingThatWasSaved) {
+  quest.SetParty({.chara = 4, .lv = 12, .concepts = {{14, 2}, {3}}});
+  quest.Play({Walled({"@>"}), Walled({"@.k#..a", ".R.,..C", "B..#a.>"})});
+  Go({2, 1});
+  GetStatus(game(), StatusId::Regen, 9, 0);
+  GetBelongings(game(), ItemId::Throw, 2);
+  GetSoul(game(), 42);
+  ConceptMp(game(), 0, -1);
+  player().treasure.push_back(1);
+  quest.Wait(0.5f);
+  Go({2, 2});
+  const QuestSnapshot before = *game().snapshot;
+  const std::int64_t attack = player().attack_point;
+
+  // Leaving again from the tip panel must not overwrite the save.
+  quest.Reopen();
+  quest.WaitFor("Tap Next");
+  quest.engine().Pause();
+  quest.Reopen();
+  quest.CloseTip();
+
+  PrepareSaveQuest(game());
+  EXPECT_EQ(floor().pos(), (Point{2, 2}));
+  EXPECT_EQ(player().attack_point, attack);
+  EXPECT_TRUE(game().snapshot->player == before.player);
+  EXPECT_TRUE(game().snapshot->floors == before.floors);
+  EXPECT_TRUE(game().snapshot->masus == before.masus);
+  EXPECT_TRUE(game().snapshot->enemies == before.enemies);
+  EXPECT_TRUE(game().snapshot->specials == before.specials);
+}
+
+TEST_F(Resuming, ASaveInTheMiddleOfATurnIsThatOfItsStart) {
+  Play({"@H."});
+  quest.TapSquare({2, 1});
+  quest.WaitUntil([this] { return !player().belongings.empty(); }, "the item");
+  quest.WaitForTurn();
+  GetBelongings(game(), ItemId::Throw, 1);
+  quest.Reopen();
+  quest.CloseTip();
+  EXPECT_EQ(player().belongings.size(), 1u);
+  EXPECT_TRUE(floor().sp_objs.empty());
+}
+
+TEST_F(Resuming, ACrashResumesFromTheStartWithoutItsGiftsAgain) {
+  quest.SetParty({.concepts = {{67}}});
+  Play({"@."});
+  quest.Kill();
+  quest.Reopen();
+  quest.CloseTip();
+  EXPECT_TRUE(game().progress.recreate);
+  EXPECT_EQ(player().belongings, std::vector(2, ItemId::HealFull));
+}
+
+TEST_F(Resuming, AClearIsReportedUntilItIsAcceptedAndThenNeverAgain) {
+  quest.Play(2);
+  quest.link.FailNext("quest_results", test::Fault::Garbled);
+  while (!game().progress.cleared) {
+    quest.WaitForTurn();
+    FloorUp(game());
+  }
+  quest.WaitFor("エラーが発生しました。");
+  EXPECT_TRUE(LoadQuestSnapshot(quest.data()));
+  quest.Tap("OK");
+  quest.WaitUntil([this] { return !game().progress.clearwait; }, "the report");
+  quest.engine().Pause();
+  quest.engine().Resume();
+  EXPECT_FALSE(quest.data().save().Exists(save_quest_id));
+  EXPECT_EQ(quest.Account().experience, quest.data().dungeon_info.clear_exp);
+}
+
+}  // namespace
+}  // namespace cd::dungeon

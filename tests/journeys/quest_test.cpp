@@ -1,0 +1,223 @@
+// Quests played by touch alone, from the tip panel to each of their endings.
+
+#include <gtest/gtest.h>
+
+#include "data/quest_save.h"
+#include "data/texts.h"
+#include "dungeon/play/floor_change.h"
+#include "dungeon/play/vitals.h"
+#include "engine/render/camera.h"
+#include "tests/support/quest_driver.h"
+
+namespace cd::test {
+namespace {
+
+using dungeon::Point;
+
+constexpr int kFirstBossQuest = 5;
+constexpr int kLastQuest = 100;
+constexpr int kSlime = 1;
+constexpr float kLongFight = 600.0f;
+
+Vec2 OnScreen(const QuestDriver& quest, Point cell) {
+  return Vec2(quest.game().scene.main_camera->WorldToScreenPoint(WorldPosition(cell, dungeon::kGroundHeight)));
+}
+
+/// Keeps a finger on the control until `text` shows, takes a picture and lets go.
+void HoldToRead(QuestDriver& quest, std::string_view control, std::string_view text, std::string_view shot) {
+  const Vec2 point = quest.PointOf(control);
+  quest.engine().input().Press(point);
+  quest.WaitFor(text);
+  quest.Wait(0.4f);
+  quest.Shot(shot);
+  quest.engine().input().Release(point);
+  quest.Step(3);
+  EXPECT_FALSE(quest.Sees(text));
+}
+
+void SwipeUp(QuestDriver& quest, std::string_view card) {
+  const Vec2 point = quest.PointOf(card);
+  quest.Drag(point, point + Vec2(0, 120));
+  quest.WaitForTurn();
+}
+
+/// Switches auto mode on whenever it has stopped, until `text` shows.
+void PlayOnAutoUntil(QuestDriver& quest, std::string_view text) {
+  const auto seen = [&] {
+    if (quest.CanTap("TapNext")) quest.TapThrough();
+    if (quest.game().turn.input_ok && !quest.game().autoplay.automode) quest.Tap("オート");
+    return quest.Sees(text);
+  };
+  quest.WaitUntil(seen, text, kLongFight);
+}
+
+/// Walks over two squares of lava with 3 HP.
+void BurnToDeath(QuestDriver& quest) {
+  SetHp(quest.game(), 3 - quest.game().player.player_hp);
+  quest.TapSquare({3, 2});
+  quest.WaitFor("コンティニュー");
+  quest.Wait(0.5f);
+}
+
+TEST(QuestJourney, Controls) {
+  const DrawnFloor cellar{.rows = {"#############",  //
+                                   "#..a..C##...#",  //
+                                   "#.....~##...#",  //
+                                   "#B.....,,.>.#",  //
+                                   "#..H..R##...#",  //
+                                   "#..@..?######",  //
+                                   "#############"},
+                          .monsters = {{'a', kSlime}}};
+  QuestDriver quest;
+  quest.SetParty({.lv = 12, .concepts = {{14}, {3}, {44}, {75}, {66}}});
+  quest.Choose({cellar, cellar});
+  quest.Open();
+  quest.CloseTip();
+  quest.Wait(1.5f);
+  quest.Shot("start");
+
+  quest.Drag(OnScreen(quest, cellar.Find('@')), OnScreen(quest, cellar.Find('H')));
+  EXPECT_EQ(quest.floor().now_direction, DirectionCode::Up);
+  HoldToRead(quest, "Concept0", "使用回数", "concept");
+  HoldToRead(quest, "buff1", status_explain(StatusId::Barrier50).substr(0, 12), "status");
+  EXPECT_EQ(quest.floor().turn_count, 0);
+
+  quest.TapSquare(cellar.Find('H'));
+  quest.WaitForTurn();
+  quest.Tap("アイテム");
+  HoldToRead(quest, "Item0", "Explain", "item");
+  SwipeUp(quest, "Item0");
+  EXPECT_TRUE(quest.game().player.belongings.empty());
+  quest.Tap("概念");
+
+  quest.TapSquare(quest.floor().pos());
+  quest.Wait(0.3f);
+  quest.Shot("ring");
+  quest.Tap("攻撃");
+  quest.WaitForTurn();
+  EXPECT_EQ(quest.floor().turn_count, 3);
+  quest.Shot("fight");
+
+  quest.Tap("ログ");
+  quest.Wait(0.5f);
+  EXPECT_TRUE(quest.Sees("の効果発動！"));
+  quest.Shot("log");
+  quest.Tap("Close");
+  quest.Tap("Menu");
+  quest.Wait(0.5f);
+  EXPECT_TRUE(quest.Sees("1/2"));
+  quest.Shot("menu");
+  quest.Tap("閉じる");
+
+  const Node& camera = *quest.game().scene.camera;
+  const Vec2 eye = quest.PointOf("Eye");
+  quest.Drag(eye, eye - Vec2(100, 100), 20);
+  EXPECT_EQ(camera.local_position(), dungeon::camera_first_pos - Vec3(12, 0, 11));
+  quest.Shot("looking-around");
+  quest.Tap("Eye");
+  EXPECT_EQ(camera.local_position(), dungeon::camera_first_pos);
+
+  quest.Tap("オート");
+  quest.Wait(0.3f);
+  quest.Shot("auto");
+  quest.TapAt(kDesignSize / 2.0f);
+  EXPECT_FALSE(quest.game().autoplay.automode);
+  PlayOnAutoUntil(quest, "STAGE 2/2");
+  quest.Shot("stage");
+}
+
+TEST(QuestJourney, BossAndReward) {
+  QuestDriver quest;
+  quest.SetParty({.chara = 2, .lv = 30, .concepts = {{14}, {3}, {44}, {75}, {83}}});
+  quest.Play(kFirstBossQuest);
+  const server::Player before = quest.Account();
+  quest.Tap("倍速");
+  PlayOnAutoUntil(quest, "STAGE 2/3");
+  quest.WaitForTurn();
+  quest.Shot("second-floor");
+  PlayOnAutoUntil(quest, "BossName");
+  EXPECT_EQ(dungeon::CellAt(quest.game().scene.camera->position() - dungeon::camera_first_pos),
+            quest.floor().enemies.front()->pos());
+  quest.Shot("boss");
+  PlayOnAutoUntil(quest, "QUEST CLEAR");
+  quest.Wait(2.5f);
+  quest.Shot("clear");
+
+  const dungeon::PlayerState player = quest.game().player;
+  quest.WaitFor("RANK UP!");
+  quest.Shot("rank-up");
+  quest.WaitFor("初回クリア");
+  quest.Wait(0.6f);
+  quest.Shot("result");
+  const server::Player after = quest.Account();
+  EXPECT_TRUE(after.cleared_quests.contains(kFirstBossQuest));
+  EXPECT_EQ(after.soul - before.soul, player.soul * 2);
+  EXPECT_EQ(after.cards.size() - before.cards.size(), player.treasure.size() + 1);
+  EXPECT_TRUE(quest.Sees(fmt::format("{} × 2.00 =", player.soul)));
+  EXPECT_TRUE(quest.Sees(fmt::format("RANK{}", quest.server().catalog().RankAt(after.experience))));
+
+  quest.Tap("次へ");
+  quest.WaitForScene(kStoryScene);
+  EXPECT_FALSE(quest.data().save().Exists(save_quest_start_id));
+}
+
+TEST(QuestJourney, LastBossAppears) {
+  QuestDriver quest;
+  quest.SetParty({.chara = 6, .lv = 40});
+  quest.Play(kLastQuest);
+  while (!quest.game().on_last_floor()) {
+    quest.WaitForTurn();
+    FloorUp(quest.game());
+  }
+  quest.Wait(5.0f);
+  quest.Shot("light");
+  quest.WaitFor("TapNext");
+  quest.Wait(1.0f);
+  quest.Shot("revealed");
+  quest.TapThrough();
+  quest.WaitForTurn();
+  EXPECT_EQ(quest.game().scene.camera->local_position(), dungeon::camera_first_pos);
+}
+
+TEST(QuestJourney, ContinueThenGameOver) {
+  QuestDriver quest;
+  quest.ChangeAccount([](server::Player& player) {
+    player.free_gem = 4;
+    player.charge_gem = 9;
+  });
+  quest.SetParty({.concepts = {{14}, {3}}});
+  quest.Play({{.rows = {"#####", "#####", "#@^^#", "#####"}}}, {.tile_set = 4});
+  BurnToDeath(quest);
+  quest.Shot("continue");
+
+  quest.link.FailNext("revive", Fault::Dropped);
+  for (const char* control : {"復活する", "はい", "OK", "復活する", "はい"}) quest.Tap(control);
+  quest.WaitForTurn();
+  EXPECT_EQ(quest.game().player.player_hp, quest.game().player.player_hp_max);
+  EXPECT_EQ(quest.data().charge_gem, 3);
+  EXPECT_EQ(quest.Account().charge_gem, 3);
+
+  SetHp(quest.game(), 1 - quest.game().player.player_hp);
+  quest.TapSquare({2, 2});
+  for (const char* control : {"復活する", "はい"}) quest.Tap(control);
+  quest.WaitFor("7個足りません");
+  for (const char* control : {"キャンセル", "リタイア", "はい"}) quest.Tap(control);
+  quest.Wait(3.0f);
+  quest.Shot("game-over");
+  quest.Tap("ホームへ");
+  quest.WaitUntil([&] { return quest.engine().scene().name == kMainScene; }, "home");
+  EXPECT_FALSE(LoadQuestSnapshot(quest.data()));
+}
+
+TEST(QuestJourney, Retirement) {
+  QuestDriver quest;
+  quest.Play(2);
+  for (const char* control : {"倍速", "Menu", "リタイア", "いいえ", "リタイア", "はい", "ホームへ"}) quest.Tap(control);
+  quest.WaitForScene(kMainScene);
+  EXPECT_EQ(quest.engine().time().scale, 1.0f);
+  EXPECT_FALSE(quest.data().save().Exists(save_quest_start_id));
+  EXPECT_EQ(quest.link.Count("quest_results"), 0);
+}
+
+}  // namespace
+}  // namespace cd::test
