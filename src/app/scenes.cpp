@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "collection/gacha/result_scenes.h"
 #include "dungeon/dungeon_scene.h"
 #include "shell/scenes.h"
 
@@ -13,6 +14,8 @@ void RegisterScenes(Services& services) {
   add(kTitleScene, BuildTitleScene);
   add(kStoryScene, BuildStoryScene);
   add(kDangeonScene, dungeon::BuildDungeonScene);
+  add(kGachaScene, collection::BuildGachaScene);
+  add(kTradeScene, collection::BuildTradeScene);
 }
 
 }  // namespace cd
