@@ -5,6 +5,8 @@
 #include "data/quest_save.h"
 #include "data/texts.h"
 #include "dungeon/play/floor_change.h"
+#include "dungeon/play/footing.h"
+#include "dungeon/play/route_search.h"
 #include "dungeon/play/vitals.h"
 #include "engine/render/camera.h"
 #include "tests/support/quest_driver.h"
@@ -124,6 +126,72 @@ TEST(QuestJourney, Controls) {
   EXPECT_FALSE(quest.game().autoplay.automode);
   PlayOnAutoUntil(quest, "STAGE 2/2");
   quest.Shot("stage");
+}
+
+TEST(QuestJourney, Tutorial) {
+  QuestDriver quest;
+  quest.data().SaveTutorialStep(TutorialStep::TutorialQuest);
+  quest.Play(1);
+  const auto read = [&quest](std::string_view text, std::string_view shot = {}) {
+    for (int taps = 0; !quest.Sees(text); ++taps) {
+      ASSERT_LT(taps, 100) << text;
+      quest.Tap("TapNext");
+    }
+    if (!shot.empty()) quest.Shot(shot);
+    quest.TapThrough();
+    quest.WaitForTurn();
+    quest.Wait(0.3f);
+  };
+  const auto go = [&quest](Point cell) {
+    quest.TapSquare(cell);
+    quest.WaitForTurn();
+    quest.Wait(0.3f);
+  };
+  // Heads for the square in short taps, striking whatever comes near, until something is said.
+  const auto advance = [&](Point goal) {
+    for (int taps = 0; taps < 100 && !quest.CanTap("TapNext") && !quest.game().progress.cleared; ++taps) {
+      const dungeon::FloorController& floor = quest.floor();
+      const auto near = std::ranges::find_if(floor.enemies, [&](const dungeon::Enemy* enemy) {
+        return Distance(enemy->pos(), floor.pos()) == 1 &&
+               !RouteCheck(floor, *enemy->now_masu, DirectionOf(enemy->pos() - floor.pos()));
+      });
+      const std::vector<DirectionCode> route = SearchRoute(floor, goal);
+      if (near == floor.enemies.end() && route.empty()) return;
+      quest.TapSquare(near != floor.enemies.end() ? (*near)->pos() : floor.pos() + dungeon::StepOf(route.front()));
+      quest.Wait(3.0f);
+    }
+  };
+
+  quest.Wait(2.0f);
+  quest.Shot("survey");
+  read("次の部屋まで");
+  advance({5, 17});
+  read("攻撃ボタンをタップ", "swing");
+  go({5, 16});
+  EXPECT_EQ(quest.floor().pos(), (Point{5, 17}));
+  go({5, 17});
+  quest.Tap("攻撃");
+  read("目の前の敵を", "attack");
+  advance({5, 16});
+  read("離れた敵を");
+  quest.Shot("swipe");
+  SwipeUp(quest, "Concept0");
+  read("左上の数字", "uses");
+  advance({9, 14});
+  read("初期位置に", "eye");
+  advance({12, 13});
+  read("拾ってみましょう");
+  advance({12, 13});
+  advance({14, 13});
+  read("同じように");
+  quest.Shot("item-tab");
+  advance({13, 7});
+  read("一対一");
+  advance({5, 4});
+  read("階段をおあがり");
+  advance({5, 4});
+  read("なるべく多く", "goal");
+  EXPECT_EQ(quest.game().progress.now_floor, 1);
 }
 
 TEST(QuestJourney, BossAndReward) {

@@ -12,7 +12,7 @@ class DangeonEditorController : public Component {
   /// The controller's node starts hidden.
   explicit DangeonEditorController(GameController& game) : game_(game) {}
 
-  void HideMap() { minimap_->SetActive(false); }
+  void ShowMap(bool shown) { minimap_->SetActive(shown); }
   /// Leaves for the home scene.
   void FinishTest();
   /// Leaves for the story scene.

@@ -16,18 +16,26 @@ namespace cd::dungeon {
 namespace {
 
 constexpr std::size_t kLinesOfFullLog = 30;
-constexpr float kLogPadding = 14;
+
 constexpr Color kSpentCard{0.45f, 0.45f, 0.5f};
 
 Node& PanelOf(const Text& text) { return *text.node().parent(); }
+
+/// Shows the label's panel, as tall as the text needs.
+void ShowFitted(Text& label, std::string text) {
+  label.SetText(std::move(text));
+  Widget& panel = WidgetOf(PanelOf(label));
+  const float margins = panel.size().y - WidgetOf(label.node()).size().y;
+  panel.SetSize({panel.size().x, std::ceil(label.PreferredSize().y) + margins});
+  panel.node().SetActive(true);
+}
 
 }  // namespace
 
 void BattleDisplay::OnCreated() {
   screen_ = &AddCanvas(node(), "BattleUi");
   hud_ = BuildHud(*screen_, game_);
-  lock_ = &AddDim(*screen_, "Lock", 0.0f);
-  Lock(false);
+
   menu_.emplace(AddMenu(*screen_, game_));
   full_log_.emplace(AddFullLog(*screen_));
   continue_panel_.emplace(AddContinuePanel(*screen_, game_));
@@ -61,11 +69,8 @@ void BattleDisplay::LateUpdate() {
   SetStyle(*hud_.speed_button, engine().time().scale > 1.0f ? ButtonStyle::Selected : ButtonStyle::Quiet);
   if (engine().input().touches().empty()) PanelOf(*hud_.status_explain).SetActive(false);
   if (hud_.ring->active()) {
-    hud_.ring->SetPosition(ScreenToUi(game_.scene.main_camera->WorldToScreenPoint(game_.floor().now_masu->position(kGroundHeight))));
-  }
-  if (std::exchange(log_changed_, false)) {
-    Widget& window = WidgetOf(PanelOf(*hud_.log));
-    window.SetSize({window.size().x, hud_.log->PreferredSize().y + kLogPadding});
+    hud_.ring->SetPosition(
+        ScreenToUi(game_.scene.main_camera->WorldToScreenPoint(game_.floor().now_masu->position(kGroundHeight))));
   }
 }
 
@@ -101,6 +106,7 @@ void BattleDisplay::ShowChests(int count) { hud_.chests->SetText(std::to_string(
 void BattleDisplay::ShowUses(int slot, const ConceptSlot& card) {
   if (card.mp_max == 0) return;
   hud_.concepts[slot].uses->SetText(std::to_string(card.mp));
+  PanelOf(*hud_.concepts[slot].uses).SetActive(true);
   hud_.concepts[slot].picture->color = card.mp == 0 ? kSpentCard : Color();
 }
 
@@ -108,28 +114,34 @@ void BattleDisplay::ShowItems(std::span<const ItemId> items) {
   for (std::size_t slot = 0; slot < hud_.items.size(); ++slot) {
     const bool carried = slot < items.size();
     hud_.items[slot].gesture->SetEnabled(carried);
-    hud_.items[slot].picture->sprite =
-        carried ? game_.services.assets.GetSpriteFromBundle("battleui", fmt::format("bitem{}", std::to_underlying(items[slot]))) : nullptr;
+    hud_.items[slot].picture->sprite = carried
+                                           ? game_.services.assets.GetSpriteFromBundle(
+                                                 "battleui", fmt::format("bitem{}", std::to_underlying(items[slot])))
+                                           : nullptr;
   }
 }
 
 void BattleDisplay::ShowStatuses(const PlayerState& player) {
   hud_.statuses->DestroyChildren();
-  for (const BadStatusId id : player.bad_status) AddStatusIcon(fmt::format("bad{}", std::to_underlying(id)), 0, bad_status_explain(id));
+  for (const BadStatusId id : player.bad_status)
+    AddStatusIcon(fmt::format("bad{}", std::to_underlying(id)), 0, bad_status_explain(id));
   for (const Buff& buff : player.status) {
-    AddStatusIcon(fmt::format("buff{}", std::to_underlying(buff.id)), buff.status_turn != 0 ? buff.status_turn : buff.status_count, status_explain(buff.id));
+    AddStatusIcon(fmt::format("buff{}", std::to_underlying(buff.id)),
+                  buff.status_turn != 0 ? buff.status_turn : buff.status_count, status_explain(buff.id));
   }
 }
 
 void BattleDisplay::AddStatusIcon(const std::string& icon, int number, std::string explanation) {
-  Image& picture = AddPicture(*hud_.statuses, {0, 0, 44, 44}, game_.services.assets.GetSpriteFromBundle("battleui", icon));
+  Image& picture = AddPicture(AddGroup(*hud_.statuses, "Status", {0, 0, 44, 62}), {0, 0, 44, 44},
+                              game_.services.assets.GetSpriteFromBundle("battleui", icon));
   picture.node().name = icon;
   if (number > 0) {
-    AddLabel(picture, {0, 24, 0, 22}, std::to_string(number), {.size = theme::kSmall, .font = Font::Bold, .align = Align::Right, .outlined = true});
+    // Under the icon, which may bear a figure of its own.
+    Box& tag = AddShape(picture, {6, 42, 32, 20}, theme::kNight.WithAlpha(0.85f), 10);
+    AddLabel(tag, {0, -2, 0, 22}, std::to_string(number), {.size = theme::kSmall, .font = Font::Bold});
   }
   const auto open = [this, explanation = std::move(explanation)](int) {
-    hud_.status_explain->SetText(explanation);
-    PanelOf(*hud_.status_explain).SetActive(true);
+    ShowFitted(*hud_.status_explain, explanation);
   };
   picture.node().Add<ListButtonEdit>().SetNum(0, open, {});
 }
@@ -144,11 +156,7 @@ void BattleDisplay::BattleTab(CardTab tab) {
   if (tab == CardTab::Items) ShowHint(Hint::ItemTab, false);
 }
 
-void BattleDisplay::ShowLog(std::span<const std::string> lines) {
-  hud_.log->SetText(Join(lines, "\n"));
-  PanelOf(*hud_.log).SetActive(true);
-  log_changed_ = true;
-}
+void BattleDisplay::ShowLog(std::span<const std::string> lines) { ShowFitted(*hud_.log, Join(lines, "\n")); }
 
 void BattleDisplay::HideLog() { PanelOf(*hud_.log).SetActive(false); }
 
@@ -157,7 +165,8 @@ void BattleDisplay::OpenExplain(int slot) {
   if (game_.touch.locked() || card.id == 0) return;
   CloseExplain(game_);
   CheckConcept(game_, slot);
-  Explain(game_.data.concept_title(card.id), fmt::format("使用回数{}/{}", card.mp, card.mp_max), game_.data.concept_explain(card.id, card.lv));
+  Explain(game_.data.concept_title(card.id), fmt::format("使用回数{}/{}", card.mp, card.mp_max),
+          game_.data.concept_explain(card.id, card.lv));
 }
 
 void BattleDisplay::ItemOpenExplain(int slot) {
@@ -173,8 +182,7 @@ void BattleDisplay::Explain(std::string title, std::string counter, std::string 
   HideLog();
   hud_.explain.title->SetText(std::move(title));
   hud_.explain.counter->SetText(std::move(counter));
-  hud_.explain.body->SetText(std::move(body));
-  ExplainText(true);
+  ShowFitted(*hud_.explain.body, std::move(body));
 }
 
 void BattleDisplay::ShowBossName(const std::string& name) {
@@ -192,6 +200,11 @@ void BattleDisplay::ShowAutoMode(bool on) {
   SetStyle(*hud_.auto_button, on ? ButtonStyle::Selected : ButtonStyle::Quiet);
 }
 
+void BattleDisplay::ShowHud(bool shown) {
+  hud_.root->SetActive(shown);
+  game_.scene.editor->ShowMap(shown);
+}
+
 void BattleDisplay::MenuOpen() {
   menu_->title.SetText(game_.data.dungeon_info.title);
   menu_->floor.SetText(fmt::format("{}/{}", game_.progress.now_floor + 1, game_.floor_count()));
@@ -202,7 +215,8 @@ void BattleDisplay::MessageLogAll() {
   const std::span<const std::string> lines = game_.log.message_logs;
   full_log_->root.SetActive(true);
   full_log_->list.Clear();
-  for (const std::string& line : lines.last(std::min(lines.size(), kLinesOfFullLog))) AddTalkItem(full_log_->list, line);
+  for (const std::string& line : lines.last(std::min(lines.size(), kLinesOfFullLog)))
+    AddTalkItem(full_log_->list, line);
   full_log_->list.SetNormalizedPosition(0.0f);
 }
 
@@ -212,8 +226,7 @@ void BattleDisplay::ClosePanels() {
 
 void BattleDisplay::ShowClearBanner() {
   ClosePanels();
-  hud_.root->SetActive(false);
-  game_.scene.editor->HideMap();
+  ShowHud(false);
   AddClearBanner(*screen_, game_);
   curtain_->root.SetSiblingIndex(screen_->child_count());
 }

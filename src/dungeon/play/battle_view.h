@@ -38,8 +38,8 @@ class BattleDisplay : public Component {
   void ShowAutoMode(bool on);
   void DisableAutoMode() { hud_.auto_button->SetInteractable(false); }
   void ResetEye() { hud_.eye->Reset(); }
-  /// Swallows every touch, while the camera is away.
-  void Lock(bool locked) { lock_->SetActive(locked); }
+  /// Clears the screen of the controls and the map, while the camera is away.
+  void ShowHud(bool shown);
 
   // The panels.
   void MenuOpen();
@@ -57,7 +57,8 @@ class BattleDisplay : public Component {
   void LateUpdate() override;
 
  private:
-  void BindCards(std::span<const CardView> cards, void (BattleDisplay::*explain)(int), void (*play)(GameController&, int));
+  void BindCards(std::span<const CardView> cards, void (BattleDisplay::*explain)(int),
+                 void (*play)(GameController&, int));
   void OpenExplain(int slot);
   void ItemOpenExplain(int slot);
   void Explain(std::string title, std::string counter, std::string body);
@@ -67,9 +68,9 @@ class BattleDisplay : public Component {
   GameController& game_;
   Node* screen_ = nullptr;
   HudView hud_{};
-  Node* lock_ = nullptr;
+
   CardTab tab_ = CardTab::Concepts;
-  bool log_changed_ = false;
+
   std::optional<MenuView> menu_;
   std::optional<FullLogView> full_log_;
   std::optional<ContinueView> continue_panel_;

@@ -49,7 +49,8 @@ Routine RevealLastBoss(GameController& game) {
   co_await Seconds(1.0f);
   Destroy(light);
   game.services.dialogs.ShowCharaDialog(
-      "vm", {"エリアの創造…\nモンスターの召喚…？\nこれはまるで…", "そんな…まさか！", "この光は「あの男自身」でございます！"},
+      "vm",
+      {"エリアの創造…\nモンスターの召喚…？\nこれはまるで…", "そんな…まさか！", "この光は「あの男自身」でございます！"},
       [&game] { RestCamera(game); });
 }
 
@@ -62,7 +63,8 @@ Routine PanToBoss(GameController& game) {
   ShowHpBars(game, false);
   PanCamera(game, camera_first_pos + WorldPosition(boss.pos() - floor.pos()) + Vec3(0.0f, 0.0f, 1.0f), 1.0f);
   co_await Seconds(1.0f);
-  co_await TweenFloat(game, camera.field_of_view, kBossFieldOfView, 1.0f, [&camera](float angle) { camera.field_of_view = angle; });
+  co_await TweenFloat(game, camera.field_of_view, kBossFieldOfView, 1.0f,
+                      [&camera](float angle) { camera.field_of_view = angle; });
   game.display->ShowBossName(game.data.enemy_name(boss.enemy_id));
   co_await Seconds(2.0f);
   game.display->ShowBossName({});
@@ -88,7 +90,8 @@ Routine FloorAnim(GameController& game) {
   const CurtainView& curtain = game.display->curtain();
   co_await curtain.Close(game);
   SwitchFloors(game, boss_floor);
-  curtain.Announce(game.data.dungeon_info.title, fmt::format("STAGE {}/{}", game.progress.now_floor + 1, game.floor_count()));
+  curtain.Announce(game.data.dungeon_info.title,
+                   fmt::format("STAGE {}/{}", game.progress.now_floor + 1, game.floor_count()));
   co_await Seconds(2.0f);
 
   curtain.Open();
@@ -96,9 +99,9 @@ Routine FloorAnim(GameController& game) {
   PlayerBadStatusEffectAll(game);
   TeachFloor(game);
   if (boss_floor) {
-    game.display->Lock(true);
+    game.display->ShowHud(false);
     co_await (game.data.dungeon_info.id == kLastQuest ? RevealLastBoss(game) : PanToBoss(game));
-    game.display->Lock(false);
+    game.display->ShowHud(true);
   }
   RemarkOnFloor(game);
   BlessFloorStart(game);
@@ -138,7 +141,8 @@ void StopAllCommand(GameController& game) {
 
 void PlayFloorMusic(const GameController& game) {
   const int track = game.rules.info_bgm.at(game.progress.now_floor);
-  game.services.sound.PlayBGM(track > kLastDungeonTrack ? fmt::format("boss{}", track - kLastDungeonTrack) : fmt::format("dungeon{}", track));
+  game.services.sound.PlayBGM(track > kLastDungeonTrack ? fmt::format("boss{}", track - kLastDungeonTrack)
+                                                        : fmt::format("dungeon{}", track));
 }
 
 }  // namespace cd::dungeon

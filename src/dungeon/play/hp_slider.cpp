@@ -7,7 +7,7 @@ namespace cd::dungeon {
 namespace {
 
 constexpr float kTrailHold = 0.2f;
-constexpr Vec3 kToFeet{0.0f, kGroundHeight - kActorHeight, -1.6f};
+constexpr Vec3 kToFeet{0.0f, kGroundHeight - kActorHeight, -0.9f};
 
 }  // namespace
 
@@ -15,7 +15,8 @@ void HPSlider::OnCreated() {
   hp_slider_damage_ = &AddGauge(node(), {0, 0, 0, 12}, theme::kPaleGold);
   hp_slider_ = &AddGauge(node(), {0, 0, 0, 12}, theme::kRed);
   hp_slider_->track = hp_slider_->rim = {0, 0, 0, 0};
-  hp_txt_ = &AddLabel(node(), {0, 11, 0, 22}, {}, {.size = theme::kSmall, .font = Font::Bold, .outlined = true});
+  hp_txt_ = &AddLabel(node(), {-54, -6, 52, 22}, {},
+                      {.size = theme::kSmall, .font = Font::Bold, .align = Align::Right, .outlined = true});
 }
 
 void HPSlider::SetLevel(int lv) { hp_txt_->SetText(lv == 0 ? "" : fmt::format("Lv.{}", lv)); }
@@ -49,14 +50,16 @@ void HPSlider::LateUpdate() {
   }
 }
 
-void HPSlider::ShowHp() { hp_slider_->fill_amount = hp_ > 0 ? static_cast<float>(hp_) / static_cast<float>(hp_max_) : 0.0f; }
+void HPSlider::ShowHp() {
+  hp_slider_->fill_amount = hp_ > 0 ? static_cast<float>(hp_) / static_cast<float>(hp_max_) : 0.0f;
+}
 
 void HPSlider::Chase() {
   if (body_) node().SetPosition(ScreenToUi(camera_.WorldToScreenPoint(body_->position() + kToFeet)));
 }
 
 HPSlider& CreateHpBar(GameController& game, Node& body) {
-  Node& bar = AddGroup(game.display->hp_bars(), "Hpbar", {0, 0, 68, 12});
+  Node& bar = AddGroup(game.display->hp_bars(), "Hpbar", {0, 0, 56, 12});
   bar.SetActive(false);
   return bar.Add<HPSlider>(*game.scene.main_camera, body);
 }

@@ -51,7 +51,8 @@ void AddRing(HudView& hud, GameController& game) {
     if (game.turn.input_ok) SwingInPlace(game);
   };
   hud.attack_button = &AddButton(*hud.ring, {55, 262, 140, 56}, "攻撃", swing,
-                                 {.style = ButtonStyle::Danger, .icon = Icon::Sword, .sound = UiSound::None}).node();
+                                 {.style = ButtonStyle::Danger, .icon = Icon::Sword, .sound = UiSound::None})
+                           .node();
   hud.ring->SetActive(false);
 }
 
@@ -59,19 +60,22 @@ void AddMessages(HudView& hud) {
   Node& log = AddPanel(*hud.root, {8, kButtonRow - 48, 430, 40}, PanelStyle::Glass, "Log");
   WidgetOf(log).SetPivot({0, 0});
   log.Add<MessaggeLogClose>(log);
-  hud.log = &AddLabel(log, {12, 7, -10, -5}, {}, {.size = 17, .align = Align::BottomLeft});
+  hud.log = &AddLabel(log, {12, 7, -10, -8}, {}, {.size = 17, .align = Align::BottomLeft});
   hud.log->format.line_spacing = 1.3f;
 
-  Node& status = AddPanel(*hud.root, {8, 190, 364, 110}, PanelStyle::Glass, "StatusExplain");
-  hud.status_explain = &AddLabel(status, {14, 8, -14, -8}, {}, {.size = 18, .align = Align::Left});
+  Node& status = AddPanel(*hud.root, {8, 164, 364, 110}, PanelStyle::Card, "StatusExplain");
+  WidgetOf(status).SetPivot({0, 1});
+  hud.status_explain = &AddLabel(status, {14, 14, -14, -14}, {}, {.size = 18, .align = Align::Left});
 
-  Node& explain = AddPanel(*hud.root, {8, 626, -8, 150}, PanelStyle::Glass, "Explain");
-  hud.explain = {.root = &explain,
-                 .title = &AddHeading(explain, {16, 8, 340, 36}, {}, 24, Align::Left),
-                 .counter = &AddLabel(explain, {360, 8, -16, 36}, {}, {.size = 18, .align = Align::Right, .color = theme::kCyan}),
-                 .body = &AddLabel(explain, {16, 48, -16, -8}, {}, {.size = 18, .align = Align::TopLeft})};
+  Node& explain = AddPanel(*hud.root, {8, 626, -8, 150}, PanelStyle::Card, "Explain");
+  WidgetOf(explain).SetPivot({0, 0});
+  hud.explain = {
+      .root = &explain,
+      .title = &AddHeading(explain, {16, 8, 340, 36}, {}, 24, Align::Left),
+      .counter = &AddLabel(explain, {360, 8, -16, 36}, {}, {.size = 18, .align = Align::Right, .color = theme::kCyan}),
+      .body = &AddLabel(explain, {16, 52, -16, -18}, {}, {.size = 18, .align = Align::TopLeft})};
 
-  Node& boss = AddPanel(*hud.root, {0, 640, 0, 96}, PanelStyle::Bar, "BossName");
+  Node& boss = AddPanel(*hud.root->parent(), {0, 760, 0, 96}, PanelStyle::Bar, "BossName");
   AddLabel(boss, {0, 6, 0, 26}, "― BOSS ―", {.size = 18, .font = Font::Bold, .color = theme::kWarningText});
   hud.boss_name = &AddHeading(boss, {10, 32, -10, 54}, {}, 38);
   for (Node* panel : {&log, &status, &explain, &boss}) panel->SetActive(false);
@@ -84,10 +88,15 @@ CardView AddCard(Node& tab, const char* name, int slot) {
   auto& gesture = card.Add<BattleConcept>();
   gesture.effect = AddGlow(card, {-34, -34, kCardSize + 68, kCardSize + 68}).node();
   gesture.effect->SetActive(false);
+  Image& picture = AddPicture(card, {});
+  // The tutorial says that the uses are at the top left.
+  Box& disc = AddShape(card, {-4, -6, 38, 34}, Color());
+  disc.style = {.top = theme::kNight, .radius = 17, .border = 2, .border_top = theme::kGold};
+  disc.node().SetActive(false);
   return {.gesture = &gesture,
-          .picture = &AddPicture(card, {}),
-          .kind = &AddPicture(card, {-3, -3, 32, 32}),
-          .uses = &AddLabel(card, {40, 64, -6, 32}, {}, {.size = 26, .font = Font::Bold, .align = Align::Right, .outlined = true})};
+          .picture = &picture,
+          .kind = &AddPicture(card, {69, 69, 32, 32}),
+          .uses = &AddLabel(disc, {}, {}, {.size = 22, .font = Font::Bold})};
 }
 
 void AddCards(HudView& hud, GameController& game) {
@@ -99,8 +108,9 @@ void AddCards(HudView& hud, GameController& game) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
       (concepts ? hud.concepts : hud.items)[slot] = AddCard(*hud.tabs[index], concepts ? "Concept" : "Item", slot);
     }
-    hud.tab_buttons[index] = &AddButton(*hud.root, {8 + 112 * index, kButtonRow, 106, 46}, concepts ? "概念" : "アイテム",
-                                        [&game, tab] { game.display->BattleTab(tab); }, {.sound = UiSound::Select});
+    hud.tab_buttons[index] =
+        &AddButton(*hud.root, {8 + 112 * index, kButtonRow, 106, 46}, concepts ? "概念" : "アイテム",
+                   [&game, tab] { game.display->BattleTab(tab); }, {.sound = UiSound::Select});
   }
 }
 
@@ -116,12 +126,14 @@ void AddEye(HudView& hud, GameController& game) {
 void AddModeButtons(HudView& hud, GameController& game) {
   // Any tap but one on these buttons ends auto mode.
   hud.auto_badge = &AddTapArea(*hud.root, {}, "AutoBadge", [&game] { AutoModeCancel(game); }, UiSound::Cancel).node();
-  Text& badge = AddBadge(*hud.auto_badge, {140, 262, 260, 38}, Glyph(Icon::Auto) + " オート中（タップで解除）", theme::kBlue);
+  Text& badge =
+      AddBadge(*hud.auto_badge, {140, 262, 260, 38}, Glyph(Icon::Auto) + " オート中（タップで解除）", theme::kBlue);
   badge.node().Add<Flashing>(0.4f, true);
   hud.auto_badge->SetActive(false);
 
   const auto add = [&](float x, float width, const char* text, Action action) {
-    return &AddButton(*hud.root, {x, kButtonRow, width, 46}, text, std::move(action), {.style = ButtonStyle::Quiet, .sound = UiSound::Select});
+    return &AddButton(*hud.root, {x, kButtonRow, width, 46}, text, std::move(action),
+                      {.style = ButtonStyle::Quiet, .sound = UiSound::Select});
   };
   add(262, 76, "ログ", [&game] { game.display->MessageLogAll(); });
   hud.speed_button = add(344, 84, "倍速", [&game] { SpeedUp(game); });
@@ -131,7 +143,10 @@ void AddModeButtons(HudView& hud, GameController& game) {
 /// A hand whose fingertip is at `tip`, and which moves by `gesture`.
 Node& AddHand(Node& parent, AssetManager& assets, Vec2 tip, Vec2 gesture, bool from_above = false) {
   constexpr float kSize = 88;
-  Node& hand = AddPicture(parent, {tip.x - kSize * (from_above ? 0.6f : 0.4f), tip.y - (from_above ? kSize : 0), kSize, kSize}, assets.Ui("hand")).node();
+  Node& hand =
+      AddPicture(parent, {tip.x - kSize * (from_above ? 0.6f : 0.4f), tip.y - (from_above ? kSize : 0), kSize, kSize},
+                 assets.Ui("hand"))
+          .node();
   if (from_above) hand.SetLocalEuler({0, 0, 180});
   hand.Add<Bob>(gesture, 1.1f);
   hand.SetActive(false);
@@ -147,7 +162,7 @@ void AddHints(HudView& hud, GameController& game) {
                {Hint::Eye, &AddHand(root, assets, kEyeCentre - Vec2(0, 40), nudge, true)},
                {Hint::AutoMode, &AddHand(root, assets, {483, kButtonRow - 90}, nudge, true)}};
   game.battle_ui.swipe_hint = AddHand(root, assets, {60, kCardRow + 40}, {0, 110});
-  game.battle_ui.uses_hint = AddHand(root, assets, {92, kCardRow + 66}, nudge, true);
+  game.battle_ui.uses_hint = AddHand(root, assets, {26, kCardRow - 4}, nudge, true);
   game.battle_ui.drag_hint = AddHand(root, assets, {270, 500}, {90, 0});
 }
 

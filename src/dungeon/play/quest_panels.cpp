@@ -8,6 +8,9 @@
 namespace cd::dungeon {
 namespace {
 
+constexpr Vec2 kCardSize{108, 151};
+constexpr int kCardsInARow = 4;
+
 struct Control {
   Icon icon;
   const char* title;
@@ -35,14 +38,38 @@ Text& AddTally(Node& panel, float y, std::string caption, TexturePtr icon) {
 
 /// Gives its back.
 Node& AddWonCard(Node& grid, Services& services, const ConceptField& card, bool face_down) {
-  Node& cell = AddGroup(grid, "Card", {0, 0, 108, 151});
+  Node& cell = AddGroup(grid, "Card", {0, 0, kCardSize.x, kCardSize.y});
   AddPicture(cell, {}, services.assets.GetSpriteFromOneBundle(fmt::format("concept{}", card.concept_id), true));
-  AddLabel(cell, {76, 120, 30, 28}, card.mp > 0 ? std::to_string(card.mp) : "", {.size = theme::kSmall, .font = Font::Bold, .outlined = true});
-  const auto is_another_copy = [&card](const ConceptRef& owned) { return owned->concept_id == card.concept_id && owned->id != card.id; };
+  AddLabel(cell, {76, 120, 30, 28}, card.mp > 0 ? std::to_string(card.mp) : "",
+           {.size = theme::kSmall, .font = Font::Bold, .outlined = true});
+  const auto is_another_copy = [&card](const ConceptRef& owned) {
+    return owned->concept_id == card.concept_id && owned->id != card.id;
+  };
   if (std::ranges::none_of(services.data.concepts, is_another_copy)) AddBadge(cell, {0, 0, 56, 22}, "NEW");
   Node& back = AddPicture(cell, {}, services.assets.Ui("card_back")).node();
   back.SetActive(face_down);
   return back;
+}
+
+/// In centred rows, and the larger the fewer they are. Gives their backs.
+std::vector<Node*> AddWonCards(Node& panel, GameController& game) {
+  constexpr std::array kScaleByCount = {1.0f, 1.9f, 1.8f, 1.35f};
+  const std::vector<ConceptRef>& cards = game.data.gacha_concepts;
+  const auto rows = static_cast<float>((cards.size() + kCardsInARow - 1) / kCardsInARow);
+  const float pitch = kCardSize.y + theme::kGap;
+  Node& table = AddGroup(panel, "Cards", {0, 574 - rows * pitch / 2, 0, rows * pitch});
+  table.SetLocalScale(cards.size() < kScaleByCount.size() ? kScaleByCount[cards.size()] : std::min(1.0f, 2.0f / rows));
+
+  std::vector<Node*> backs;
+  Node* row = nullptr;
+  for (const ConceptRef& card : cards) {
+    if (backs.size() % kCardsInARow == 0) {
+      const Area area{0, pitch * static_cast<float>(table.child_count()), 0, pitch};
+      row = &AddStack(table, "Row", area, {.columns = LayoutRules::kOneRow, .spacing = 8, .fit = false});
+    }
+    backs.push_back(&AddWonCard(*row, game.services, *card, backs.size() < game.player.treasure.size()));
+  }
+  return backs;
 }
 
 }  // namespace
@@ -66,7 +93,8 @@ CurtainView AddCurtain(Node& screen) {
   Node& announcement = AddGroup(root, "Stage");
   AddIcon(announcement, {238, 330, 64, 64}, Icon::Stairs, theme::kDarkGold);
   AddDivider(announcement, 476, 60);
-  return {root, announcement, AddHeading(announcement, {20, 410, -20, 56}, {}, 34), AddHeading(announcement, {20, 490, -20, 44}, {})};
+  return {root, announcement, AddHeading(announcement, {20, 410, -20, 56}, {}, 34),
+          AddHeading(announcement, {20, 490, -20, 44}, {})};
 }
 
 void ContinueView::Show(const Data& data) const {
@@ -79,27 +107,30 @@ void ContinueView::Show(const Data& data) const {
 ContinueView AddContinuePanel(Node& screen, GameController& game) {
   const Modal modal = AddModal(screen, "Continue", {468, 470}, "コンティニュー");
   AddPicture(modal.panel, {36, 90, 88, 88}, game.services.assets.Ui("gem"));
-  AddLabel(modal.panel, {136, 86, -24, 96}, "力尽きてしまった…\nスカルジェム10個で、\nHPを全回復して復活できます。", {.align = Align::Left});
+  AddLabel(modal.panel, {136, 86, -24, 96}, "力尽きてしまった…\nスカルジェム10個で、\nHPを全回復して復活できます。",
+           {.align = Align::Left});
   AddButton(modal.panel, {32, 384, 192, 56}, "リタイア", [&game] { Retire(game); }, {.style = ButtonStyle::Danger});
   AddButton(modal.panel, {244, 384, 192, 56}, "復活する", [&game] { Continue(game); });
-  return {modal.root, AddField(modal.panel, {32, 200, -32, 52}, "所持スカルジェム"), AddField(modal.panel, {72, 262, -32, 44}, "有償"),
-          AddField(modal.panel, {72, 314, -32, 44}, "無償")};
+  return {modal.root, AddField(modal.panel, {32, 200, -32, 52}, "所持スカルジェム"),
+          AddField(modal.panel, {72, 262, -32, 44}, "有償"), AddField(modal.panel, {72, 314, -32, 44}, "無償")};
 }
 
 MenuView AddMenu(Node& screen, GameController& game) {
   const auto close = [&screen] { screen.Find("QuestMenu")->SetActive(false); };
-  const Modal modal = AddModal(screen, "QuestMenu", {468, 400}, "メニュー", close);
-  AddButton(modal.panel, {32, 314, 192, 56}, "リタイア", [&game] { Retire(game); }, {.style = ButtonStyle::Danger, .icon = Icon::Flag})
+  const Modal modal = AddModal(screen, "QuestMenu", {468, 320}, "メニュー", close);
+  AddButton(modal.panel, {32, 234, 192, 56}, "リタイア", [&game] { Retire(game); },
+            {.style = ButtonStyle::Danger, .icon = Icon::Flag})
       .SetInteractable(!game.in_tutorial_quest());
-  AddButton(modal.panel, {244, 314, 192, 56}, "閉じる", close, {.style = ButtonStyle::Secondary, .sound = UiSound::Cancel});
-  AddButton(modal.panel, {32, 232, -32, 56}, "操作説明", [&game] { AddControlsHelp(game.node()); },
-            {.style = ButtonStyle::Secondary, .icon = Icon::Help});
+  AddButton(modal.panel, {244, 234, 192, 56}, "閉じる", close,
+            {.style = ButtonStyle::Secondary, .sound = UiSound::Cancel});
+
   return {modal.root, AddLabel(modal.panel, {24, 88, -24, 52}, {}, {.size = theme::kLarge, .font = Font::Bold}),
           AddField(modal.panel, {32, 154, -32, 52}, "フロア")};
 }
 
 FullLogView AddFullLog(Node& screen) {
-  const Modal modal = AddModal(screen, "FullLog", {500, 760}, "ログ", [&screen] { screen.Find("FullLog")->SetActive(false); });
+  const Modal modal =
+      AddModal(screen, "FullLog", {500, 760}, "ログ", [&screen] { screen.Find("FullLog")->SetActive(false); });
   return {modal.root, AddScrollList(modal.panel, {20, 82, -24, -24}, 6)};
 }
 
@@ -124,17 +155,20 @@ void AddClearBanner(Node& screen, GameController& game) {
   rays.node().Add<Rotate>();
   AddPicture(banner, {230, 0, 80, 80}, game.services.assets.Ui("crown"));
   AddHeading(banner, {0, 74, 0, 84}, "QUEST CLEAR", 60);
-  AddLabel(banner, {20, 160, -20, 40}, game.data.dungeon_info.title, {.size = theme::kLarge, .font = Font::Bold, .outlined = true});
+  AddLabel(banner, {20, 160, -20, 40}, game.data.dungeon_info.title,
+           {.size = theme::kLarge, .font = Font::Bold, .outlined = true});
   banner.SetLocalScale(0.0f);
   TweenScale(game, banner, Vec3(1.0f), 0.7f).SetDelay(0.5f).SetEase(Ease::OutBack);
 }
 
 void AddGameOver(Node& screen, GameController& game) {
   Node& root = AddDim(screen, "GameOver", 0.82f);
-  Text& words = AddLabel(root, {0, 370, 0, 100}, "GAME OVER", {.size = 68, .font = Font::Serif, .color = {1, 0, 0, 0}, .outlined = true});
+  Text& words = AddLabel(root, {0, 370, 0, 100}, "GAME OVER",
+                         {.size = 68, .font = Font::Serif, .color = {1, 0, 0, 0}, .outlined = true});
   TweenFloat(game, 0.0f, 1.0f, 3.0f, [&words](float alpha) { words.color.a = alpha; });
   AddDivider(root, 484, 80);
-  AddButton(root, {150, 560, 240, 60}, "ホームへ", [&game] { QuestFinish(game); }, {.style = ButtonStyle::Secondary, .icon = Icon::Home});
+  AddButton(root, {150, 560, 240, 60}, "ホームへ", [&game] { QuestFinish(game); },
+            {.style = ButtonStyle::Secondary, .icon = Icon::Home});
 }
 
 ResultView AddResult(Node& screen, GameController& game) {
@@ -145,13 +179,10 @@ ResultView AddResult(Node& screen, GameController& game) {
   AddHeading(panel, {30, 16, -30, 42}, game.data.dungeon_info.title, 26);
   AddDivider(panel, 66);
 
-  Node& cards = AddScrollGrid(panel, {18, 402, -20, 340}, 4, 6).content();
   AddSection(panel, {24, 366, -24, 30}, "手に入れた概念");
-  if (game.data.gacha_concepts.empty()) AddLabel(panel, {24, 520, -24, 60}, "概念は見つかりませんでした", {.color = theme::kMutedText});
-  std::vector<Node*> backs;
-  for (const ConceptRef& card : game.data.gacha_concepts) {
-    backs.push_back(&AddWonCard(cards, game.services, *card, backs.size() < game.player.treasure.size()));
-  }
+  if (game.data.gacha_concepts.empty())
+    AddLabel(panel, {24, 520, -24, 60}, "概念は見つかりませんでした", {.color = theme::kMutedText});
+  std::vector<Node*> backs = AddWonCards(panel, game);
 
   Node& rank = AddPanel(panel, {24, 236, -24, 112}, PanelStyle::Inset);
   AddLabel(rank, {200, 14, 150, 36}, "次のランクまで", {.size = 17, .align = Align::Right, .color = theme::kMutedText});
@@ -159,10 +190,11 @@ ResultView AddResult(Node& screen, GameController& game) {
           .formula = AddLabel(panel, {170, 84, 170, 64}, {}, {.align = Align::Right, .color = theme::kMutedText}),
           .experience = AddTally(panel, 160, "経験値", assets.Ui("star")),
           .rank = AddHeading(rank, {16, 12, 190, 40}, {}, 28, Align::Left),
-          .to_next = AddLabel(rank, {352, 14, -16, 36}, {}, {.size = theme::kLarge, .font = Font::Bold, .align = Align::Right}),
+          .to_next = AddLabel(rank, {352, 14, -16, 36}, {},
+                              {.size = theme::kLarge, .font = Font::Bold, .align = Align::Right}),
           .bar = AddGauge(rank, {16, 68, -16, 24}, theme::kCyan),
           .rank_up = Hidden(AddBadge(rank, {150, 60, 160, 40}, "RANK UP!", theme::kAmber).node()),
-          .first_clear = Hidden(AddBadge(root, {372, 40, 150, 34}, Glyph(Icon::Crown) + " 初回クリア").node()),
+          .first_clear = Hidden(AddBadge(panel, {334, 358, 150, 32}, Glyph(Icon::Crown) + " 初回クリア").node()),
           .proceed = Hidden(AddButton(root, {150, 878, 240, 60}, "次へ", [&game] { QuestClearFinish(game); }).node()),
           .card_backs = std::move(backs)};
 }
