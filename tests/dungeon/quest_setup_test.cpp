@@ -33,6 +33,19 @@ TEST_F(QuestSetup, AnEventIsPlayedByItsResidentWhomThePlayerNeedNotOwn) {
   quest.CloseTip();
   EXPECT_EQ(player().party_chara, 3);
   EXPECT_EQ(player().attack_point, attack);
+  EXPECT_EQ(BaseMaxHp(game()), chara_hp(3, 40, true));
+}
+
+TEST_F(QuestSetup, AVisitorPlaysAtTheLeadersLevelWithFirstSkillsOnly) {
+  const auto visit = std::ranges::find(quest.data().charastory_data, 2, &StoryItem::chara_id2);
+  quest.data().chara_story_id = visit->sid;
+  quest.data().use_friend_chara = true;
+  quest.SetParty({.lv = 50});
+  Play({"@."});
+  EXPECT_TRUE(SkillCheck(game(), Chara::Volmo, 1));
+  EXPECT_FALSE(SkillCheck(game(), Chara::Volmo, 10));
+  EXPECT_EQ(player().player_hp_max, chara_hp(2, 50, true));
+  EXPECT_EQ(BaseMaxHp(game()), chara_hp(2, 50, false));
 }
 
 }  // namespace

@@ -53,6 +53,13 @@ void PlayOnAutoUntil(QuestDriver& quest, std::string_view text) {
   quest.WaitUntil(seen, text, kLongFight);
 }
 
+void SkipToLastFloor(QuestDriver& quest) {
+  while (!quest.game().on_last_floor()) {
+    quest.WaitForTurn();
+    FloorUp(quest.game());
+  }
+}
+
 /// Walks over two squares of lava with 3 HP.
 void BurnToDeath(QuestDriver& quest) {
   SetHp(quest.game(), 3 - quest.game().player.player_hp);
@@ -229,14 +236,30 @@ TEST(QuestJourney, BossAndReward) {
   EXPECT_FALSE(quest.data().save().Exists(save_quest_start_id));
 }
 
+TEST(QuestJourney, HintAndAFullHaul) {
+  QuestDriver quest;
+  quest.data().SaveTutorialStep(TutorialStep::AwakeningLesson);
+  quest.Play(kFirstBossQuest);
+  quest.WaitFor("自動でダンジョンを探索します。");
+  quest.Shot("auto-hint");
+  quest.TapThrough();
+
+  quest.game().player.treasure.assign(dungeon::kMaxTreasure, 1);
+  SkipToLastFloor(quest);
+  quest.TapThrough();
+  FloorUp(quest.game());
+  quest.WaitFor("RESULT");
+  quest.Shot("face-down");
+  quest.WaitFor("次へ");
+  quest.Shot("face-up");
+  EXPECT_EQ(quest.data().gacha_concepts.size(), dungeon::kMaxTreasure + 1);
+}
+
 TEST(QuestJourney, LastBossAppears) {
   QuestDriver quest;
   quest.SetParty({.chara = 6, .lv = 40});
   quest.Play(kLastQuest);
-  while (!quest.game().on_last_floor()) {
-    quest.WaitForTurn();
-    FloorUp(quest.game());
-  }
+  SkipToLastFloor(quest);
   quest.Wait(5.0f);
   quest.Shot("light");
   quest.WaitFor("TapNext");

@@ -29,9 +29,10 @@ void TeachTurning(GameController& game) {
 
 void TeachUses(GameController& game) {
   game.battle_ui.uses_hint->SetActive(true);
-  game.services.dialogs.ShowSystemDialog({"概念の左上の数字はダンジョン内での残り使用回数です。\n"
-                                          "使用する度に1ずつ減り、0になると使用できなくなります。"},
-                                         [&game] { TeachTurning(game); });
+  game.services.dialogs.ShowSystemDialog(
+      {"概念の左上の数字はダンジョン内での残り使用回数です。\n"
+       "使用する度に1ずつ減り、0になると使用できなくなります。"},
+      [&game] { TeachTurning(game); }, /*raised=*/true);
 }
 
 void TeachKinds(GameController& game) {

@@ -160,7 +160,7 @@ void AddHints(HudView& hud, GameController& game) {
   hud.hints = {{Hint::Player, &AddHand(root, assets, {270, 430}, nudge, true)},
                {Hint::ItemTab, &AddHand(root, assets, {173, kButtonRow + 6}, nudge, true)},
                {Hint::Eye, &AddHand(root, assets, kEyeCentre - Vec2(0, 40), nudge, true)},
-               {Hint::AutoMode, &AddHand(root, assets, {483, kButtonRow - 90}, nudge, true)}};
+               {Hint::AutoMode, &AddHand(root, assets, {483, kButtonRow + 44}, nudge)}};
   game.battle_ui.swipe_hint = AddHand(root, assets, {60, kCardRow + 40}, {0, 110});
   game.battle_ui.uses_hint = AddHand(root, assets, {26, kCardRow - 4}, nudge, true);
   game.battle_ui.drag_hint = AddHand(root, assets, {270, 500}, {90, 0});

@@ -39,7 +39,8 @@ class DialogController : public ServerClient {
   /// "はい" and "いいえ".
   void Ask(std::string title, std::string mess, Action yes, Action no = {});
   void ShowCharaDialog(const std::string& chara, const std::vector<std::string>& mess, Action then = {});
-  void ShowSystemDialog(const std::vector<std::string>& mess, Action then = {});
+  /// A `raised` one leaves the bottom of the screen in view, for when it speaks of what is there.
+  void ShowSystemDialog(const std::vector<std::string>& mess, Action then = {}, bool raised = false);
   /// The shared report of a failed exchange. It stays away while a refusal is on screen.
   void ErrorDialog(Action then = {});
   void GemDialog(std::int64_t cost, Action cb = {});

@@ -22,6 +22,8 @@ struct ButtonDialogView {
 };
 
 struct TalkDialogView {
+  void Raise(bool raised) const;
+
   Node& root;
   MessageController& message;
   MessageBox box;
