@@ -27,11 +27,15 @@ void TakeDrawnCards(Services& services, const std::vector<JsonTree>& entries) {
   data.set_concept_new(new_cards);
 }
 
-Routine RevealDrawnCards(Services& services, const char* scene) {
+Routine LoadDrawnPictures(Services& services) {
   std::vector<std::string> pictures;
   for (const ConceptRef& card : services.data.gacha_concepts)
     pictures.push_back(fmt::format("concept{}", card->concept_id));
   co_await services.dialogs.LoadUnderGauge(std::move(pictures));
+}
+
+Routine RevealDrawnCards(Services& services, const char* scene) {
+  co_await LoadDrawnPictures(services);
   co_await services.dialogs.PlayerInfoLoad();
   services.dialogs.GoScene(scene);
 }

@@ -12,6 +12,9 @@ inline constexpr int kStepUpGacha = 4;
 /// Throws ReplyError, with nothing changed, for an entry that cannot be read.
 void TakeDrawnCards(Services& services, const std::vector<JsonTree>& entries);
 
+/// Under the gauge. It leaves the overlay up.
+Routine LoadDrawnPictures(Services& services);
+
 /// Loads the cards' pictures and the player's new holdings, and opens `scene`.
 Routine RevealDrawnCards(Services& services, const char* scene);
 

@@ -16,20 +16,17 @@ bool IsFirstCopy(std::span<const ConceptRef> owned, int concept_id, std::span<co
 CardSheet::CardSheet(Services& services, Node& panel)
     : services_(services),
       rays_(AddRays(services.assets, panel, {kSize.x / 2, 244}, 520, {})),
-      picture_(AddPicture(panel, {84, 34, 300, 420})),
-      uses_(AddLabel(picture_, {222, 342, 60, 60}, {}, {.size = 32, .font = Font::Bold, .outlined = true})),
-      passive_mark_(AddPicture(picture_, {228, 348, 48, 48}, services.assets.Ui("passive")).node()),
-      new_mark_(AddPicture(picture_, {-36, -24, 88, 88}, services.assets.Ui("new")).node()),
+      card_(home::AddConceptCard(panel, {84, 34, 300, 420}, services.assets)),
+      new_mark_(AddPicture(card_.art, {-36, -24, 88, 88}, services.assets.Ui("new")).node()),
       title_(AddHeading(panel, {24, 462, -24, 44}, {})),
       effect_(AddLabel(AddPanel(panel, {24, 510, -24, 106}, PanelStyle::Inset), {14, 6, -14, -6})) {
+  new_mark_.name = "NewMark";
   new_mark_.Add<Bob>(Vec2(0, 5));
 }
 
 void CardSheet::Show(const ConceptField& card, bool is_new) const {
   rays_.color = RarityColor(card.rare).WithAlpha(0.7f);
-  services_.assets.SetImageSprite(fmt::format("concept{}", card.concept_id), picture_, true);
-  uses_.SetText(card.mp == 0 ? "" : std::to_string(card.mp));
-  passive_mark_.SetActive(card.mp == 0);
+  card_.Show(services_.assets, card.concept_id, card.mp);
   new_mark_.SetActive(is_new);
   title_.SetText(services_.data.concept_title(card.concept_id));
   effect_.SetText(services_.data.concept_explain(card.concept_id, 1));

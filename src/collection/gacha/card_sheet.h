@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "home/widgets/concept_icon.h"
 #include "shell/services.h"
 #include "ui/theme.h"
 
@@ -22,9 +23,7 @@ class CardSheet {
  private:
   Services& services_;
   Image& rays_;
-  Image& picture_;
-  Text& uses_;
-  Node& passive_mark_;
+  home::ConceptCard card_;
   Node& new_mark_;
   Text& title_;
   Text& effect_;

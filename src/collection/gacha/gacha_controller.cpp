@@ -4,7 +4,6 @@
 
 #include "collection/gacha/result_scenes.h"
 #include "data/lists.h"
-#include "shell/stage.h"
 
 namespace cd::collection {
 namespace {
@@ -143,14 +142,7 @@ void GachaController::CharaDialogClose() {
 void GachaController::ShowCharacter(int chara) {
   gacha_objs_->chara_panel.SetActive(true);
   gacha_objs_->chara_name.SetText(data_.chara_name(chara));
-  // A model that is still on its way would end up beside this one.
-  chara_load_.Stop();
-  gacha_objs_->chara_holder.DestroyChildren();
-  chara_load_ = Start([this, chara]() -> Routine {
-    Node& holder = gacha_objs_->chara_holder;
-    const FigurePlacement placement{.layer = holder.layer, .scale = Vec3(0.6f), .angles = {0, -45, 0}};
-    PlayState(co_await services_.dialogs.CharacterLoad(data_.chara_code(chara), holder, placement), "Reaction01");
-  });
+  gacha_objs_->chara_figure.Show(chara);
 }
 
 void GachaController::FinishGacha() {

@@ -8,6 +8,7 @@
 #include "collection/gacha/card_sheet.h"
 #include "collection/gacha/card_table.h"
 #include "collection/gacha/witch_room.h"
+#include "home/widgets/figure_view.h"
 
 namespace cd::collection {
 
@@ -25,7 +26,7 @@ struct GachaResultView {
   CardSheet sheet;
   Node& chara_panel;
   Text& chara_name;
-  Node& chara_holder;
+  home::FigureView& chara_figure;
 };
 
 GachaResultView BuildGachaResultView(Services& services, GachaController& gacha);
@@ -67,7 +68,6 @@ class GachaController : public Component {
   std::vector<CardState> tap_enable_;
   std::vector<int> get_ids_;
   std::deque<int> all_get_chara_;
-  RoutineHandle chara_load_;
 };
 
 }  // namespace cd::collection

@@ -1,28 +1,11 @@
 // The controls and panels over the cards of a draw.
 #include "collection/gacha/gacha_controller.h"
-#include "shell/stage.h"
 #include "ui/motion.h"
 
 namespace cd::collection {
 namespace {
 
-constexpr int kFigureLayer = 13;
 constexpr Area kMainButton{130, 846, 280, 64};
-
-/// Puts a close-up of a small figure on the panel, and returns the node on which that stands.
-Node& AddPortrait(Node& scene, Node& panel) {
-  Node& studio = scene.AddChild("Studio");
-  studio.layer = kFigureLayer;
-  Camera& camera = AddStageCamera(studio, kFigureLayer);
-  camera.clear_color.reset();
-  camera.field_of_view = 30;
-  camera.node().SetLocalPosition({0, 1.0f, 3.6f});
-  camera.node().LookAt({0, 0.68f, 0});
-  AddCameraView(panel, {0, 170, 0, 540}, camera);
-  Node& holder = studio.AddChild("Figure");
-  holder.SetLocalEuler({0, 28, 0});
-  return holder;
-}
 
 Node& AddCharaPanel(AssetManager& assets, Node& screen, GachaController& gacha) {
   Node& panel = AddDim(screen, "NewCharacter", 0);
@@ -67,7 +50,7 @@ GachaResultView BuildGachaResultView(Services& services, GachaController& gacha)
             {.style = ButtonStyle::Secondary, .sound = UiSound::Cancel});
 
   Node& chara_panel = AddCharaPanel(services.assets, screen, gacha);
-  Node& holder = AddPortrait(scene, chara_panel);
+  auto& figure = AddGroup(chara_panel, "Figure", {0, 160, 540, 540}).Add<home::FigureView>(services);
   Node& plate = AddPanel(chara_panel, {60, 690, -60, 128});
   AddLabel(plate, {20, 76, -20, 30}, "が仲間になりました！");
   return {.room = room,
@@ -80,7 +63,7 @@ GachaResultView BuildGachaResultView(Services& services, GachaController& gacha)
           .sheet = sheet,
           .chara_panel = chara_panel,
           .chara_name = AddHeading(plate, {20, 20, -20, 54}, {}, 38),
-          .chara_holder = holder};
+          .chara_figure = figure};
 }
 
 }  // namespace cd::collection

@@ -1,0 +1,60 @@
+#include "collection/gacha/banners.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace cd::collection {
+namespace {
+
+constexpr int kStepUpCards = 10;
+constexpr int kFirstPermanentYear = 2020;
+
+struct Page {
+  std::vector<int> ids;
+  Explanation explanation;
+};
+
+using enum Explanation::Kind;
+const Page gacha_list[] = {
+    {{6, 7}, {Pickup, 105}},   {{8, 9}, {Pickup, 104}}, {{10, 11}, {Pickup, 108}}, {{12, 13}, {Pickup, 107}},
+    {{14, 15}, {Pickup, 106}}, {{4}, {Standard}},       {{3}, {Standard}},         {{1}, {None}},
+    {{5}, {Limited}},
+};
+
+}  // namespace
+
+std::vector<Banner> GroupBanners(std::span<const GachaItem> gachas, DateTime now) {
+  std::vector<Banner> banners;
+  for (const Page& page : gacha_list) {
+    Banner banner{.explanation = page.explanation};
+    for (const int id : page.ids) {
+      const auto draw = std::ranges::find(gachas, id, &GachaItem::id);
+      if (draw != gachas.end() && draw->from_time <= now && now <= draw->end_time) banner.draws.push_back(*draw);
+    }
+    if (!banner.draws.empty()) banners.push_back(std::move(banner));
+  }
+  return banners;
+}
+
+Payment PaymentOf(const GachaItem& draw) {
+  if (draw.price < 1) return Payment::Stamina;
+  return IsLimited(draw) ? Payment::PaidGems : Payment::Gems;
+}
+
+bool IsLimited(const GachaItem& draw) { return draw.title.contains("Limit"); }
+
+bool IsPickup(const GachaItem& draw) { return draw.title.contains("pickup"); }
+
+bool ShowsStep(const Banner& banner) {
+  const GachaItem& draw = banner.draws.front();
+  return banner.draws.size() == 1 && PaymentOf(draw) == Payment::Gems && draw.emissions == kStepUpCards;
+}
+
+std::string PeriodText(const GachaItem& draw) {
+  const DateParts end = SplitDateTime(draw.end_time);
+  if (end.year >= kFirstPermanentYear) return {};
+  return fmt::format("期間：{}/{} {:02}:{:02} まで", end.month, end.day, end.hour, end.minute);
+}
+
+}  // namespace cd::collection

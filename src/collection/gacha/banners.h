@@ -1,0 +1,42 @@
+// Which draws the gacha tab offers, how they are grouped into banners, and what is said about their terms.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/records.h"
+
+namespace cd::collection {
+
+/// What a banner's detail button opens.
+struct Explanation {
+  enum class Kind { None, Standard, Limited, Pickup };
+
+  Kind kind = Kind::None;
+  /// The concept that a pickup banner favours.
+  int featured = 0;
+};
+
+/// One page of the carousel.
+struct Banner {
+  /// One or two.
+  std::vector<GachaItem> draws;
+  Explanation explanation;
+};
+
+/// The known draws whose period includes `now`, in the carousel's order.
+std::vector<Banner> GroupBanners(std::span<const GachaItem> gachas, DateTime now);
+
+enum class Payment { Stamina, Gems, PaidGems };
+Payment PaymentOf(const GachaItem& draw);
+
+/// A draw that takes paid gems only, and comes with a select ticket.
+bool IsLimited(const GachaItem& draw);
+bool IsPickup(const GachaItem& draw);
+bool ShowsStep(const Banner& banner);
+
+/// When the draw ends; empty for one that counts as permanent.
+std::string PeriodText(const GachaItem& draw);
+
+}  // namespace cd::collection

@@ -1,0 +1,51 @@
+#include "collection/gacha/banners.h"
+
+#include <gmock/gmock.h>
+
+namespace cd::collection {
+namespace {
+
+using Pages = std::vector<std::vector<int>>;
+
+const DateTime kNow = MakeDateTime(2019, 3, 5, 9, 7);
+constexpr std::chrono::seconds kTick{1};
+
+GachaItem Draw(int id, DateTime from = kNow, DateTime end = kNow) {
+  return {.id = id, .from_time = from, .end_time = end};
+}
+
+Pages PagesOf(const std::vector<GachaItem>& gachas) {
+  Pages pages;
+  for (const Banner& banner : GroupBanners(gachas, kNow)) {
+    pages.emplace_back();
+    for (const GachaItem& draw : banner.draws) pages.back().push_back(draw.id);
+  }
+  return pages;
+}
+
+TEST(Banners, KnownDrawsInTheirPeriodKeepTheGamesOrder) {
+  EXPECT_EQ(PagesOf({Draw(1), Draw(2), Draw(3), Draw(4), Draw(5), Draw(7), Draw(6)}),
+            (Pages{{6, 7}, {4}, {3}, {1}, {5}}));
+  EXPECT_EQ(PagesOf({Draw(1, kNow + kTick, kNow + kTick), Draw(3, kNow - kTick, kNow - kTick)}), Pages{});
+}
+
+TEST(Banners, HalfAPairIsABannerOfItsOwn) {
+  EXPECT_EQ(PagesOf({Draw(6), Draw(9), Draw(10), Draw(11)}), (Pages{{6}, {9}, {10, 11}}));
+}
+
+TEST(Banners, OnlyATenCardGemDrawOnItsOwnShowsTheStep) {
+  const GachaItem ten{.title = "limit", .price = 50, .emissions = 10};
+  EXPECT_TRUE(ShowsStep({{ten}}));
+  EXPECT_FALSE(ShowsStep({{ten, ten}}));
+  EXPECT_FALSE(ShowsStep({{{.title = "Limit", .price = 50, .emissions = 10}}}));
+  EXPECT_FALSE(ShowsStep({{{.point = 50, .emissions = 10}}}));
+  EXPECT_FALSE(ShowsStep({{{.price = 5, .emissions = 1}}}));
+}
+
+TEST(Banners, APeriodThatEndsFrom2020IsNotShown) {
+  EXPECT_EQ(PeriodText(Draw(1)), "期間：3/5 09:07 まで");
+  EXPECT_EQ(PeriodText(Draw(1, kNow, MakeDateTime(2020, 1, 1))), "");
+}
+
+}  // namespace
+}  // namespace cd::collection

@@ -1,0 +1,317 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/driver.h"
+
+namespace cd::test {
+namespace {
+
+constexpr Vec2 kMiddle{270, 500};
+/// The two left cards of the top row of ten.
+constexpr Vec2 kFirstCard{140, 700};
+constexpr Vec2 kSecondCard{270, 700};
+// Banners, counted from the first.
+constexpr int kStepUp = 5;
+constexpr int kStandard = 6;
+constexpr int kStamina = 7;
+constexpr int kLimited = 8;
+constexpr int kBannerCount = 9;
+
+void OpenGachaTab(Driver& game) {
+  game.Tap("ガチャ");
+  game.PointOf("Draw");
+}
+
+void EnterGachaTab(Driver& game, const std::function<void(server::Player&)>& grant) {
+  game.CreatePlayer([&](server::Player& player) {
+    // Before the first quest the step-up draw is the tutorial's free one.
+    player.cleared_quests = {1};
+    grant(player);
+  });
+  game.EnterHome();
+  OpenGachaTab(game);
+}
+
+void TurnBanners(Driver& game, int pages) {
+  for (int page = 0; page < std::abs(pages); ++page) {
+    game.Tap(pages > 0 ? "Next" : "Previous");
+    game.Wait(0.7f);
+  }
+}
+
+void Draw(Driver& game, int button = 0) {
+  game.Tap("Draw", button);
+  game.Tap("はい");
+}
+
+void Deal(Driver& game) {
+  game.WaitForScene(kGachaScene);
+  game.Step(2);
+  game.TapAt(kMiddle);
+  game.PointOf("すべてめくる");
+  game.Wait(1);
+}
+
+/// Turns every card and goes home, past any new characters.
+void FinishReveal(Driver& game) {
+  game.Tap("すべてめくる");
+  game.Wait(4);
+  while (game.Sees("NewCharacter")) game.Tap("OK");
+  game.Tap("戻る");
+  game.WaitForScene(kMainScene);
+  game.PointOf("Draw");
+}
+
+/// Opens a result scene on chosen cards.
+void Reveal(Driver& game, const char* scene, const std::vector<int>& concept_ids) {
+  Data& data = game.data();
+  data.gacha_concepts.clear();
+  data.gacha_charas.clear();
+  for (const int concept_id : concept_ids) {
+    const MasterRow& row = data.concept_row(concept_id);
+    const auto card =
+        std::make_shared<ConceptField>(ConceptField{.id = 1000 + static_cast<int>(data.concepts.size()),
+                                                    .concept_id = concept_id,
+                                                    .rare = data.concept_rare(concept_id),
+                                                    .lv = 1,
+                                                    .mp = std::stoi(row[ConceptColumn::Uses]),
+                                                    .character = std::stoi(row[ConceptColumn::Character])});
+    data.concepts.push_back(card);
+    data.gacha_concepts.push_back(card);
+    if (card->character != 0) data.gacha_charas.push_back(card->character);
+  }
+  game.services().dialogs.GoScene(scene);
+  game.WaitForScene(scene);
+  game.Wait(1);
+}
+
+void EnterHome(Driver& game) {
+  game.CreatePlayer();
+  game.EnterHome();
+  game.Wait(2);
+}
+
+TEST(CollectionJourney, GachaCarousel) {
+  Driver game;
+  EnterGachaTab(game, [](server::Player& player) { player.free_gem = 1234, player.charge_gem = 77; });
+  EXPECT_TRUE(game.Sees("1234") && game.Sees("77"));
+  const auto read_details = [&](std::string_view expected, std::string_view shot) {
+    game.Tap("詳細");
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Sees(expected)) << expected;
+    game.Shot(shot);
+    game.Tap("閉じる");
+  };
+  game.Shot("pickup");
+  read_details("欲望のもてなし", "pickup-details");
+
+  game.Drag({440, 600}, {140, 600}, 30);
+  game.Wait(2);
+  read_details("飽くなき食欲", "swiped-details");
+
+  TurnBanners(game, kStepUp - 1);
+  EXPECT_TRUE(game.Sees("ステップ1"));
+  game.Shot("step-up");
+  read_details("ステップアップガチャは", "standard-details");
+  TurnBanners(game, kStamina - kStepUp);
+  EXPECT_FALSE(game.Sees("詳細"));
+  game.Shot("stamina");
+  TurnBanners(game, 1);
+  game.Shot("limited");
+  read_details("1回限り", "limited-details");
+
+  TurnBanners(game, 1);
+  EXPECT_TRUE(game.CanTap("Draw", 1)) << "the first banner follows the last";
+}
+
+TEST(CollectionJourney, GachaDrawsAgreeWithTheServer) {
+  Driver game;
+  EnterGachaTab(game, [](server::Player& player) { player.free_gem = 60, player.charge_gem = 50; });
+  const std::size_t cards = game.Account().cards.size();
+  TurnBanners(game, kStandard - kBannerCount);
+  game.Tap("Draw");
+  game.PointOf("いいえ");
+  EXPECT_TRUE(game.Sees("スカルジェム5個を使って"));
+  game.Shot("confirm");
+  game.Tap("いいえ");
+  EXPECT_EQ(game.link.Count("gacha"), 0);
+
+  Draw(game);
+  Deal(game);
+  game.Shot("single-closed");
+  game.TapAt(kMiddle);
+  game.Wait(2);
+  game.Shot("single-open");
+  EXPECT_EQ(game.data().gacha_concepts.at(0)->id, game.Account().cards.back().id);
+  if (game.Sees("NewCharacter")) game.Tap("OK");
+  game.Tap("戻る");
+  game.WaitForScene(kMainScene);
+  game.PointOf("Draw");
+
+  // The tab is back on the banner that was drawn from, whose neighbour is the step-up.
+  TurnBanners(game, -1);
+  EXPECT_TRUE(game.Sees("ステップ1"));
+  Draw(game);
+  Deal(game);
+  FinishReveal(game);
+  EXPECT_TRUE(game.Sees("ステップ2"));
+
+  TurnBanners(game, kLimited - kStepUp);
+  Draw(game);
+  game.PointOf("OK");
+  EXPECT_TRUE(game.Sees("プレゼントボックスに送られました"));
+  game.Shot("ticket");
+  game.Tap("OK");
+  Deal(game);
+  FinishReveal(game);
+  EXPECT_EQ(game.Account().cards.size(), cards + 21);
+  EXPECT_EQ(game.data().concepts.size(), cards + 21);
+  EXPECT_EQ(game.data().free_gem, 5);
+  EXPECT_EQ(game.data().charge_gem, 0);
+
+  Draw(game);
+  game.WaitFor("これ以上引くことはできません。");
+}
+
+TEST(CollectionJourney, GachaRefusalsSpendNothing) {
+  Driver game;
+  EnterGachaTab(game, [](server::Player& player) { player.free_gem = 20, player.charge_gem = 12; });
+  const auto expect_refusal = [&](std::string_view text, std::string_view shot, std::string_view button) {
+    game.PointOf(button);
+    game.Wait(0.4f);
+    EXPECT_TRUE(game.Sees(text)) << text;
+    game.Shot(shot);
+    game.Tap(button);
+  };
+  game.Tap("10回引く");
+  game.Tap("はい");
+  expect_refusal("スカルジェムが18個足りません。", "gems", "キャンセル");
+  TurnBanners(game, -1);
+  Draw(game);
+  expect_refusal("38個足りません。", "paid-gems", "キャンセル");
+  for (const Fault fault : {Fault::Refused, Fault::Dropped}) {
+    game.link.FailNext("gacha", fault);
+    Draw(game);
+    expect_refusal("エラーが発生しました。", "error", "OK");
+  }
+  EXPECT_EQ(game.data().get_all_gem(), 32);
+
+  TurnBanners(game, -1);
+  game.ChangeAccount([](server::Player& player) {
+    player.stamina = 0;
+    while (std::ssize(player.cards) < player.CardCapacity()) player.AddCard(1);
+  });
+  Draw(game);
+  expect_refusal("スタミナが足りません。", "stamina", "はい");
+  game.Tap("OK");
+  Draw(game);
+  expect_refusal("概念の所持数がオーバーします。", "storage", "はい");
+  game.Tap("OK");
+  Draw(game);
+  game.WaitForScene(kGachaScene);
+  EXPECT_EQ(game.data().get_all_gem(), 12);
+}
+
+TEST(CollectionJourney, GachaTabRecoversFromAFailedOrAbandonedLoad) {
+  Driver game;
+  EnterGachaTab(game, [](server::Player&) {});
+  for (const char* operation : {"gacha_turn", "get_gacha_list"}) {
+    game.link.FailNext(operation, Fault::Refused);
+    game.Tap("ガチャ");
+    game.Tap("OK");
+    EXPECT_FALSE(game.Sees("Draw")) << operation;
+
+    game.link.FailNext(operation, Fault::Slow);
+    game.Tap("ガチャ");
+    game.data().from_gacha = kBannerCount;
+    OpenGachaTab(game);
+    game.Wait(3);
+    EXPECT_TRUE(game.CanTap("Draw", 1)) << operation;
+    EXPECT_FALSE(game.CanTap("Draw", 2)) << operation;
+  }
+}
+
+TEST(CollectionJourney, GachaCardsTurnByTouch) {
+  Driver game;
+  EnterHome(game);
+  Reveal(game, kGachaScene, {1, 1, 12, 25, 40, 55, 70, 85, 99, 110});
+  game.Shot("witch");
+  game.TapAt(kMiddle);
+  game.Wait(1.2f);
+  game.TapAt(kFirstCard);
+  game.Shot("conjuring");
+  game.Wait(1.4f);
+  game.Shot("omen");
+  game.Wait(1.6f);
+  game.Shot("dealt");
+
+  game.Drag(kFirstCard, kSecondCard);
+  game.TapAt(kSecondCard);
+  EXPECT_FALSE(game.Sees("CardDetail")) << "a turning card does not open";
+  game.Wait(1.2f);
+  game.TapAt(kSecondCard);
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.Sees(game.data().concept_title(game.data().gacha_concepts[4]->concept_id)));
+  game.Shot("detail");
+  game.TapAt(kFirstCard);
+  EXPECT_TRUE(game.Sees(game.data().concept_title(game.data().gacha_concepts[4]->concept_id))) << "the panel covers it";
+  game.Tap("閉じる");
+  EXPECT_FALSE(game.Sees("戻る"));
+
+  game.Tap("すべてめくる");
+  game.Wait(1.5f);
+  game.Shot("turning");
+  game.PointOf("戻る");
+  game.Wait(1.5f);
+  game.Shot("all-open");
+  game.Tap("戻る");
+  EXPECT_EQ(game.data().fromscene, FromScene::Gacha);
+}
+
+TEST(CollectionJourney, GachaShowsNewCharactersOneByOne) {
+  Driver game;
+  EnterHome(game);
+  Reveal(game, kGachaScene, {104, 105, 106, 107, 108, 104, 105, 106, 107, 108});
+  Deal(game);
+  game.Tap("すべてめくる");
+  game.Wait(5);
+  int shown = 0;
+  for (; game.Sees("NewCharacter"); ++shown) {
+    game.Wait(0.5f);
+    if (shown < 2) game.Shot("new-character");
+    EXPECT_EQ(game.engine().scene().Find("Studio/Figure")->child_count(), 1);
+    game.Tap("OK");
+  }
+  // Seven wait their turn; the last three cards each replace the character on show.
+  EXPECT_EQ(shown, 7);
+
+  Reveal(game, kTradeScene, {});
+  Reveal(game, kGachaScene, {});
+  game.TapAt(kMiddle);
+  game.Tap("戻る");
+  game.WaitForScene(kMainScene);
+}
+
+TEST(CollectionJourney, TradeResult) {
+  Driver game;
+  EnterHome(game);
+  for (const bool is_new : {true, false}) {
+    Reveal(game, kTradeScene, {104});
+    if (is_new) game.Shot("cauldron");
+    game.TapAt(kMiddle);
+    game.Wait(4.2f);
+    EXPECT_FALSE(game.Sees("飽くなき食欲"));
+    game.Wait(1.2f);
+    EXPECT_TRUE(game.Sees("飽くなき食欲") && game.Sees("ミャルド"));
+    EXPECT_EQ(game.Sees("NewMark"), is_new);
+    if (is_new) game.Shot("result");
+    game.Tap("戻る");
+    EXPECT_EQ(game.data().fromscene, FromScene::Trade);
+    game.WaitForScene(kMainScene);
+    game.ChangeAccount([](server::Player& player) { player.AddCard(104); });
+    game.EnterHome();
+    game.Wait(2);
+  }
+}
+
+}  // namespace
+}  // namespace cd::test
