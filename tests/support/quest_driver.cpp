@@ -24,7 +24,8 @@ std::string GimmickText(const std::vector<GimmickId>& gimmicks) {
 
 }  // namespace
 
-QuestDriver::QuestDriver(std::uint64_t seed) : Driver(seed) {
+QuestDriver::QuestDriver(std::uint64_t seed, std::unique_ptr<Random> draws) : Driver(seed) {
+  if (draws) random = std::move(draws);
   CreatePlayer();
   LogIn();
 }

@@ -35,7 +35,8 @@ struct DrawnRules {
 class QuestDriver : public Driver {
  public:
   /// Has a player who has finished the tutorial, logged in and ready for a quest.
-  explicit QuestDriver(std::uint64_t seed = 1);
+  /// `draws` replaces the game's source of chance.
+  explicit QuestDriver(std::uint64_t seed = 1, std::unique_ptr<Random> draws = nullptr);
 
   /// Changes the first party, on the server too.
   void SetParty(const PartySetup& party);
