@@ -16,22 +16,25 @@ class Multisampler {
 
   /// Sends drawing to a picture of its own, which the caller clears. False, with nothing changed, when the machine
   /// cannot afford `area`.
-  bool Begin(PixelRect area);
-  /// Lays `area` of that picture over the window.
+  bool Begin(PixelRect area, Blend blend);
+  /// Lays that picture over the window. The arguments are those given to `Begin`.
   void End(Gpu& gpu, PixelRect area, Blend blend);
 
  private:
-  void Resize(glm::ivec2 size);
+  class Target;
+
+  bool GoesStraightToWindow(Blend blend) const { return blend == Blend::Opaque && window_matches_; }
 
   Shader shader_;
   VertexStream stream_;
   int affordable_pixels_;
-  glm::ivec2 size_{0};
-  unsigned sampled_frame_ = 0;
-  unsigned sampled_color_ = 0;
-  unsigned sampled_depth_ = 0;
-  unsigned resolved_frame_ = 0;
-  unsigned resolved_color_ = 0;
+  /// Samples can be merged straight into the window only from a target of its own format, which has no alpha.
+  std::unique_ptr<Target> opaque_;
+  bool window_matches_ = false;
+  /// Anything else is merged into a texture first.
+  std::unique_ptr<Target> layered_;
+  unsigned merged_frame_ = 0;
+  unsigned merged_color_ = 0;
 };
 
 }  // namespace cd

@@ -16,11 +16,12 @@ Mat4 FacingCamera(const View& view, Mat4 world) {
 void ViewPainter::Paint(Gpu& gpu, const View& view) {
   Gather(view);
   const std::optional<Color>& backdrop = view.camera.clear_color;
+  const Blend blend = backdrop ? Blend::Opaque : Blend::Over;
   // Particles and translucent things have soft edges of their own.
-  const bool smoothed = !solid_.empty() && multisampler_.Begin(gpu.clip());
+  const bool smoothed = !solid_.empty() && multisampler_.Begin(gpu.clip(), blend);
   if (backdrop || smoothed) gpu.ClearColor(backdrop ? view.Tone(ToVec4(*backdrop)) : Vec4(0.0f));
   PaintGathered(gpu, view);
-  if (smoothed) multisampler_.End(gpu, gpu.clip(), backdrop ? Blend::Opaque : Blend::Over);
+  if (smoothed) multisampler_.End(gpu, gpu.clip(), blend);
 }
 
 void ViewPainter::PaintGathered(Gpu& gpu, const View& view) {
