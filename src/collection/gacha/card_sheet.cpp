@@ -17,7 +17,7 @@ CardSheet::CardSheet(Services& services, Node& panel)
     : services_(services),
       rays_(AddRays(services.assets, panel, {kSize.x / 2, 244}, 520, {})),
       card_(home::AddConceptCard(panel, {84, 34, 300, 420}, services.assets)),
-      new_mark_(AddPicture(card_.art, {-36, -24, 88, 88}, services.assets.Ui("new")).node()),
+      new_mark_(AddPicture(card_.art, {244, -32, 88, 88}, services.assets.Ui("new")).node()),
       title_(AddHeading(panel, {24, 462, -24, 44}, {})),
       effect_(AddLabel(AddPanel(panel, {24, 510, -24, 106}, PanelStyle::Inset), {14, 6, -14, -6})) {
   new_mark_.name = "NewMark";

@@ -34,8 +34,8 @@ constexpr std::array<Vec2, kReadingOrder.size()> kCenters{{{140, 262},
 
 // On a card's face, which looks towards -z.
 constexpr Vec3 kPicturePlace{0, 0, -0.03f};
-constexpr Vec3 kUsesPlace{0.238f, -0.386f, -0.05f};
-constexpr Vec3 kNewPlace{-0.22f, 0.46f, -0.05f};
+constexpr Vec3 kUsesPlace{0.245f, -0.394f, -0.04f};
+constexpr Vec3 kNewPlace{0.2f, 0.47f, -0.05f};
 
 MeshRenderer& AddQuad(Node& card, std::string name, Vec3 place, Vec2 size, TexturePtr texture) {
   Node& quad = card.AddChild(std::move(name));
@@ -55,7 +55,7 @@ void CardTable::OnCreated() {
   camera_->depth = kCardDepth;
   camera_->culling_mask = LayerBit(kCardLayer);
   camera_->field_of_view = 2 * glm::degrees(std::atan(kDesignSize.y / 2 / kPixelsPerUnit / kCameraDistance));
-  camera_->ambient = {};
+  camera_->ambient = {0.6f, 0.56f, 0.6f};
   holder_ = &node().AddChild("Cards");
   holder_->SetActive(false);
 }
@@ -83,7 +83,7 @@ CardTable::Card CardTable::AddCard(const ConceptRef& record, Vec2 center) {
   plane.Add<BoxCollider>(Vec3(kCardSize * scale_, 0.05f));
 
   Node& effect = AddSet(assets_, *holder_, fmt::format("Rarity{}", record->rare));
-  effect.SetPosition(place);
+  effect.SetPosition(place + Vec3(0, 0, kCardSize.x / 2 * scale_));
   effect.SetLocalScale(scale_);
   effect.SetActive(false);
   return {record, object, plane, effect, center};

@@ -51,7 +51,7 @@ class TradeController : public Component {
     const Data& data = services_.data;
     Node& plate = AddPanel(*result_, {36, 750, -36, 100}, PanelStyle::Card, "Character");
     AddPicture(plate, {12, 10, 80, 80}, services_.assets.GetSpriteFromBundle("charaicon", data.chara_code(chara)));
-    AddLabel(plate, {108, 14, -16, 26}, "キャラクター獲得",
+    AddLabel(plate, {108, 14, -16, 26}, "この概念に宿るキャラクター",
              {.size = 18, .align = Align::Left, .color = theme::kMutedText});
     AddHeading(plate, {108, 42, -16, 44}, data.chara_name(chara), theme::kHeading, Align::Left);
   }

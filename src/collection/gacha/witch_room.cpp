@@ -1,5 +1,6 @@
 #include "collection/gacha/witch_room.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "shell/stage.h"
 #include "ui/motion.h"
 
@@ -14,14 +15,20 @@ constexpr float kCameraApproach = 1.3f;
 constexpr int kGatheredStars = 36;
 /// Where the witch floats on the screen.
 constexpr Vec2 kHeart{270, 460};
+constexpr Vec3 kNimbusPlace{0, 1.6f, -0.8f};
 
 Area Around(Vec2 center, float size) { return {center.x - size / 2, center.y - size / 2, size, size}; }
 
-Image& AddMagicCircle(AssetManager& assets, Parent parent, float size, Color color, float turn_seconds) {
-  Image& circle = AddPicture(parent, Around(kHeart, size), assets.Ui("magic_circle"));
-  circle.color = color;
-  circle.node().Add<Rotate>(turn_seconds);
-  return circle;
+/// A turning picture made of light, standing behind the witch.
+MeshRenderer& AddNimbus(Node& room, TexturePtr picture, float size, Color color, float turn_seconds) {
+  Node& nimbus = room.AddChild("Nimbus");
+  nimbus.SetLocalPosition(kNimbusPlace);
+  nimbus.Add<Rotate>(turn_seconds);
+  auto& light = nimbus.Add<MeshRenderer>(Mesh::Quad(
+      Vec2(size),
+      {.texture = std::move(picture), .mode = Material::Mode::Additive, .lit = false, .double_sided = true}));
+  light.color = color;
+  return light;
 }
 
 }  // namespace
@@ -63,8 +70,10 @@ void WitchRoom::OnCreated() {
 void WitchRoom::AddVeil(Node& canvas) {
   veil_ = &AddGroup(canvas, "Veil");
   veil_->SetActive(false);
-  veil_->Add<Box>(BoxStyle{.top = theme::kNight.WithAlpha(0.94f), .bottom = theme::kIndigo.WithAlpha(0.9f)});
-  AddMagicCircle(assets_, *veil_, 680, theme::kViolet.WithAlpha(0.35f), 60);
+  veil_->Add<Box>(BoxStyle{.top = theme::kNight, .bottom = theme::kIndigo});
+  Image& circle = AddPicture(*veil_, Around(kHeart, 680), assets_.Ui("magic_circle"));
+  circle.color = theme::kViolet.WithAlpha(0.35f);
+  circle.node().Add<Rotate>(60.0f);
   Random sky(3);
   for (int i = 0; i < 22; ++i) {
     const Area area = Around({sky.Float(10, 530), sky.Float(20, 940)}, sky.Float(10, 28));
@@ -86,7 +95,7 @@ Routine WitchRoom::Conjure(std::string state, float seconds, Color color) {
   rise.Kill();
   set_flash(1);
   TweenFloat(*this, 1.0f, 0.0f, kFlashFade, set_flash);
-  spell_->SetActive(false);
+  eye_->SetActive(false);
   veil_->SetActive(true);
 }
 
@@ -94,17 +103,17 @@ void WitchRoom::Gather(float seconds, Color color) {
   TweenMove(*this, *eye_, eye_->position() + eye_->forward() * kCameraApproach, seconds).SetEase(Ease::InOutSine);
 
   // The light shows its true colour only late, so that a rare card is a surprise.
-  Image& rays = AddRays(assets_, *spell_, kHeart, 900, color.WithAlpha(0));
-  Image& circle = AddMagicCircle(assets_, *spell_, 560, theme::kCyan.WithAlpha(0.7f), 5);
+  MeshRenderer& rays = AddNimbus(node(), assets_.Ui("rays"), 7, color.WithAlpha(0), -12);
+  MeshRenderer& circle = AddNimbus(node(), assets_.Ui("magic_circle"), 3.2f, theme::kCyan.WithAlpha(0.8f), 5);
   circle.node().SetLocalScale(0.2f);
   TweenScale(*this, circle.node(), Vec3(1), seconds / 3).SetEase(Ease::OutBack);
-  const auto tint = [&](Image& light, float alpha) {
+  const auto tint = [&](MeshRenderer& light, float alpha) {
     TweenColor(*this, light.color, color.WithAlpha(alpha), seconds / 4, [&light](Color now) {
       light.color = now;
     }).SetDelay(seconds / 2);
   };
-  tint(circle, 0.9f);
-  tint(rays, 0.55f);
+  tint(circle, 1);
+  tint(rays, 0.8f);
 
   Random sky(5);
   for (int i = 0; i < kGatheredStars; ++i) {

@@ -12,6 +12,8 @@ void FigureView::OnCreated() {
   // Each view has a place of its own, out of the others' sight.
   studio_->SetLocalPosition({100.0f * static_cast<float>(scene.child_count()), 0, 0});
   holder_ = studio_->AddChild("Figure");
+  // Figures stand half turned away; this brings most of the face back.
+  holder_->SetLocalEuler({0, 28, 0});
   Camera& camera = AddStageCamera(*studio_, kPanelLayer);
   camera.field_of_view = 25;
   camera.clear_color.reset();
