@@ -102,16 +102,23 @@ TEST_F(DrawingTest, LightsAddToTheAmbientAndNeverTakeAway) {
   EXPECT_EQ(At(), 0U);
 }
 
-TEST_F(DrawingTest, EdgesAreSmoothedAgainstWhatWasDrawnBefore) {
+TEST_F(DrawingTest, EdgesAreSmoothedButNotBlurred) {
+  // Its left edge runs down the middle of a column of pixels, and its top edge between two rows.
+  AddQuad(kRed, 0).node().SetPosition(camera.ScreenToWorldPoint({271, 600, 10}) + Vec3(1, -1, 0));
+  const auto expect_edges = [&] {
+    EXPECT_EQ(At({269, 550}), kBlue);
+    EXPECT_NEAR(At({271, 550}) >> 16, 0x80, 1);
+    EXPECT_NEAR(At({271, 550}) & kBlue, 0x80, 1);
+    EXPECT_EQ(At({273, 550}), kRed);
+    EXPECT_EQ(At({300, 601}), kBlue);
+    EXPECT_EQ(At({300, 599}), kRed);
+  };
+  expect_edges();
+
+  SCOPED_TRACE("over what was drawn before");
   camera.culling_mask = 0;
-  Camera& overlay = camera.node().AddChild().Add<Camera>();
-  overlay.depth = camera.depth + 1;
-  // Its left edge runs down the middle of a column of pixels.
-  AddQuad(kRed, 0).node().SetPosition(camera.ScreenToWorldPoint({271, 480, 10}) + Vec3(1, 0, 0));
-  EXPECT_EQ(At({269, 480}), kBlue);
-  EXPECT_NEAR(At({271, 480}) >> 16, 0x80, 1);
-  EXPECT_NEAR(At({271, 480}) & kBlue, 0x80, 1);
-  EXPECT_EQ(At({273, 480}), kRed);
+  camera.node().AddChild().Add<Camera>().depth = camera.depth + 1;
+  expect_edges();
 }
 
 TEST_F(DrawingTest, ParticlesAreHiddenBySolids) {
