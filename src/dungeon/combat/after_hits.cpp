@@ -64,7 +64,6 @@ Routine ApplyAfterHit(GameController& game, Enemy& enemy, Odds<AfterHit> odds, s
 }
 
 Routine PassThrough(GameController& game, const Actor& target) {
-  const Life life(game);
   Masu& start = *game.floor().now_masu;
   Masu* beyond = target.now_masu->GetMasu(game.floor().now_direction);
   const int distance = Distance(start.pos, target.pos());
@@ -74,7 +73,7 @@ Routine PassThrough(GameController& game, const Actor& target) {
   co_await UntilLanded(game);
   game.move.animation_move = false;
 
-  if (beyond && !beyond->blocked() && !life.ended()) {
+  if (beyond && !beyond->blocked()) {
     MovedPosition(game, *beyond, 1, kPassSpeed);
   } else {
     MovedPosition(game, start, distance, kPassSpeed);

@@ -52,7 +52,7 @@ std::vector<Kind*> InPlayersRoom(const FloorController& floor, std::vector<Kind*
 
 /// The square of each thing that a room attack would hit.
 std::vector<Masu*> RoomTargets(const FloorController& floor) {
-  std::vector<Masu*> squares = RoomEdge(floor);
+  std::vector<Masu*> squares = floor.EdgeOf(*floor.now_masu);
   std::erase_if(squares, [](const Masu* masu) { return !masu->enemy && !ObjectToHit(*masu); });
   for (const Enemy* enemy : InPlayersRoom(floor, floor.enemies)) squares.push_back(enemy->now_masu);
   for (const SpecialObject* object : InPlayersRoom(floor, floor.sp_objs)) {
@@ -88,7 +88,7 @@ Routine RoundAttack(GameController& game, std::vector<DirectionCode> range, Hit 
 Routine EntireAttack(GameController& game, Hit hit) {
   const FloorController& floor = game.floor();
   Volley volley(game, hit);
-  co_await volley.HitSquares(RoomEdge(floor));
+  co_await volley.HitSquares(floor.EdgeOf(*floor.now_masu));
   for (Enemy* enemy : InPlayersRoom(floor, floor.enemies)) co_await volley.HitEnemy(enemy);
   for (const SpecialObject* object : InPlayersRoom(floor, floor.sp_objs)) {
     if (!object->dead) co_await volley.HitObject(*object->now_masu);

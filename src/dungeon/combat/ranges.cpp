@@ -35,15 +35,8 @@ std::vector<Masu*> CheckRoundAttack(const FloorController& floor, std::vector<Di
   return squares;
 }
 
-std::vector<Masu*> RoomEdge(const FloorController& floor) {
-  const std::span<Masu* const> edge = floor.in_route ? floor.now_masu->neighbours : floor.ExitsOf(floor.room_id);
-  std::vector<Masu*> squares(edge.begin(), edge.end());
-  std::erase(squares, nullptr);
-  return squares;
-}
-
 std::vector<Masu*> CheckEntireAttack(FloorController& floor) {
-  std::vector<Masu*> squares = RoomEdge(floor);
+  std::vector<Masu*> squares = floor.EdgeOf(*floor.now_masu);
   for (Masu& masu : floor.masus) {
     if (!floor.in_route && masu.room_id == floor.room_id) squares.push_back(&masu);
   }

@@ -24,9 +24,7 @@ inline std::vector<Masu*> CheckLongRangeAttack(const FloorController& floor, int
 std::vector<Masu*> CheckLongRangePointAttack(const FloorController& floor, int range);
 /// The neighbours in a pattern that is written for facing up.
 std::vector<Masu*> CheckRoundAttack(const FloorController& floor, std::vector<DirectionCode> range);
-/// The exits of the player's room, or in a corridor the eight neighbours.
-std::vector<Masu*> RoomEdge(const FloorController& floor);
-/// The room's edge and then its inside.
+/// The exits of the player's room and then its inside; in a corridor the eight neighbours.
 std::vector<Masu*> CheckEntireAttack(FloorController& floor);
 
 /// The object on the square that the player's attacks hit, or null. An ally shields all that shares its square.

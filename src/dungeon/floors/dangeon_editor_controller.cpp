@@ -76,8 +76,12 @@ Routine DangeonEditorController::CreateStart() {
     co_return;
   }
   if (!game_.progress.recreate) co_await NewCreate(game_);
+  StartTest();
+}
+
+void DangeonEditorController::StartTest() {
   game_.node().SetActive(true);
-  co_await WaitCreate();
+  Start(WaitCreate());
 }
 
 bool DangeonEditorController::ReadQuest() {

@@ -25,6 +25,7 @@ class DangeonEditorController : public Component {
   void ShowTip();
   Routine CreateStart();
   bool ReadQuest();
+  void StartTest();
   Routine WaitCreate();
   void CompleteWait();
   void Leave(const char* scene);

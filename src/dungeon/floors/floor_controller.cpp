@@ -46,6 +46,13 @@ std::span<Masu* const> FloorController::ExitsOf(int room) const {
   return room_route[room - 1];
 }
 
+std::vector<Masu*> FloorController::EdgeOf(const Masu& masu) const {
+  const std::span<Masu* const> edge = masu.corridor() ? masu.neighbours : ExitsOf(masu.room_id);
+  std::vector<Masu*> squares(edge.begin(), edge.end());
+  std::erase(squares, nullptr);
+  return squares;
+}
+
 bool FloorController::reached(const Masu& masu) const {
   return std::ranges::find(reach_masu, masu.index) != reach_masu.end();
 }

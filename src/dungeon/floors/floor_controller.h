@@ -26,6 +26,8 @@ class FloorController {
 
   /// The corridor squares next to a room, in index order; none for a number that is no room.
   std::span<Masu* const> ExitsOf(int room) const;
+  /// How far sight and room attacks reach from a square: its room's exits, or in a corridor its neighbours.
+  std::vector<Masu*> EdgeOf(const Masu& masu) const;
 
   /// The player's square. During a move it is already the destination.
   Point pos() const { return now_masu->pos; }

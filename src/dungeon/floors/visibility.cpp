@@ -6,19 +6,13 @@
 namespace cd::dungeon {
 namespace {
 
-/// The squares whose contents an observer sees from there, besides the inside of the observer's room.
-std::vector<Masu*> EdgeOfSight(const FloorController& floor, const Masu& observer) {
-  const std::span<Masu* const> edge = observer.corridor() ? observer.neighbours : floor.ExitsOf(observer.room_id);
-  std::vector<Masu*> squares(edge.begin(), edge.end());
-  std::erase(squares, nullptr);
-  return squares;
-}
+constexpr int kDrawnRadius = 6;
 
 template <typename Kind>
 void MarkActors(const GameController& game, const std::vector<Kind*>& actors, const Masu* observer, StatusId reveals) {
   const Masu& from = observer ? *observer : *game.floor().now_masu;
   const bool all = game.player.Has(reveals) || game.player.Has(StatusId::AllMap);
-  const std::vector<Masu*> edge = EdgeOfSight(game.floor(), from);
+  const std::vector<Masu*> edge = game.floor().EdgeOf(from);
   for (Actor* actor : actors) {
     const bool in_room = !from.corridor() && actor->room_id == from.room_id;
     actor->MapOnOff(all || in_room || std::ranges::find(edge, actor->now_masu) != edge.end());
@@ -67,7 +61,7 @@ void FloorMap(GameController& game, const Masu* observer) {
     if (masu.masu_status != MasuStatus::Wall) masu.MapOnOff(true);
   };
 
-  for (Masu* masu : EdgeOfSight(floor, from)) reveal(*masu);
+  for (Masu* masu : floor.EdgeOf(from)) reveal(*masu);
   for (Masu& masu : floor.masus) {
     if (all || (!from.corridor() && masu.room_id == from.room_id)) reveal(masu);
   }

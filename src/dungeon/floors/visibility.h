@@ -5,9 +5,6 @@
 
 namespace cd::dungeon {
 
-/// How far from its centre FloorMesh draws.
-inline constexpr int kDrawnRadius = 6;
-
 /// Draws every square and actor.
 void AllMeshOn(GameController& game);
 /// Draws only the squares around `centre`, or around the player.
