@@ -1,6 +1,7 @@
 // Small helpers for lists and numbers: their texts, and shuffles.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -18,6 +19,11 @@ std::string capital_text_no_zeny(std::int64_t amount);
 std::string data_text_string(std::span<const std::string> list);
 std::string data_text_int(std::span<const int> list);
 std::string data_text_float(std::span<const float> list);
+
+template <std::ranges::forward_range List, typename T>
+bool Holds(const List& list, const T& value) {
+  return std::ranges::find(list, value) != std::ranges::end(list);
+}
 
 /// The same elements in a random order.
 template <typename T>

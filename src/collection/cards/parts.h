@@ -1,0 +1,34 @@
+// Small parts that several of the collection's screens use.
+#pragma once
+
+#include "home/frame/guides.h"
+#include "shell/assets/asset_manager.h"
+
+namespace cd::collection {
+
+inline void SwapPanels(Node& hidden, Node& shown) {
+  hidden.SetActive(false);
+  shown.SetActive(true);
+}
+
+/// Of a row of tabs, the selected one is lit and cannot be pressed.
+void SetSelected(Button& tab, bool selected);
+
+/// A line of advice at the foot of the parent, shown while the guide is.
+void AddHint(Parent parent, home::Guide guide, home::Guides& guides, std::string text);
+
+/// Puts the tutorial's hand on the row of that name.
+void PointAtRow(ScrollView& list, std::string_view name, AssetManager& assets);
+
+/// A burst of light around a word, which hides itself again.
+class Flourish : public Component {
+ public:
+  static Flourish& AddTo(Parent parent, Area area, std::string word);
+
+  void Play();
+
+ private:
+  Routine Shine();
+};
+
+}  // namespace cd::collection
