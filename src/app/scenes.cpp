@@ -2,6 +2,7 @@
 
 #include "collection/gacha/result_scenes.h"
 #include "dungeon/dungeon_scene.h"
+#include "home/home_scene.h"
 #include "shell/scenes.h"
 
 namespace cd {
@@ -12,6 +13,7 @@ void RegisterScenes(Services& services) {
   };
   add(kStartScene, BuildStartScene);
   add(kTitleScene, BuildTitleScene);
+  add(kMainScene, [](Services& game, Node& root) { home::BuildHomeScene(game, root); });
   add(kStoryScene, BuildStoryScene);
   add(kDangeonScene, dungeon::BuildDungeonScene);
   add(kGachaScene, collection::BuildGachaScene);

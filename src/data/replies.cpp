@@ -44,6 +44,12 @@ ConceptField ReadCard(const JsonTree& entry, int last_concept_id) {
 
 }  // namespace
 
+bool IsAccepted(const Reply& reply) {
+  constexpr int kAccepted = 200;
+  int result = 0;
+  return TryRead(reply, [&](const JsonTree& json) { result = json["result"].Int(); }) && result == kAccepted;
+}
+
 ConceptField ReadOwnedConcept(const JsonTree& entry) {
   ConceptField card = ReadCard(entry, kConceptCount);
   card.locked = entry["lock"].Int();

@@ -8,6 +8,9 @@
 
 namespace cd {
 
+/// Whether the exchange worked and its "result" is 200. This one never throws.
+bool IsAccepted(const Reply& reply);
+
 /// An entry of "get_concept_list".
 ConceptField ReadOwnedConcept(const JsonTree& entry);
 /// A card just won by a draw, a trade or a clear. Its `character` is 0; that comes beside the card in a reply.

@@ -19,9 +19,11 @@
 namespace cd::home {
 
 class CharacterPanel;
+class HallTab;
 class LoginRoulette;
-class Menus;
-class QuestStarter;
+class NewsPanel;
+class OptionTab;
+class QuestTab;
 class StatusBar;
 class TabBar;
 
@@ -70,8 +72,10 @@ class HomeController : public Component {
 
   StatusBar& status_bar() const { return *status_bar_; }
   CharacterPanel& character_panel() const { return *character_panel_; }
-  Menus& menus() const { return *menus_; }
-  QuestStarter& quest_starter() const { return *quest_starter_; }
+  NewsPanel& news() const { return *news_; }
+  LoginRoulette& roulette() const { return *roulette_; }
+  HallTab& hall() const { return *hall_; }
+  OptionTab& options() const { return *options_; }
   /// Draws the party of the chosen quest again, if it is on show: after a card's lock has changed.
   void RedrawQuestParty();
 
@@ -88,6 +92,7 @@ class HomeController : public Component {
   std::function<void(int index)> CharacterDetail;
 
  private:
+  void BuildFrame();
   Routine HomeSegueLoad();
   void ResetList(HomeTab tab);
   void Opendialog(HomeTab tab);
@@ -103,9 +108,11 @@ class HomeController : public Component {
   std::unique_ptr<StatusBar> status_bar_;
   std::unique_ptr<TabBar> tab_bar_;
   std::unique_ptr<CharacterPanel> character_panel_;
-  std::unique_ptr<Menus> menus_;
-  std::unique_ptr<QuestStarter> quest_starter_;
+  std::unique_ptr<NewsPanel> news_;
   std::unique_ptr<LoginRoulette> roulette_;
+  HallTab* hall_ = nullptr;
+  QuestTab* quests_ = nullptr;
+  OptionTab* options_ = nullptr;
 };
 
 }  // namespace cd::home
