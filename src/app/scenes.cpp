@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "collection/gacha/result_scenes.h"
+#include "collection/tabs.h"
 #include "dungeon/dungeon_scene.h"
 #include "home/home_scene.h"
 #include "shell/scenes.h"
@@ -13,7 +14,7 @@ void RegisterScenes(Services& services) {
   };
   add(kStartScene, BuildStartScene);
   add(kTitleScene, BuildTitleScene);
-  add(kMainScene, [](Services& game, Node& root) { home::BuildHomeScene(game, root); });
+  add(kMainScene, [](Services& game, Node& root) { home::BuildHomeScene(game, root, collection::AddCollectionTabs); });
   add(kStoryScene, BuildStoryScene);
   add(kDangeonScene, dungeon::BuildDungeonScene);
   add(kGachaScene, collection::BuildGachaScene);
