@@ -36,6 +36,10 @@ RouletteView BuildRouletteView(HomeController& home, Action stop, Action finish)
   Node& layer = AddDim(home.modal_layer(), "LoginBonus", 0);
   Node& scenery = AddGroup(layer, "Scenery");
   AddCameraView(scenery, {}, camera);
+  // The floor fades into the dark before its edge comes into view.
+  AddGroup(scenery, "Shade", {0, 560, 0, 260})
+      .Add<Box>(BoxStyle{.top = theme::kNight.WithAlpha(0), .bottom = theme::kNight});
+  AddShape(scenery, {0, 818, 0, 0}, theme::kNight, 0);
   AddTitleBar(scenery, "ログインボーナス");
 
   Node& spin = AddGroup(layer, "Spin");

@@ -82,7 +82,8 @@ TicketView BuildTicketView(HomeController& home, int choices, const TicketAction
       .resident = resident,
       .concept_detail = detail,
       .card = AddConceptCard(detail.panel, {90, 84, 300, 420}, home.services.assets),
-      .effect = AddLabel(AddPanel(detail.panel, {26, 518, -26, 114}, PanelStyle::Inset), {14, 6, -14, -6}),
+      .effect = AddLabel(AddPanel(detail.panel, {26, 518, -26, 114}, PanelStyle::Inset), {18, 6, -18, -6}, {},
+                         {.size = 19, .align = Align::Left}),
       .character = AddCharacterReveal(home.modal_layer(), home.services, "キャラクター詳細"),
   };
 }

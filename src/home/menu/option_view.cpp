@@ -8,10 +8,11 @@ using namespace theme;
 constexpr std::pair<const char*, const char*> kHelpTopics[] = {
     {"クエスト",
      "行きたいマスをタップして進み、最後のフロアのゴールを目指します。こちらが1回行動するたびに、敵も1回行動します。"},
-    {"概念", "クエストに5枚まで持ち込めるカードです。使える回数はクエストごとに決まっています。長押しで詳細を確認できます。"},
+    {"概念",
+     "クエストに5枚まで持ち込めるカードです。使える回数はクエストごとに決まっています。長押しで詳細を確認できます。"},
     {"スタミナ", "クエストの出発に使い、5分ごとに1回復します。スカルジェム10個で最大値分を回復することもできます。"},
     {"強化", "ソウルを使うとキャラクターのレベルが上がります。同じ概念を組み合わせると概念が覚醒します。"},
-    {"住人", "クエストから戻ると、住人が遊びに来ることがあります。遊びに来た住人はノーマルクエストで使用できます。"},
+    {"住人", "クエストから戻ると、住人が遊びに来ることがあります。遊びに来た住人はメインクエストで使用できます。"},
     {"データの引き継ぎ", "アカウント連携をしておくと、別の端末のタイトル画面からゲームデータを引き継げます。"},
 };
 
@@ -73,9 +74,10 @@ OptionView BuildOptionView(HomeController& home, const std::vector<MenuEntry>& e
       .help = help,
       .user_id = AddHelp(help),
       .gallery = AddListPanel(gallery, back_from(gallery)),
-      .gallery_note = AddLabel(gallery, {16, 340, -16, 80}, "クエストをクリアすると、\n見たストーリーがここに並びます。",
-                               {.color = kMutedText, .outlined = true})
-                          .node(),
+      .gallery_note =
+          AddLabel(gallery, {16, 340, -16, 80}, "クエストをクリアすると、\n見たストーリーがここに並びます。",
+                   {.color = kMutedText, .outlined = true})
+              .node(),
   };
 }
 

@@ -20,8 +20,8 @@ QuestTab::QuestTab(HomeController& home)
       entry_(BuildQuestEntryView(home, [this](bool events) { QuestGroupList(events); })),
       groups_(AddListPanel(home.AddTabPanel(HomeTab::Quest, "QuestGroups"),
                            [this] { SwapPanels(groups_.root, entry_.root); })),
-      quests_(AddListPanel(home.AddTabPanel(HomeTab::Quest, "Quests"),
-                           [this] { SwapPanels(quests_.root, groups_.root); })),
+      quests_(
+          AddListPanel(home.AddTabPanel(HomeTab::Quest, "Quests"), [this] { SwapPanels(quests_.root, groups_.root); })),
       detail_(home, [this] { SwapPanels(detail_.root(), quests_.root); }) {}
 
 void QuestTab::Open() {
@@ -42,7 +42,7 @@ void QuestTab::QuestGroupList(bool events) {
   }
   event_select_ = events;
   SwapPanels(entry_.root, groups_.root);
-  groups_.Reset(events ? "イベント" : "ノーマルクエスト");
+  groups_.Reset(events ? "イベント" : "メインクエスト");
   home_.Start(QuestGroupLoad());
 }
 

@@ -42,7 +42,7 @@ QuestEntryView BuildQuestEntryView(HomeController& home, const std::function<voi
   Button& events = entry(432, "Events", "館の住人たちの頼みごとに応えましょう。", true);
   events.SetShaded(false);
   Image& picture = AddPicture(events, {}, assets.Ui("quest_event"));
-  Node& lock = AddPanel(events, {70, 20, -70, 52}, PanelStyle::Glass, "Locked");
+  Node& lock = AddPanel(events, {40, 206, -40, 44}, PanelStyle::Card, "Locked");
   AddLabel(lock, {}, Glyph(Icon::Lock) + " 3つ目のクエストをクリアで解放", {.size = 18, .font = Font::Bold});
   home.AddGuide(Guide::QuestEntry, root, {30, 126, 480, 200});
   return {root, events, picture, lock};
@@ -93,7 +93,7 @@ QuestDetailView BuildQuestDetailView(HomeController& home, const QuestDetailActi
   Node& leader = AddGroup(party, "Leader", {22, 88, -22, 106});
   leader.Add<LongPressButton>([hold = actions.hold_member] { hold(0); });
 
-  constexpr Area kStart{140, 648, 260, 76};
+  constexpr Area kStart{140, 634, 260, 76};
   AddButton(root, kStart, "出発", actions.start, {.icon = Icon::Sword}).label()->format.size = kHeading;
   Node& resident = AddPanel(root, {412, 610, 114, 154}, PanelStyle::Glass, "Resident");
   Button& toggle = AddTapArea(resident, {6, 4, -6, 102}, "ResidentToggle", actions.toggle_resident, UiSound::Select);

@@ -1,5 +1,6 @@
 #include "home/stage/hall_view.h"
 
+#include "engine/render/camera.h"
 #include "shell/stage.h"
 
 namespace cd::home {
@@ -19,12 +20,13 @@ HallView BuildHallView(HomeController& home, const HallActions& actions) {
   AssetManager& assets = home.services.assets;
   Node& room = home.node().AddChild("Hall");
   room.layer = kStageLayer;
-  AddStageCamera(room, kStageLayer);
+  // Wide enough for two figures side by side.
+  AddStageCamera(room, kStageLayer).field_of_view = 52;
   AddSet(assets, room, "Home");
 
   Node& panel = home.AddFirstPanel(HomeTab::Home, "Hall");
   const auto figure = [tap = actions.tap_character](Node& parent, const char* name, float x, int who) {
-    AddTapArea(parent, {x, 180, 220, 420}, name, [tap, who] { tap(who); });
+    AddTapArea(parent, {x, 200, 220, 360}, name, [tap, who] { tap(who); });
   };
   Node& alone = AddGroup(panel, "Alone");
   figure(alone, "Leader", 160, 0);
