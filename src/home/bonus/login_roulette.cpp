@@ -16,8 +16,7 @@ constexpr float kGuidedDegreesPerSecond = 90;
 
 Routine LoginRoulette::Present(int gems) {
   login_gem_ = gems;
-  view_.emplace(BuildRouletteView(
-      home_, [this] { home_.Start(RouletteLoad()); }, [this] { home_.Start(RouletteFinishLoad()); }));
+  view_.emplace(BuildRouletteView(home_, [this] { TapRoulette(); }, [this] { RouletteFinish(); }));
   home_.services.sound.PlayVoice("vm_serif01");
   PlayState(view_->keeper, "Tenbin");
   co_await Seconds(kOpeningSeconds);

@@ -33,7 +33,9 @@ class LoginRoulette {
   float angle() const { return angle_; }
 
  private:
+  void TapRoulette() { home_.Start(RouletteLoad()); }
   Routine RouletteLoad();
+  void RouletteFinish() { home_.Start(RouletteFinishLoad()); }
   Routine RouletteFinishLoad();
   Tween TurnBy(float degrees, float seconds);
   Tween DrawCurtains(float from, float to, float seconds);

@@ -105,19 +105,11 @@ Routine GiftBox::GiftGetAll(std::vector<GiftItem> gifts) {
   dialogs.NowLoading(true);
   ScopeExit hide_overlay([&dialogs] { dialogs.NowLoading(false); });
   std::string gift_all_title;
-  bool any_taken = false;
   bool any_failed = false;
   for (const GiftItem& gift : gifts | std::views::reverse | std::views::take(kBulkLimit)) {
-    const Reply reply = co_await dialogs.Exchange(services_.data.requests.get_gift(gift.sqno), /*loading=*/false);
-    if (!IsAccepted(reply)) {
-      any_failed = true;
-      continue;
-    }
-    any_taken = true;
-    const int newcomer = NewCharacterOf(gift);
-    MarkAsNew(gift, reply, newcomer != 0);
-    gift_all_title += gift.title + "\n";
-    if (newcomer != 0) gift_all_title += services_.data.chara_name(newcomer) + "\n";
+    const std::optional<std::string> lines = co_await GiftGetAllLoad(gift);
+    gift_all_title += lines.value_or("");
+    any_failed |= !lines;
   }
   hide_overlay.Run();
 
@@ -126,8 +118,19 @@ Routine GiftBox::GiftGetAll(std::vector<GiftItem> gifts) {
   const Action report = [&dialogs, gift_all_title, refetch] {
     dialogs.ShowLongDialog(kBoxTitle, gift_all_title + kReceived, "OK", "", [refetch](DialogResult) { refetch(); });
   };
-  const Action report_failure = [&dialogs, then = any_taken ? report : refetch] { dialogs.ErrorDialog(then); };
+  const Action report_failure = [&dialogs, then = gift_all_title.empty() ? refetch : report] {
+    dialogs.ErrorDialog(then);
+  };
   home_.PlayerInfoSet(any_failed ? report_failure : report);
+}
+
+Task<std::optional<std::string>> GiftBox::GiftGetAllLoad(GiftItem gift) {
+  const Data& data = services_.data;
+  const Reply reply = co_await services_.dialogs.Exchange(data.requests.get_gift(gift.sqno), /*loading=*/false);
+  if (!IsAccepted(reply)) co_return std::nullopt;
+  const int newcomer = NewCharacterOf(gift);
+  MarkAsNew(gift, reply, newcomer != 0);
+  co_return gift.title + "\n" + (newcomer != 0 ? data.chara_name(newcomer) + "\n" : "");
 }
 
 int GiftBox::NewCharacterOf(const GiftItem& gift) const {

@@ -22,6 +22,8 @@ class GiftBox {
   Routine GiftGetLoad(GiftItem gift);
   void GiftGetAllDialog();
   Routine GiftGetAll(std::vector<GiftItem> gifts);
+  /// Takes one present of a bulk run and gives its lines of the report; none when it was not taken.
+  Task<std::optional<std::string>> GiftGetAllLoad(GiftItem gift);
   /// The character that the present brings and the player does not own yet, or 0.
   int NewCharacterOf(const GiftItem& gift) const;
   void MarkAsNew(const GiftItem& gift, const Reply& reply, bool with_character);

@@ -21,25 +21,41 @@ std::string SupportMailAddress(const Platform& platform) {
                      PercentEncode(body));
 }
 
+void Remember(Services& services, ReviewAnswer answer) {
+  services.data.save().Save(save_review_already, std::to_underlying(answer));
+}
+
+void GoReview(Services& services) {
+  Remember(services, ReviewAnswer::Settled);
+  services.platform.device.OpenAddress(services.data.requests.StoreUrl());
+}
+
+void AfterReview(Services& services) { Remember(services, ReviewAnswer::Later); }
+
+void NoReview(Services& services) { Remember(services, ReviewAnswer::Settled); }
+
+void ContactReview(Services& services) {
+  Remember(services, ReviewAnswer::Settled);
+  Contact(services);
+}
+
+constexpr std::pair<const char*, void (*)(Services&)> kAnswers[] = {
+    {"レビューする", GoReview}, {"あとで", AfterReview}, {"意見を送る", ContactReview}, {"レビューしない", NoReview}};
+
 void OpenReviewPrompt(Node& parent, Services& services) {
   const Modal prompt = AddModal(parent, "Review", {460, 540}, "レビューのお願い");
-  for (int star = 0; star < 5; ++star) AddPicture(prompt.panel, {100 + 52 * star, 84, 52, 52}, services.assets.Ui("star"));
+  for (int star = 0; star < 5; ++star)
+    AddPicture(prompt.panel, {100 + 52 * star, 84, 52, 52}, services.assets.Ui("star"));
   AddLabel(prompt.panel, {28, 142, -28, 84}, "お楽しみいただけていますか？\nよろしければ感想をお聞かせください。");
 
-  float y = 240;
-  const auto add = [&](const char* text, ButtonStyle style, ReviewAnswer answer, const Action& then = {}) {
-    const Action choose = [&services, &root = prompt.root, answer, then] {
+  for (int row = 0; const auto& [text, answer] : kAnswers) {
+    const Action choose = [&services, &root = prompt.root, answer] {
       root.SetActive(false);
-      services.data.save().Save(save_review_already, std::to_underlying(answer));
-      if (then) then();
+      answer(services);
     };
-    AddButton(prompt.panel, {70, std::exchange(y, y + 68), -70, 56}, text, choose, {.style = style});
-  };
-  add("レビューする", ButtonStyle::Primary, ReviewAnswer::Settled,
-      [&services] { services.platform.device.OpenAddress(services.data.requests.StoreUrl()); });
-  add("あとで", ButtonStyle::Secondary, ReviewAnswer::Later);
-  add("意見を送る", ButtonStyle::Secondary, ReviewAnswer::Settled, [&services] { Contact(services); });
-  add("レビューしない", ButtonStyle::Secondary, ReviewAnswer::Settled);
+    const ButtonStyle style = row == 0 ? ButtonStyle::Primary : ButtonStyle::Secondary;
+    AddButton(prompt.panel, {70, 240 + 68 * row++, -70, 56}, text, choose, {.style = style});
+  }
   prompt.root.SetActive(true);
 }
 
