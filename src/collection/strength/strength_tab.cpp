@@ -26,7 +26,7 @@ StrengthTab::StrengthTab(home::HomeController& home, SharedPanels& shared)
       concept_panel_(AddGroup(lists_, "Concepts", {0, 124, 0, 0})),
       owned_count_(AddLabel(concept_panel_, {240, 0, -20, 48}, {}, {.align = Align::Right})),
       concepts_(shared, concept_panel_, {12, 54, -12, 0}),
-      level_up_(shared, [this] { CharacterStrengthListSet(); }),
+      level_up_(shared, [this] { LeaveCharacter(); }),
       awakening_(shared, [this] { ConceptStrengthReload(); }) {
   AddTitleBar(lists_, "強化");
   concepts_.AddSortButton(concept_panel_, {16, 0, 200, 48}, [this] { ConceptStrengthListSet(); });
@@ -79,6 +79,11 @@ void StrengthTab::OpenCharacter(const CharacterRef& character) {
   level_up_.CharacterStrengthDetail(character);
 }
 
+void StrengthTab::LeaveCharacter() {
+  CharacterStrengthListSet();
+  if (InLesson(TutorialStep::LevelUpLesson)) guides_.Show({Guide::List});
+}
+
 void StrengthTab::ConceptStrengthList() {
   ShowSubTab(/*concepts=*/true);
   ConceptStrengthListSet();
@@ -104,6 +109,7 @@ void StrengthTab::ConceptStrengthListSet() {
 
 void StrengthTab::ConceptStrengthReload() {
   lists_.SetActive(true);
+  if (InLesson(TutorialStep::AwakeningLesson)) guides_.Show({Guide::List});
   const auto current = [this](const ConceptCell& cell) { return Holds(data_.concepts, cell.card); };
   // An awakening reloads the collection, and the cells then hold records that are no longer in it.
   if (concepts_.cells().size() != data_.concepts.size() || !std::ranges::all_of(concepts_.cells(), current))

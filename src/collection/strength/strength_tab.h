@@ -19,6 +19,7 @@ class StrengthTab : public home::Tab, Screen {
   void CharacterStrengthList();
   void CharacterStrengthListSet();
   void OpenCharacter(const CharacterRef& character);
+  void LeaveCharacter();
 
   void ConceptStrengthList();
   void ConceptStrengthListSet();

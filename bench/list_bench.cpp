@@ -1,0 +1,75 @@
+// What a list of 500 cards costs to build and to scroll on the software renderer.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "tests/support/driver.h"
+
+namespace cd {
+namespace {
+
+constexpr int kCards = 500;
+constexpr int kDrags = 12;
+constexpr int kFramesPerDrag = 20;
+constexpr Vec2 kDragStart{270, 130};
+constexpr Vec2 kDragStep{0, 30};
+
+double Milliseconds(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Measure(Window& window) {
+  test::Driver game;
+  game.CreatePlayer([](server::Player& player) {
+    while (std::ssize(player.cards) < kCards) player.AddCard(1 + player.last_card_id % kConceptCount);
+  });
+  game.EnterHome();
+  game.Tap("Close");  // The news.
+  game.Tap("交換");
+  game.Tap("概念一覧");
+  game.Wait(2.0f);
+  game.Tap("Sort");
+
+  // The driver's clock stands still within a frame, so this is the whole list, which the game spreads over slices.
+  const Vec2 option = game.PointOf("Sort1");
+  fmt::print("list_build_ms={:.1f}\n", Milliseconds([&] { game.TapAt(option); }));
+
+  Input& input = game.engine().input();
+  std::vector<double> frames;
+  for (int drag = 0; drag < kDrags; ++drag) {
+    Vec2 finger = kDragStart;
+    input.Press(finger);
+    for (int frame = 0; frame < kFramesPerDrag; ++frame) {
+      frames.push_back(Milliseconds([&] {
+        game.Step();
+        game.engine().Get<Renderer>().Draw(window);
+        glFinish();
+      }));
+      input.Move(finger += kDragStep);
+    }
+    input.Release(finger);
+    game.Step();
+  }
+  std::ranges::sort(frames);
+  fmt::print("list_scroll_ms={:.1f}\nlist_scroll_worst_ms={:.1f}\n", frames[frames.size() / 2], frames.back());
+}
+
+}  // namespace
+}  // namespace cd
+
+int main() {
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  const cd::Window::Result window = cd::Window::Offscreen();
+  if (!window) {
+    fmt::print(stderr, "{}\n", window.error());
+    return EXIT_FAILURE;
+  }
+  cd::Measure(**window);
+}
