@@ -49,7 +49,7 @@ Json GetCharacterList(const Call&, Player& player) {
 Json CharacterLevelup(const Call& call, Player& player) {
   Character* character = player.FindCharacter(call.form.Count("characterId"));
   const int souls = call.form.Count("soul");
-  // The screen raises the level on any reply, so only a failed exchange can stop it.
+  // Refused with a status, so that a game that does not read the reply cannot take it for a success.
   if (!character || souls > player.soul || character->experience + souls > kMaxCharacterExperience) {
     throw Refusal(HttpStatus::Conflict, "the level cannot be raised");
   }

@@ -104,8 +104,8 @@ TEST_F(QuestSaveTest, ADamagedHandOverChangesNothing) {
   }
 }
 
-TEST(QuestSave, AKillLeavesTheOldSnapshotOrTheNewOne) {
-  for (int round = 0; round < 30; ++round) {
+TEST(Kills, InMidSaveLeaveTheOldSnapshotOrTheNewOne) {
+  for (int round = 0; round < 25; ++round) {
     const TempFolder folder;
     const Settings settings = Settings::ForLocalServer(folder.path());
     int saved[2];

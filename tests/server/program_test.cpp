@@ -1,60 +1,15 @@
 // One player's whole career against the real program, which is killed on the way.
-#include <csignal>
-#include <cstdio>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/server/program.h"
+
+#include <random>
+#include <thread>
 
 #include <fmt/format.h>
-
-#include "tests/server/harness.h"
 
 namespace cd::test {
 namespace {
 
 using nlohmann::json;
-
-class Program {
- public:
-  explicit Program(const std::filesystem::path& data_dir) {
-    std::string program = server::ProgramDirectory() / "concept_server";
-    std::string folder = "--data-dir=" + data_dir.string();
-    std::string any_port = "--port=0";
-    std::string seed = "--seed=3";
-    const std::array<char*, 5> arguments{program.data(), folder.data(), any_port.data(), seed.data(), nullptr};
-    int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    const int error = posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    if (error != 0) throw std::runtime_error("cannot start " + program);
-    FILE* output = fdopen(ends[0], "r");
-    EXPECT_EQ(std::fscanf(output, "Ready at http://127.0.0.1:%d", &port_), 1);
-    std::fclose(output);
-  }
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-  ~Program() {
-    if (pid_ != 0) End(SIGKILL);
-  }
-
-  int port() const { return port_; }
-
-  /// Gives the wait status, which is 0 after a clean end.
-  int End(int signal) {
-    int status = 0;
-    kill(pid_, signal);
-    waitpid(std::exchange(pid_, 0), &status, 0);
-    return status;
-  }
-
- private:
-  pid_t pid_ = 0;
-  int port_ = 0;
-};
 
 class Career : public testing::Test {
  protected:
@@ -193,6 +148,36 @@ TEST_F(Career, UsesEveryOperationAndSurvivesKills) {
   KillAndRestart();
   EXPECT_EQ(Ask("req_transfer", "facebookid=1234&os=Android")["viewerId"], player_.viewer_id);
   EXPECT_EQ(program_->End(SIGTERM), 0);
+}
+
+TEST(Kills, OfTheServerLoseNothingAnsweredAndPayNothingTwice) {
+  constexpr int kKills = 25;
+  constexpr std::int64_t kSouls = 100'000;
+  const TempFolder folder;
+  server::Player account{.id = 1, .soul = kSouls};
+  account.AddCharacter(server::kGuestCharacter);
+  server::Store(folder.path() / "players.db").Insert(account);
+
+  std::mt19937 random(std::random_device{}());
+  std::optional<Program> program(folder.path());
+  std::int64_t paid = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    Caller player{program->port(), account.id};
+    std::jthread spender([&] {
+      while (player.Send("character_levelup", "characterId=1&soul=1").status == 200) ++paid;
+    });
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 30'000));
+    program->End(SIGKILL);
+    spender.join();
+
+    player.port = program.emplace(folder.path()).port();
+    const std::int64_t experience = player.Ask("get_character_list")[0]["experience"];
+    // The request that was under way may have been carried out.
+    ASSERT_TRUE(experience == paid || experience == paid + 1) << experience << " after " << paid << " answers";
+    ASSERT_EQ(player.Balance("soul"), kSouls - experience);
+    paid = experience;
+  }
+  EXPECT_GT(paid, 0);
 }
 
 }  // namespace
