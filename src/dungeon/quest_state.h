@@ -150,7 +150,7 @@ struct QuestProgress {
   bool createwait = false;  ///< From the request for the set-up until the first floor is ready.
   bool cleared = false;
   bool first_clear = false;
-  bool clearwait = false;   ///< From the clear until the server has answered.
+  bool clearwait = false;  ///< From the clear until the server has answered.
 };
 
 }  // namespace cd::dungeon

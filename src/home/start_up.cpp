@@ -41,9 +41,7 @@ void OpenFirstTab(HomeController& home) {
     case FromScene::Gacha: return home.HomeSegue(HomeTab::Gacha);
     case FromScene::Dangeon: return home.HomeSegue(HomeTab::Home);
     case FromScene::Trade: return home.HomeSegue(HomeTab::Exchange);
-    case FromScene::Gallery:
-      home.HomeSegue(HomeTab::Option);
-      return home.options().Gallery();
+    case FromScene::Gallery: home.HomeSegue(HomeTab::Option); return home.options().Gallery();
     case FromScene::None: return home.hall().ShowLeader();
   }
 }

@@ -6,7 +6,9 @@
 namespace cd::test {
 namespace {
 
-HttpReply ReplyOf(const httplib::Result& result) { return result ? HttpReply{result->status, result->body} : HttpReply{}; }
+HttpReply ReplyOf(const httplib::Result& result) {
+  return result ? HttpReply{result->status, result->body} : HttpReply{};
+}
 
 server::Time LocalNoon() {
   std::tm noon{.tm_hour = 12, .tm_mday = 15, .tm_mon = 0, .tm_year = 2026 - 1900, .tm_isdst = -1};

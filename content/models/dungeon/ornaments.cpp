@@ -16,8 +16,9 @@ Mesh Band(Paint paint, float radius, float from, float to) { return Lathe(paint,
 }  // namespace
 
 Mesh Barrel() {
-  return Lathe(kWood, {{0.7, 0}, {0.9, 0.85}, {0.7, 1.7}}, 8) + Oval(kWood.Lighter(0.2f), 0.72, 0.72, 8).Lay().Up(1.62) +
-         Band(kIron, 0.86, 0.35, 0.52) + Band(kIron, 0.86, 1.18, 1.35);
+  return Lathe(kWood, {{0.7, 0}, {0.9, 0.85}, {0.7, 1.7}}, 8) +
+         Oval(kWood.Lighter(0.2f), 0.72, 0.72, 8).Lay().Up(1.62) + Band(kIron, 0.86, 0.35, 0.52) +
+         Band(kIron, 0.86, 1.18, 1.35);
 }
 
 Mesh Crate(Paint paint) {
@@ -27,24 +28,27 @@ Mesh Crate(Paint paint) {
 
 Mesh Candles(Paint fire) {
   const auto candle = [&](float height) {
-    return Lathe(kCream, {{0.22, 0}, {0.2, height}, {0, height}}, 5) + Gem(fire, 0.2, 0.7, 4).Unlit().Up(height + 0.35f);
+    return Lathe(kCream, {{0.22, 0}, {0.2, height}, {0, height}}, 5) +
+           Gem(fire, 0.2, 0.7, 4).Unlit().Up(height + 0.35f);
   };
-  return candle(1.3) + candle(0.8).At(0.6, 0, -0.3) + candle(0.55).At(-0.5, 0, -0.4) + Halo(fire, 1.9).Light(0.45).Lay().Up(0.3);
+  return candle(1.3) + candle(0.8).At(0.6, 0, -0.3) + candle(0.55).At(-0.5, 0, -0.4) +
+         Halo(fire, 1.9).Light(0.45).Lay().Up(0.3);
 }
 
 Mesh Brazier(Paint stone, Paint fire) {
-  return Lathe(stone, {{0.6, 0}, {0.3, 0.5}, {0.8, 1}, {0, 0.9}}, 6).Faceted() + Flame(fire, kYellow.Toward(fire, 0.2f), 0.5, 1.5).Up(0.85) +
-         Halo(fire, 2.1).Light(0.45).Lay().Up(0.3);
+  return Lathe(stone, {{0.6, 0}, {0.3, 0.5}, {0.8, 1}, {0, 0.9}}, 6).Faceted() +
+         Flame(fire, kYellow.Toward(fire, 0.2f), 0.5, 1.5).Up(0.85) + Halo(fire, 2.1).Light(0.45).Lay().Up(0.3);
 }
 
 Mesh Column(Paint paint, float height) {
-  return Slab(paint, paint.Darker(0.3f), 1.7, 0.35, 1.7, 0.1) + Lathe(paint, {{0.6, 0.3}, {0.55, height - 0.3}}, 7).Faceted() +
+  return Slab(paint, paint.Darker(0.3f), 1.7, 0.35, 1.7, 0.1) +
+         Lathe(paint, {{0.6, 0.3}, {0.55, height - 0.3}}, 7).Faceted() +
          Box(paint.Lighter(0.15f), 1.5, 0.3, 1.5).Up(height - 0.15f);
 }
 
 Mesh Urn(Paint paint) {
-  return Lathe(paint, {{0.35, 0}, {0.8, 0.7}, {0.7, 1.15}, {0.32, 1.45}, {0.5, 1.7}}, 8) + Band(kGold, 0.81, 0.72, 0.9) +
-         Oval(paint.Darker(0.7f), 0.46, 0.46, 8).Lay().Up(1.66);
+  return Lathe(paint, {{0.35, 0}, {0.8, 0.7}, {0.7, 1.15}, {0.32, 1.45}, {0.5, 1.7}}, 8) +
+         Band(kGold, 0.81, 0.72, 0.9) + Oval(paint.Darker(0.7f), 0.46, 0.46, 8).Lay().Up(1.66);
 }
 
 Mesh Fir(Paint paint) {
@@ -53,7 +57,8 @@ Mesh Fir(Paint paint) {
 }
 
 Mesh Tree(Paint paint) {
-  return Cone(kWood, 0.45, 1.6, 5) + Rock(paint, 1.35, 3).Size(1, 0.7, 1).Up(1.5) + Rock(paint.Lighter(0.12f), 0.8, 5).At(0.9, 0.9, -0.6);
+  return Cone(kWood, 0.45, 1.6, 5) + Rock(paint, 1.35, 3).Size(1, 0.7, 1).Up(1.5) +
+         Rock(paint.Lighter(0.12f), 0.8, 5).At(0.9, 0.9, -0.6);
 }
 
 Mesh Mushroom(Paint cap) {
@@ -62,14 +67,17 @@ Mesh Mushroom(Paint cap) {
 }
 
 Mesh Stump() {
-  return Lathe(kWood.Darker(0.2f), {{1.2, 0}, {0.85, 0.35}, {0.8, 0.9}}, 8).Faceted() + Spot(0xb98a52, 0xe6c48a, 0.8, 8).Lay().Up(0.9) +
-         Mushroom(kOrange).Size(0.4).At(1.1, 0, -0.7);
+  return Lathe(kWood.Darker(0.2f), {{1.2, 0}, {0.85, 0.35}, {0.8, 0.9}}, 8).Faceted() +
+         Spot(0xb98a52, 0xe6c48a, 0.8, 8).Lay().Up(0.9) + Mushroom(kOrange).Size(0.4).At(1.1, 0, -0.7);
 }
 
-Mesh Boulders(Paint paint, int seed) { return Rock(paint, 1.15, seed).Up(0.45) + Rock(paint, 0.6, seed + 1).At(1.1, 0.2, -0.7); }
+Mesh Boulders(Paint paint, int seed) {
+  return Rock(paint, 1.15, seed).Up(0.45) + Rock(paint, 0.6, seed + 1).At(1.1, 0.2, -0.7);
+}
 
 Mesh Crystals(Paint paint) {
-  const Mesh shard = Lathe(paint.Darker(0.2f), {{0.3, 0}, {0.48, 1.6}, {0, 2.4}}, 5).Faceted().Blend(paint.Lighter(0.7f), 0.3, 2.4);
+  const Mesh shard =
+      Lathe(paint.Darker(0.2f), {{0.3, 0}, {0.48, 1.6}, {0, 2.4}}, 5).Faceted().Blend(paint.Lighter(0.7f), 0.3, 2.4);
   return shard + shard.Size(0.65).Roll(-32).At(0.3, 0, 0).Around(3) + Halo(paint, 1.9).Light(0.4).Lay().Up(0.3);
 }
 
@@ -80,7 +88,8 @@ Mesh Vent() {
 
 Mesh Cactus() {
   const Mesh arm = Tube(kLeaf, {{0, 0.8, 0, 0.24}, {0.8, 0.9, 0, 0.26}, {0.85, 1.6, 0, 0.24}, {0.85, 1.8, 0, 0}}, 5);
-  return Lathe(kLeaf, {{0.4, 0}, {0.45, 1.9}, {0, 2.25}}, 6) + arm + arm.Flip().Up(-0.3) + Gem(kPink, 0.22, 0.3).Up(2.3);
+  return Lathe(kLeaf, {{0.4, 0}, {0.45, 1.9}, {0, 2.25}}, 6) + arm + arm.Flip().Up(-0.3) +
+         Gem(kPink, 0.22, 0.3).Up(2.3);
 }
 
 Mesh Obelisk(Paint paint) {
@@ -88,7 +97,8 @@ Mesh Obelisk(Paint paint) {
 }
 
 Mesh ToyTower(Paint wall, Paint roof) {
-  return Lathe(wall, {{0.8, 0}, {0.8, 1.2}}, 8) + Cone(roof, 1.1, 1.2, 8).Faceted().Up(1.2) + Rect(kIndigo, 0.35, 0.55).At(0, 0.6, 0.82).Around(4);
+  return Lathe(wall, {{0.8, 0}, {0.8, 1.2}}, 8) + Cone(roof, 1.1, 1.2, 8).Faceted().Up(1.2) +
+         Rect(kIndigo, 0.35, 0.55).At(0, 0.6, 0.82).Around(4);
 }
 
 Mesh StackingRings() {
@@ -103,7 +113,8 @@ Mesh StackingRings() {
 
 Mesh Present(Paint paper, Paint ribbon) {
   const Mesh loop = Gem(ribbon, 0.3, 0.8, 4).Roll(-60).At(0.32, 1.5, 0);
-  return (Box(paper, 1.6, 1.3, 1.6) + Box(ribbon, 0.35, 1.35, 1.65) + Box(ribbon, 1.65, 1.34, 0.35)).Up(0.65) + loop.Pair();
+  return (Box(paper, 1.6, 1.3, 1.6) + Box(ribbon, 0.35, 1.35, 1.65) + Box(ribbon, 1.65, 1.34, 0.35)).Up(0.65) +
+         loop.Pair();
 }
 
 Mesh Books(int seed) {
@@ -131,7 +142,10 @@ Mesh Coral(Paint paint) {
 }
 
 Mesh Planet(Paint paint) {
-  return (Ball(paint.Darker(0.3f), 0.8, 8).Blend(paint.Lighter(0.3f), -0.5, 0.8) + Circle(kGold, 1.25, 0.25, 12).Lay().Unlit()).Roll(20).Up(1.4);
+  return (Ball(paint.Darker(0.3f), 0.8, 8).Blend(paint.Lighter(0.3f), -0.5, 0.8) +
+          Circle(kGold, 1.25, 0.25, 12).Lay().Unlit())
+      .Roll(20)
+      .Up(1.4);
 }
 
 }  // namespace cd::content

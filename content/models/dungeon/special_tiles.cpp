@@ -15,8 +15,19 @@ Mesh Forbidding(Paint paint, const Mesh& sign) {
 }
 
 Mesh SwordSign() {
-  return Polygon(kWhite, {{0, 1.6}, {0.32, 1.15}, {0.28, -0.5}, {0.8, -0.5}, {0.8, -0.8}, {0.15, -0.8}, {0.15, -1.5}, {-0.15, -1.5},
-                          {-0.15, -0.8}, {-0.8, -0.8}, {-0.8, -0.5}, {-0.28, -0.5}, {-0.32, 1.15}});
+  return Polygon(kWhite, {{0, 1.6},
+                          {0.32, 1.15},
+                          {0.28, -0.5},
+                          {0.8, -0.5},
+                          {0.8, -0.8},
+                          {0.15, -0.8},
+                          {0.15, -1.5},
+                          {-0.15, -1.5},
+                          {-0.15, -0.8},
+                          {-0.8, -0.8},
+                          {-0.8, -0.5},
+                          {-0.28, -0.5},
+                          {-0.32, 1.15}});
 }
 
 Mesh QuestionSign() {
@@ -39,12 +50,15 @@ Mesh Pool(Paint bank, Paint middle, Paint edge, const Mesh& afloat) {
 
 Mesh PoisonSwamp() {
   const Mesh bubble = Dome(0xb55fe0, 1, 0.8, 6).Blend(0xc8ff9a, 0.3, 1);
-  return Pool(0x35204a, 0xa040d0, 0x54208a, bubble.Size(0.55).At(-1, 0, 0.9) + bubble.Size(0.4).At(1.2, 0, -0.3) + bubble.Size(0.3).At(-0.3, 0, -1.3));
+  return Pool(
+      0x35204a, 0xa040d0, 0x54208a,
+      bubble.Size(0.55).At(-1, 0, 0.9) + bubble.Size(0.4).At(1.2, 0, -0.3) + bubble.Size(0.3).At(-0.3, 0, -1.3));
 }
 
 Mesh LavaFloor() {
   const Mesh crust = Dome(0x4a2020, 1, 0.3, 5).Faceted();
-  return Pool(0x3a1a1a, kYellow, 0xf03a10, crust.Size(0.6).At(1.2, 0, 1.1) + crust.Size(0.5).At(-1.3, 0, -0.9) + crust.Size(0.3).At(0.8, 0, -1.4));
+  return Pool(0x3a1a1a, kYellow, 0xf03a10,
+              crust.Size(0.6).At(1.2, 0, 1.1) + crust.Size(0.5).At(-1.3, 0, -0.9) + crust.Size(0.3).At(0.8, 0, -1.4));
 }
 
 Mesh BlowAway() {
@@ -54,12 +68,14 @@ Mesh BlowAway() {
 
 Mesh ExplosionFloor() {
   const Mesh stripes = Polygon(kInk, {{-0.4, -0.25}, {0, -0.25}, {0.4, 0.25}, {0, 0.25}}).Row(4, {1, 0, 0}).Up(2.08);
-  return Paver(0xf2c230) + Inlay(Rect(0x3a3040, 3.6, 3.6)) + Inlay(stripes).Around(4) + Inlay(Polygon(kOrange, Star(8, 1.7, 1)).Unlit(), 2);
+  return Paver(0xf2c230) + Inlay(Rect(0x3a3040, 3.6, 3.6)) + Inlay(stripes).Around(4) +
+         Inlay(Polygon(kOrange, Star(8, 1.7, 1)).Unlit(), 2);
 }
 
 Mesh Spikes() {
   const Mesh spike = Cone(kIron, 0.45, 1.2, 4).Faceted().Blend(kWhite, 0, 1.1);
-  return Paver(0x4a4656) + Inlay(Border(0xa8303c, 4.4, 0.2)) + spike.Row(3, {1.4, 0, 0}).Row(3, {0, 0, 1.4}).Up(kGround);
+  return Paver(0x4a4656) + Inlay(Border(0xa8303c, 4.4, 0.2)) +
+         spike.Row(3, {1.4, 0, 0}).Row(3, {0, 0, 1.4}).Up(kGround);
 }
 
 }  // namespace
@@ -73,7 +89,8 @@ void MakeSpecialTiles(const Stage& stage) {
       {"LavaFloor", LavaFloor()},
       {"Spikes", Spikes()},
       {"NoAttackPanel", Forbidding(0x4a4a5c, SwordSign().Size(0.9).Roll(-45))},
-      {"NoConceptPanel", Forbidding(kIndigo, Border(kWhite, 1.6, 0.2).Size(0.95, 1.35, 1) + Polygon(kWhite, Star(4, 0.65, 0.2)))},
+      {"NoConceptPanel",
+       Forbidding(kIndigo, Border(kWhite, 1.6, 0.2).Size(0.95, 1.35, 1) + Polygon(kWhite, Star(4, 0.65, 0.2)))},
       {"PowerPanel", Panel(kRed, SwordSign())},
       {"GuardPanel", Panel(kBlue, Polygon(kWhite, Shield(1.5)))},
       {"RecoveryPanel", Panel(0x2fb85a, Polygon(kWhite, Plus(1.4)))},

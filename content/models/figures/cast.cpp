@@ -10,7 +10,8 @@ Model Actor(const Figure& figure, const std::vector<Clip>& own_clips = {}) {
   Model model = Rig(figure);
   // People are seen from close by, where a monster's outline would be heavy.
   model.outline *= 0.7f;
-  for (const auto& clips : {GestureClips(), own_clips}) model.clips.insert(model.clips.end(), clips.begin(), clips.end());
+  for (const auto& clips : {GestureClips(), own_clips})
+    model.clips.insert(model.clips.end(), clips.begin(), clips.end());
   return model;
 }
 

@@ -43,7 +43,8 @@ json Material(const Model& model, Finish finish) {
 std::vector<glm::vec3> Sample(const Track& track) {
   int steps = kStepsPerKey;
   for (std::size_t i = 1; i < track.keys.size(); ++i) {
-    steps = std::max(steps, static_cast<int>(glm::distance(track.keys[i - 1], track.keys[i]) / kMostDegreesPerStep) + 1);
+    steps =
+        std::max(steps, static_cast<int>(glm::distance(track.keys[i - 1], track.keys[i]) / kMostDegreesPerStep) + 1);
   }
   std::vector<glm::vec3> samples;
   for (std::size_t i = 1; i < track.keys.size(); ++i) {

@@ -91,7 +91,9 @@ Mesh Dome(Paint paint, float radius, float height, int sides) {
   return Lathe(paint, Arc(1, 0, 90, std::max(2, sides / 3)), sides).Size(radius, height, radius);
 }
 
-Mesh Cone(Paint paint, float radius, float height, int sides) { return Lathe(paint, {{radius, 0}, {0, height}}, sides); }
+Mesh Cone(Paint paint, float radius, float height, int sides) {
+  return Lathe(paint, {{radius, 0}, {0, height}}, sides);
+}
 
 Mesh Rod(Paint paint, float radius, float height, int sides) {
   return Lathe(paint, {{0, 0}, {radius, 0}, {radius, height}, {0, height}}, sides);
@@ -149,7 +151,8 @@ Mesh Slab(Paint top, Paint foot, float width, float height, float depth, float i
     vertex.position.x = std::copysign(width / 2 - in, vertex.position.x);
     vertex.position.z = std::copysign(depth / 2 - in, vertex.position.z);
   });
-  return sides.Faceted().Blend(top, 0, height * 1.3f) + Rect(top, width - 2 * inset, depth - 2 * inset).Lay().Up(height);
+  return sides.Faceted().Blend(top, 0, height * 1.3f) +
+         Rect(top, width - 2 * inset, depth - 2 * inset).Lay().Up(height);
 }
 
 Mesh Gem(Paint paint, float radius, float height, int sides) {
@@ -162,7 +165,8 @@ Mesh Rock(Paint paint, float radius, int seed) {
 }
 
 Mesh Flame(Paint outer, Paint inner, float radius, float height) {
-  const Mesh tongue = Tube(inner, {{0, 0, 0, 0}, {0, 0.12, 0, 0.85}, {0, 0.33, 0, 1}, {0.2, 0.65, 0, 0.5}, {-0.1, 1, 0, 0}});
+  const Mesh tongue =
+      Tube(inner, {{0, 0, 0, 0}, {0, 0.12, 0, 0.85}, {0, 0.33, 0, 1}, {0.2, 0.65, 0, 0.5}, {-0.1, 1, 0, 0}});
   return tongue.Blend(outer, 0.1f, 0.75f).Size(radius, height, radius).Unlit();
 }
 
@@ -251,13 +255,23 @@ Outline Star(int points, float outer, float inner) {
 }
 
 Outline Heart(float size) {
-  return Scaled({{0, -0.95}, {0.75, -0.2}, {1, 0.3}, {0.85, 0.75}, {0.4, 0.88}, {0, 0.5}, {-0.4, 0.88}, {-0.85, 0.75},
-                 {-1, 0.3}, {-0.75, -0.2}}, size);
+  return Scaled({{0, -0.95},
+                 {0.75, -0.2},
+                 {1, 0.3},
+                 {0.85, 0.75},
+                 {0.4, 0.88},
+                 {0, 0.5},
+                 {-0.4, 0.88},
+                 {-0.85, 0.75},
+                 {-1, 0.3},
+                 {-0.75, -0.2}},
+                size);
 }
 
 Outline Plus(float size) {
-  return Scaled({{1, 1}, {1, 3}, {-1, 3}, {-1, 1}, {-3, 1}, {-3, -1}, {-1, -1}, {-1, -3}, {1, -3}, {1, -1}, {3, -1},
-                 {3, 1}}, size / 3);
+  return Scaled(
+      {{1, 1}, {1, 3}, {-1, 3}, {-1, 1}, {-3, 1}, {-3, -1}, {-1, -1}, {-1, -3}, {1, -3}, {1, -1}, {3, -1}, {3, 1}},
+      size / 3);
 }
 
 Outline Crescent(float size) {
@@ -275,8 +289,16 @@ Outline Bolt(float size) {
 }
 
 Outline BatWing(float size) {
-  return Scaled({{0, 0.1}, {0.45, 0.55}, {0.8, 0.45}, {1, -0.05}, {0.76, 0.05}, {0.62, -0.25}, {0.45, -0.05},
-                 {0.28, -0.3}, {0, -0.1}}, size);
+  return Scaled({{0, 0.1},
+                 {0.45, 0.55},
+                 {0.8, 0.45},
+                 {1, -0.05},
+                 {0.76, 0.05},
+                 {0.62, -0.25},
+                 {0.45, -0.05},
+                 {0.28, -0.3},
+                 {0, -0.1}},
+                size);
 }
 
 }  // namespace cd::content

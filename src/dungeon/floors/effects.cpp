@@ -41,7 +41,8 @@ std::vector<Handle<Node>> DamageOmenArea(GameController& game, std::span<Masu* c
 }
 
 void HalfExplosionOn(GameController& game, const Masu& masu) {
-  if (const Handle<Node> blast = EffectOn(game, Effect::Explosion, masu.position(kBlastHeight))) blast->SetLocalScale(0.5f);
+  if (const Handle<Node> blast = EffectOn(game, Effect::Explosion, masu.position(kBlastHeight)))
+    blast->SetLocalScale(0.5f);
 }
 
 }  // namespace cd::dungeon

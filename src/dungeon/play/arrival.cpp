@@ -30,12 +30,15 @@ struct ItemOdds {
 };
 
 constexpr ItemOdds kItemOdds[] = {
-    {ItemId::Heal15, ItemClass::Heal, 100}, {ItemId::Heal30, ItemClass::Heal, 50},       {ItemId::HealFull, ItemClass::Heal, 20},
-    {ItemId::Throw, ItemClass::Attack, 50}, {ItemId::SleepThrow, ItemClass::Attack, 50}, {ItemId::PoisonThrow, ItemClass::Attack, 50},
+    {ItemId::Heal15, ItemClass::Heal, 100},      {ItemId::Heal30, ItemClass::Heal, 50},
+    {ItemId::HealFull, ItemClass::Heal, 20},     {ItemId::Throw, ItemClass::Attack, 50},
+    {ItemId::SleepThrow, ItemClass::Attack, 50}, {ItemId::PoisonThrow, ItemClass::Attack, 50},
 };
 
 ItemId DrawItem(Random& random, ItemClass wanted) {
-  const auto weight = [wanted](const ItemOdds& odds) { return wanted == ItemClass::Any || wanted == odds.item_class ? odds.weight : 0; };
+  const auto weight = [wanted](const ItemOdds& odds) {
+    return wanted == ItemClass::Any || wanted == odds.item_class ? odds.weight : 0;
+  };
   int total = 0;
   for (const ItemOdds& odds : kItemOdds) total += weight(odds);
   int left = random.Int(1, total + 1);

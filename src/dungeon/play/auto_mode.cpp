@@ -15,7 +15,8 @@ constexpr float kFastTimeScale = 5.0f;
 constexpr int kThrowRange = 3;
 
 /// Each is used at that share of the maximum HP.
-constexpr std::pair<ItemId, float> kRemedies[] = {{ItemId::Heal15, 0.7f}, {ItemId::Heal30, 0.5f}, {ItemId::HealFull, 0.3f}};
+constexpr std::pair<ItemId, float> kRemedies[] = {
+    {ItemId::Heal15, 0.7f}, {ItemId::Heal30, 0.5f}, {ItemId::HealFull, 0.3f}};
 constexpr std::array kMissiles = {ItemId::Throw, ItemId::SleepThrow, ItemId::PoisonThrow};
 
 struct Sighting {
@@ -33,7 +34,8 @@ Sighting LookAround(const GameController& game) {
   };
   const auto see = [&](const Masu& masu) {
     see_monster(&masu);
-    const bool loot = masu.obj_contain_type(SpecialObjectType::Chest) || (room_in_bag && masu.obj_contain_type(SpecialObjectType::Item));
+    const bool loot = masu.obj_contain_type(SpecialObjectType::Chest) ||
+                      (room_in_bag && masu.obj_contain_type(SpecialObjectType::Item));
     if (loot) seen.loot.push_back(&masu);
   };
 
@@ -96,7 +98,8 @@ bool Fight(GameController& game, const Enemy& enemy) {
 bool FightNearest(GameController& game, std::vector<Enemy*> monsters) {
   const FloorController& floor = game.floor();
   const DirectionCode heading = floor.in_route ? floor.now_direction : DirectionCode::None;
-  std::ranges::sort(monsters, {}, [&](const Enemy* enemy) { return std::pair(Distance(floor.pos(), enemy->pos()), enemy->id); });
+  std::ranges::sort(monsters, {},
+                    [&](const Enemy* enemy) { return std::pair(Distance(floor.pos(), enemy->pos()), enemy->id); });
   if (std::ranges::none_of(monsters, [&game](const Enemy* enemy) { return Fight(game, *enemy); })) return false;
   if (game.autoplay.auto_route_direction == DirectionCode::None) game.autoplay.auto_route_direction = heading;
   return true;
@@ -105,7 +108,8 @@ bool FightNearest(GameController& game, std::vector<Enemy*> monsters) {
 bool FetchNearest(GameController& game, std::vector<const Masu*> loot) {
   const Point from = game.floor().pos();
   while (!loot.empty()) {
-    const auto nearest = std::ranges::min_element(loot, {}, [from](const Masu* masu) { return Distance(from, masu->pos); });
+    const auto nearest =
+        std::ranges::min_element(loot, {}, [from](const Masu* masu) { return Distance(from, masu->pos); });
     if (SearchMoveMasu(game, **nearest)) return true;
     loot.erase(nearest);
   }
@@ -143,7 +147,8 @@ void AutoMode(GameController& game) {
 void AutoModeMove(GameController& game) {
   const PlayerState& player = game.player;
   for (const auto& [item, share] : kRemedies) {
-    if (static_cast<float>(player.player_hp) <= share * static_cast<float>(player.player_hp_max) && Use(game, item)) return;
+    if (static_cast<float>(player.player_hp) <= share * static_cast<float>(player.player_hp_max) && Use(game, item))
+      return;
   }
   Sighting seen = LookAround(game);
   if (FightNearest(game, std::move(seen.monsters)) || FetchNearest(game, std::move(seen.loot))) return;

@@ -45,7 +45,8 @@ void CameraMove::OnPointerDown(const PointerEvent& event) {
 void CameraMove::Update() {
   if (!startpos_) return;
   const Input& input = engine().input();
-  if (input.pointer_held()) return Look(glm::clamp(kept_ + *startpos_ - input.pointer_position(), kLeastOffset, kMostOffset));
+  if (input.pointer_held())
+    return Look(glm::clamp(kept_ + *startpos_ - input.pointer_position(), kLeastOffset, kMostOffset));
   if (engine().time().real() - pressed_at_ <= kTapSeconds) return Reset();
   kept_ = offset_;
   startpos_.reset();

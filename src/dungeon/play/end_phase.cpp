@@ -22,7 +22,8 @@ constexpr float kVictorySeconds = 2.0f;
 /// False when they kill. A square that has become spikes in this very turn does not hurt yet.
 bool SurviveSpikes(GameController& game) {
   const Masu& masu = *game.floor().now_masu;
-  if (masu.masu_status != MasuStatus::Spikes || std::ranges::count(game.turn.changed_masu_num, masu.index) > 0) return true;
+  if (masu.masu_status != MasuStatus::Spikes || std::ranges::count(game.turn.changed_masu_num, masu.index) > 0)
+    return true;
   MessageLog(game, "棘が刺さった！");
   return SurviveFloorBlow(game);
 }

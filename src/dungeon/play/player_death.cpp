@@ -63,7 +63,8 @@ Routine ContinueLoad(GameController& game) {
   DialogController& dialogs = game.services.dialogs;
   bool accepted = false;
   const Reply reply = co_await dialogs.Exchange(game.data.requests.revive());
-  if (!TryRead(reply, [&](const JsonTree& json) { accepted = json.Has("result") && json["result"].Int() == kAccepted; })) {
+  if (!TryRead(reply,
+               [&](const JsonTree& json) { accepted = json.Has("result") && json["result"].Int() == kAccepted; })) {
     co_return dialogs.ErrorDialog();
   }
   if (!accepted) co_return dialogs.GemDialog(kContinueGems);
@@ -90,15 +91,17 @@ void PlayerDeath(GameController& game) {
 }
 
 void Continue(GameController& game) {
-  game.services.dialogs.Ask("確認", "スカルジェム10個を使用して\n復活します。\nよろしいですか？", [&game] { game.Start(ContinueLoad(game)); });
+  game.services.dialogs.Ask("確認", "スカルジェム10個を使用して\n復活します。\nよろしいですか？",
+                            [&game] { game.Start(ContinueLoad(game)); });
 }
 
 void Retire(GameController& game) {
   if (game.in_tutorial_quest()) return;
   // The turn goes on behind the question, and may clear the quest first.
-  game.services.dialogs.Ask("リタイア確認", "ダンジョン中に手に入れた\nソウルやアイテムは失われます。\nよろしいですか？", [&game] {
-    if (!game.progress.cleared) GameOver(game);
-  });
+  game.services.dialogs.Ask("リタイア確認",
+                            "ダンジョン中に手に入れた\nソウルやアイテムは失われます。\nよろしいですか？", [&game] {
+                              if (!game.progress.cleared) GameOver(game);
+                            });
 }
 
 }  // namespace cd::dungeon

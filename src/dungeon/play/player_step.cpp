@@ -43,7 +43,8 @@ Stride FindStride(const GameController& game, DirectionCode direction) {
 DirectionCode Wander(GameController& game) {
   const FloorController& floor = game.floor();
   const DirectionCode back = IsDiagonal(floor.now_direction) ? DirectionCode::Up : Opposite(floor.now_direction);
-  const auto ways = random_sort_list(game.random(), std::vector(kStraightDirections.begin(), kStraightDirections.end()));
+  const auto ways =
+      random_sort_list(game.random(), std::vector(kStraightDirections.begin(), kStraightDirections.end()));
   for (const bool unvisited_only : {true, false}) {
     for (const DirectionCode way : ways) {
       const Masu* next = floor.now_masu->GetMasu(way);
@@ -131,7 +132,8 @@ bool EnemyCheck(const Masu& masu) {
   return std::ranges::any_of(kDirections, [&masu](DirectionCode direction) {
     const Masu* beside = masu.GetMasu(direction);
     const Enemy* enemy = beside ? beside->enemy : nullptr;
-    return enemy && enemy->chase != ChaseState::Asleep && !(IsDiagonal(direction) && (masu.corridor() || enemy->in_route));
+    return enemy && enemy->chase != ChaseState::Asleep &&
+           !(IsDiagonal(direction) && (masu.corridor() || enemy->in_route));
   });
 }
 

@@ -31,7 +31,8 @@ struct RankProgress {
 std::vector<ConceptRef> ReadWonCards(const JsonTree& reply, const Data& data) {
   std::vector<ConceptRef> cards;
   for (const char* list : {"concept", "clearconcept"}) {
-    for (const JsonTree& entry : reply[list].Items()) cards.push_back(std::make_shared<ConceptField>(ReadWonConcept(entry, data)));
+    for (const JsonTree& entry : reply[list].Items())
+      cards.push_back(std::make_shared<ConceptField>(ReadWonConcept(entry, data)));
   }
   return cards;
 }
@@ -40,7 +41,8 @@ Routine ClearLoad(GameController& game) {
   Data& data = game.data;
   DialogController& dialogs = game.services.dialogs;
   const auto chests = static_cast<int>(game.player.treasure.size());
-  const Reply reply = co_await dialogs.Exchange(data.requests.quest_results(data.dungeon_info.id, 0, chests, game.player.soul), /*loading=*/false);
+  const Reply reply = co_await dialogs.Exchange(
+      data.requests.quest_results(data.dungeon_info.id, 0, chests, game.player.soul), /*loading=*/false);
   if (!TryRead(reply, [&](const JsonTree& json) { data.gacha_concepts = ReadWonCards(json, data); })) {
     co_return dialogs.ErrorDialog([&game] { game.Start(ClearLoad(game)); });
   }
@@ -52,7 +54,8 @@ Routine ClearLoad(GameController& game) {
     for (const ConceptRef& card : data.gacha_concepts) marks.push_back(card->id);
     data.set_concept_new(marks);
   });
-  for (const ConceptRef& card : std::vector(data.gacha_concepts)) co_await game.services.assets.Load(fmt::format("concept{}", card->concept_id));
+  for (const ConceptRef& card : std::vector(data.gacha_concepts))
+    co_await game.services.assets.Load(fmt::format("concept{}", card->concept_id));
   game.progress.clearwait = false;
   co_await dialogs.PlayerInfoLoad();
 }
@@ -78,7 +81,8 @@ Routine Celebrate(GameController& game) {
 }
 
 Routine CountUp(GameController& game, Text& label, std::int64_t total) {
-  co_await TweenFloat(game, 0.0f, static_cast<float>(total), 1.0f, [&label](float value) { label.SetText(WithCommas(std::llround(value))); });
+  co_await TweenFloat(game, 0.0f, static_cast<float>(total), 1.0f,
+                      [&label](float value) { label.SetText(WithCommas(std::llround(value))); });
 }
 
 void DrawRank(const ResultView& view, const RankProgress& rank, float gained) {
@@ -91,7 +95,8 @@ void DrawRank(const ResultView& view, const RankProgress& rank, float gained) {
 Routine FillRankBar(GameController& game, const ResultView& view, RankProgress rank, std::int64_t experience) {
   while (true) {
     const std::int64_t need = rank.next_exp - rank.now_experience;
-    co_await TweenFloat(game, 0.0f, static_cast<float>(std::min(experience, need)), 1.0f, [&view, rank](float gained) { DrawRank(view, rank, gained); });
+    co_await TweenFloat(game, 0.0f, static_cast<float>(std::min(experience, need)), 1.0f,
+                        [&view, rank](float gained) { DrawRank(view, rank, gained); });
     if (experience < need || rank.now_rank >= std::ssize(game.data.rank_data)) co_return;
 
     view.rank_up.SetActive(true);

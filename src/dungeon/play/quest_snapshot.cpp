@@ -74,7 +74,8 @@ FloorField Record(const FloorController& floor) {
           .room_id = floor.room_id,
           .reach_room = floor.reach_room,
           .reach_masu = floor.reach_masu,
-          .room_route = Each(floor.room_route, [](const std::vector<Masu*>& exits) { return Join(Each(exits, &Masu::index)); }),
+          .room_route =
+              Each(floor.room_route, [](const std::vector<Masu*>& exits) { return Join(Each(exits, &Masu::index)); }),
           .darkness = floor.darkness,
           .first_pos = {floor.first_pos.x, floor.first_pos.y}};
 }
@@ -105,7 +106,8 @@ void PrepareSaveQuest(GameController& game) {
   for (const auto& floor : game.fcon) {
     for (const Enemy* enemy : floor->enemies) snapshot.enemies.push_back(Record(*enemy));
     for (const SpecialObject* object : floor->sp_objs) snapshot.specials.push_back(Record(*object));
-    for (const Masu& masu : floor->masus) snapshot.masus.push_back({masu.masu_status, masu.room_id, masu.GetMapOnOff()});
+    for (const Masu& masu : floor->masus)
+      snapshot.masus.push_back({masu.masu_status, masu.room_id, masu.GetMapOnOff()});
     snapshot.enemies.push_back({.id = kEndOfFloorId});
     snapshot.specials.push_back({.id = kEndOfFloorId});
     snapshot.floors.push_back(Record(*floor));

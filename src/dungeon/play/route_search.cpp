@@ -16,14 +16,17 @@ struct SearchNode {
 };
 
 bool Obstructed(const Masu& masu) {
-  const auto in_the_way = [](const SpecialObject* object) { return object->noentry() && object->type != SpecialObjectType::Ally; };
+  const auto in_the_way = [](const SpecialObject* object) {
+    return object->noentry() && object->type != SpecialObjectType::Ally;
+  };
   return masu.enemy || std::ranges::any_of(masu.obj, in_the_way);
 }
 
 /// Best first, in passes of equal estimated length. It knows the layout and who stands where, not the squares' kinds.
 class Search {
  public:
-  Search(const FloorController& floor, Point start, Point target) : floor_(floor), target_(target), seen_(floor.masus.size()) {
+  Search(const FloorController& floor, Point start, Point target)
+      : floor_(floor), target_(target), seen_(floor.masus.size()) {
     Add({.cell = start});
   }
 
@@ -59,7 +62,8 @@ class Search {
       const Masu* next = from.GetMasu(direction);
       if (!next || seen_[next->index] || floor_.maparr[next->index] == kSolidCell) continue;
       if (next->pos != target_ && (Obstructed(*next) || floor_.ExistPlayer(*next))) continue;
-      if (IsDiagonal(direction) && (floor_.maparr[from.index] == kCorridor || floor_.maparr[next->index] == kCorridor)) continue;
+      if (IsDiagonal(direction) && (floor_.maparr[from.index] == kCorridor || floor_.maparr[next->index] == kCorridor))
+        continue;
       Add({.cell = next->pos, .parent = index, .step = direction, .g = nodes_[index].g + 1});
       if (next->pos == target_) return true;
     }
@@ -68,7 +72,8 @@ class Search {
 
   std::vector<DirectionCode> RouteToLastNode() const {
     std::vector<DirectionCode> route;
-    for (const SearchNode* node = &nodes_.back(); node->parent >= 0; node = &nodes_[node->parent]) route.push_back(node->step);
+    for (const SearchNode* node = &nodes_.back(); node->parent >= 0; node = &nodes_[node->parent])
+      route.push_back(node->step);
     std::ranges::reverse(route);
     return route;
   }

@@ -80,7 +80,8 @@ bool SearchMoveMasu(GameController& game, const Masu& masu) {
   const bool breakable = masu.obj_contain_type(SpecialObjectType::Chest) || masu.obj_contain_hp();
   const bool target = masu.enemy || (breakable && !masu.obj_contain_type(SpecialObjectType::Ally));
   const DirectionCode direction = DirectionOf(masu.pos - floor.pos());
-  if (!target || Distance(floor.pos(), masu.pos) != 1 || RouteCheck(floor, masu, direction)) return WalkTo(game, masu.pos);
+  if (!target || Distance(floor.pos(), masu.pos) != 1 || RouteCheck(floor, masu, direction))
+    return WalkTo(game, masu.pos);
   FacePlayer(game, direction);
   Attack(game, /*atk_btn=*/false);
   return true;

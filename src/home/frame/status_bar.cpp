@@ -26,7 +26,8 @@ void StatusBar::SetStatus() {
 
 void StatusBar::SetStamina() {
   const bool refilling = data_.stamina < data_.stamina_max;
-  const auto left = std::max<std::int64_t>(0, std::chrono::floor<std::chrono::seconds>(data_.stamina_time - Now()).count());
+  const auto left =
+      std::max<std::int64_t>(0, std::chrono::floor<std::chrono::seconds>(data_.stamina_time - Now()).count());
   view_.countdown_label.SetText(refilling ? "あと" : "");
   view_.countdown.SetText(refilling ? fmt::format("{:02}:{:02}", left / 60 % 60, left % 60) : "");
   StaminaDown(data_.stamina);

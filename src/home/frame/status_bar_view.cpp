@@ -14,12 +14,8 @@ Text& AddPurse(Node& bar, Area area, TexturePtr icon) {
 
 Text& AddRankMedal(Node& bar) {
   Node& medal = AddGroup(bar, "Rank", {10, 9, 80, 80});
-  medal.Add<Box>(BoxStyle{.top = kPlum,
-                          .bottom = kNight,
-                          .radius = 40,
-                          .border = 3,
-                          .border_top = kPaleGold,
-                          .border_bottom = kDarkGold});
+  medal.Add<Box>(BoxStyle{
+      .top = kPlum, .bottom = kNight, .radius = 40, .border = 3, .border_top = kPaleGold, .border_bottom = kDarkGold});
   AddLabel(medal, {0, 10, 0, 22}, "RANK", {.size = kSmall, .font = Font::Bold, .color = kGold});
   return AddHeading(medal, {8, 27, -8, 44}, {}, 32);
 }

@@ -5,7 +5,8 @@
 namespace cd::home {
 namespace {
 
-constexpr std::array<const char*, kTabCount> kCaptions{"ホーム", "クエスト", "編成", "強化", "ガチャ", "交換", "その他"};
+constexpr std::array<const char*, kTabCount> kCaptions{"ホーム", "クエスト", "編成",  "強化",
+                                                       "ガチャ", "交換",     "その他"};
 constexpr std::pair<Guide, HomeTab> kPointers[] = {
     {Guide::WeaponTab, HomeTab::Weapon}, {Guide::QuestTab, HomeTab::Quest}, {Guide::StrengthTab, HomeTab::Strength}};
 constexpr float kWidth = 76;
@@ -23,10 +24,11 @@ TabBar::TabBar(Node& parent, AssetManager& assets, Guides& guides, const std::fu
     Button& button = AddTapArea(
         bar, PlaceOf(tab), fmt::format("Tab{}", tab), [on_tap, tab] { on_tap(HomeTab(tab)); }, UiSound::Decide);
     Node& light = AddGroup(button, "Light", {1, 1, -1, -1});
-    light.Add<Box>(BoxStyle{.top = theme::kGold.WithAlpha(0.04f), .bottom = theme::kGold.WithAlpha(0.42f), .radius = 10});
-    menu_icons_.push_back(
-        {button, light, AddPicture(button, {8, 1, 60, 60}),
-         AddLabel(button, {0, 58, 0, 24}, kCaptions[tab], {.size = theme::kSmall, .font = Font::Bold, .outlined = true})});
+    light.Add<Box>(
+        BoxStyle{.top = theme::kGold.WithAlpha(0.04f), .bottom = theme::kGold.WithAlpha(0.42f), .radius = 10});
+    menu_icons_.push_back({button, light, AddPicture(button, {8, 1, 60, 60}),
+                           AddLabel(button, {0, 58, 0, 24}, kCaptions[tab],
+                                    {.size = theme::kSmall, .font = Font::Bold, .outlined = true})});
   }
   Node& pointers = guides.Bind(Guide::TabMask, AddGroup(bar, "Pointers"));
   for (const auto& [guide, tab] : kPointers) {

@@ -11,7 +11,8 @@ constexpr char kTitle[] = "アカウント連携";
 Routine FacebookSetYesLoad(HomeController& home, std::string fb_id) {
   Services& services = home.services;
   const Reply reply = co_await services.dialogs.Exchange(services.data.requests.set_facebookid(fb_id));
-  if (TryRead(reply, [&](const JsonTree& json) { services.data.save().Save(save_facebook_id, json["transferId"].Text()); })) {
+  if (TryRead(reply,
+              [&](const JsonTree& json) { services.data.save().Save(save_facebook_id, json["transferId"].Text()); })) {
     services.dialogs.Tell(kTitle, "Facebookアカウントと連携しました");
   } else {
     services.dialogs.ErrorDialog([&home, fb_id] { home.Start(FacebookSetYesLoad(home, fb_id)); });
@@ -37,9 +38,11 @@ void Offer(HomeController& home, std::string message, std::string button, Action
 }
 
 void FacebookSet(HomeController& home) {
-  Offer(home, "Facebookアカウント連携を行うと\n機種変更をした際にゲームデータを\n引き継ぐことができます。", "連携する", [&home] {
-    home.services.facebook.Init([&home](const std::string& fb_id) { home.Start(FacebookSetYesLoad(home, fb_id)); });
-  });
+  Offer(
+      home, "Facebookアカウント連携を行うと\n機種変更をした際にゲームデータを\n引き継ぐことができます。", "連携する",
+      [&home] {
+        home.services.facebook.Init([&home](const std::string& fb_id) { home.Start(FacebookSetYesLoad(home, fb_id)); });
+      });
 }
 
 void FacebookRelease(HomeController& home) {
