@@ -48,7 +48,7 @@ struct DungeonScene {
 /// The parts of the battle display that are switched from outside play/. All but `cut_in` start hidden.
 struct BattleUi {
   Handle<Node> cut_in;        ///< An empty full-screen group above the controls, for the concepts' cut-in.
-  Handle<Node> warp_overlay;  ///< Covers the field while a concept moves the player at once.
+  Handle<Node> warp_overlay;  ///< Dims the field while a concept moves the player at once.
   // The tutorial's pointers, which play their gesture while they are shown.
   Handle<Node> swipe_hint;  ///< "yubiswipe": up from the first card.
   Handle<Node> uses_hint;   ///< At the first card's uses.

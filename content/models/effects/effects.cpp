@@ -95,8 +95,8 @@ Slots Hits() {
   Slots hits{
       {0, Cuts(kCyan, 1, 7, -40) + Sparks(kWhite, 8, 16) + Flash(kCyan, 4)},
       {9, Flash(kCyan, 6) + Scatter("flame", 0x8fb8ff, 8, 9, 2)},
-      {13, Emblem("bolt", kCyan, 9).Up(4) + Impact(kCyan, 4)},
-      {14, Drop(Rock(kOrange, 1.1, 3).Unlit(), 0.16f) + Blast(kOrange, 4.5).After(0.12f)},
+      {13, Drop(Rock(kOrange, 1.1, 3).Unlit(), 0.16f) + Blast(kOrange, 4.5).After(0.12f)},
+      {14, Emblem("bolt", kRed, 9).Up(4) + Impact(kRed, 4)},
       {39, Impact(kGold, 5) + Scatter("star", kGold, 10, 12)},
       {40, Impact(kSteel, 5) + Scatter("shard", kSteel, 10, 12)},
       {50, Impact(kOrange, 5.5) + Emblem("ring", kYellow, 7)},
@@ -107,7 +107,7 @@ Slots Hits() {
       {55, Flash(kOrange, 7) + Scatter("flame", kOrange, 10, 9, 2.4) + Sparks(kYellow, 8, 18)},
       {57, Impact(kWhite, 3.5) + Scatter("square", kSteel, 7, 10, 0.7)},
 
-      {65, Smoke(kGloom, 8, 2) + Flash(kViolet, 6) + Scatter("shard", kIndigo, 8, 9)},
+      {65, Smoke(0xdff4ff, 8, 2) + Flash(kCyan, 6) + Scatter("shard", kCyan, 10, 9)},
       {87, Impact(kRed, 4) + Cuts(kRed, 2, 4.5, 30)},
       {1, Emblem("spark", kWhite, 6) + Scatter("spark", kYellow, 6, 6)},
       {8, Flash(kYellow, 6) + Scatter("bolt", kYellow, 7, 9, 2.4)},
@@ -152,7 +152,8 @@ Slots Strikes() {
       Rod(kInk, 0.16, 6, 5).Up(-3) + Plate(kSteel, {{0, 3}, {2, 3}, {3.8, 1.6}, {2, 2.2}, {0, 2.1}}, 0.1);
   return {
       {18, Rings(kCyan, 17) + Sparks(kWhite, 20, 30).Up(1.5) + Smoke(kDust, 10, 5, 2.5)},
-      {19, Sprout(Stakes(kLeaf, 4.6, 8, 4) + Stakes(kGreen, 6.2, 12, 3)) + Scatter("petal", kGreen, 14, 16)},
+      {19, (Sweep(kWhite, 6.5, 300) + Sweep(kCyan, 5, 300).Up(1.5).After(0.1f)).Up(1) + Smoke(kDust, 8, 4, 2.2) +
+               Swirl("petal", kLeaf, 4.5, 50)},
       {20, Sweep(kCyan, 7.5, 140)},
       {21, (Sweep(kGreen, 7, 300) + Sweep(kWhite, 5.5, 300).After(0.12f)).Up(2) +
                Swirl("slash", 0xd0ffe8, 5, 30, 2.6, 0.35f)},
@@ -185,15 +186,17 @@ Slots Strikes() {
 Slots Spells() {
   const Mesh rose = Cone(kLeaf, 0.25, 2.4, 4) +
                     (Ball(kVenom, 0.55, 6) + Gem(kBlood, 0.5, 1.2, 4).Pitch(60).Front(0.5).Around(5)).Up(2.4);
-  const Mesh eclipse = Polygon(kGold, Star(14, 4.2, 3)) + Oval(kInk, 2.9, 2.9, 20).Front(0.1);
+  // Round, since the game turns it with the player.
+  const Mesh moon = Ball(kGloom, 2.6, 18).Blend(kRed, -1, 2.6).Unlit();
   Effect claws = Flash(kOrange, 10);
   for (int i = 0; i < 7; ++i)
     claws = claws + Cuts(kOrange, 3, 8, 70 * Noise(i)).At(9 * Noise(i + 20), 0, 9 * Noise(i + 40)).After(0.06f * i);
   return {
       {60, Glyph(kBlood, 3).Up(kFloor) + Pillar(kBlood, 1.6, 9).Up(kFloor) + Scatter("petal", kBlood, 12, 10)},
-      {62, Rings(kBlood, 2 * kRoom) + Gather("heart", kRed, 10, 0.7f) + Jaws(kWhite).At(0, 1, 4)},
-      {64, Effect::Prop(Sign(eclipse), 1.4f, {Grow("", {0.1, 1, 1, 1.2})}).Up(7) +
-               Glyph(kViolet, kRoom, 1.4f).Up(kFloor) + Smoke(kGloom, 14, 11, 6).After(0.7f)},
+      {62, (Flash(kRed, 13, 1.1f) + Effect::Prop(moon, 1.1f, {Grow("", {0.1, 1, 1, 1.1})})).Up(8) +
+               Rings(kBlood, 2 * kRoom).Up(kFloor) + Gather("disc", kBlood, 10, 0.7f)},
+      {64, Glyph(kCyan, kRoom, 1.4f).Up(kFloor) + Swirl("spark", kWhite, 8, 50, 1.6, 1) +
+               Sprout(Stakes(kCyan, 6, 9, 4) + Stakes(kCyan, 11, 15, 5), 1.1f).Up(kFloor).After(0.5f)},
       {66, claws},
       {67, Sprout(rose.Front(5).Around(6) + rose.Front(10).Yaw(15).Around(11), 1.5f).Up(kFloor) +
                Swirl("petal", kPink, 8, 50, 1.4, 1) + Smoke(kVenom, 12, 10, 5).After(0.8f)},

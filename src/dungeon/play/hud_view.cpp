@@ -171,7 +171,7 @@ void AddHints(HudView& hud, GameController& game) {
 HudView BuildHud(Node& screen, GameController& game) {
   HudView hud{.root = &AddGroup(screen, "Hud")};
   hud.hp_bars = &AddGroup(*hud.root, "HpBars");
-  game.battle_ui.warp_overlay = AddDim(*hud.root, "Warp", 0.9f);
+  game.battle_ui.warp_overlay = AddDim(*hud.root, "Warp", 0.45f);
   game.battle_ui.warp_overlay->SetActive(false);
   AddStatusBar(hud, game);
   AddEye(hud, game);

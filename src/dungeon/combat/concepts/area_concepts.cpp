@@ -52,7 +52,7 @@ Routine Fork(Cast& c) {
 }
 
 Routine MeteorShower(Cast& c) {
-  for (int wave = 0; wave < 10; ++wave) co_await c.Strike({c.By(10, 12, 15, 15), Effect::SoulBolt});
+  for (int wave = 0; wave < 10; ++wave) co_await c.Strike({c.By(10, 12, 15, 15), Effect::Meteor});
 }
 
 Routine SharedPain(Cast& c) {
@@ -67,7 +67,7 @@ Routine SharedPain(Cast& c) {
 
 Routine Tantrum(Cast& c) {
   for (int wave = 0; wave < c.By(15, 15, 15, 20) && !c.ended(); ++wave) {
-    co_await EntireRandomAttack(c.game, false, {40, Effect::Meteor});
+    co_await EntireRandomAttack(c.game, false, {40, Effect::RageBolt});
     co_await Seconds(0.2f);
   }
 }
@@ -84,7 +84,7 @@ Routine Eclipse(Cast& c) {
   Hit hit{25, Effect::HeavyHit};
   if (c.top_level()) hit.special2.push_back(Inflicts(Bad::Fear, 0.8f));
   hit.special2.push_back({AfterHit::Drain});
-  c.Turned(Effect::Roar);
+  c.Turned(Effect::Eclipse);
   return c.Strike(std::move(hit));
 }
 
@@ -127,7 +127,8 @@ constexpr Range kRound = Around(round_range);
 constexpr auto kRules = std::to_array<ConceptRule>({
     {3, Around(wide_range), kMark, Sweep},
     {9, kRound, kMark, Gamble},
-    {10, kRound, kMark, [](Cast& c) { return Burst(c, Effect::Thorns, {0, Effect::Cut, {{Modifier::AttackHalf}}}); }},
+    {10, kRound, kMark,
+     [](Cast& c) { return Burst(c, Effect::Whirlwind, {0, Effect::Cut, {{Modifier::AttackHalf}}}); }},
     {17, Around(slanting_range), kMark, Fork},
     {36, {RangeShape::RandomTarget}, kMark, MeteorShower, Condition::None, {100, 100, 100, 80}},
     {47, kRoom, kMark, SharedPain},
@@ -151,7 +152,7 @@ constexpr auto kRules = std::to_array<ConceptRule>({
     {102, kRoom, kMark, NightParade},
     {103, kRoom, kMark,
      [](Cast& c) {
-       return Spell(c, Effect::Eclipse, {c.By(20, 25, 30, 30), Effect::Gloom, {}, {Inflicts(Bad::Lethargy)}});
+       return Spell(c, Effect::Blizzard, {c.By(20, 25, 30, 30), Effect::IcyHit, {}, {Inflicts(Bad::Lethargy)}});
      }},
     {104, kRoom, kMark, Appetite},
     {108, kRoom, kMark, Kiss},

@@ -40,7 +40,7 @@ class Cast {
   Routine Shoot(Effect shot, float lift, float speed, Hit hit) const;
 
   Routine SlowMotion() const;
-  /// Covers the field for as long as the result is kept.
+  /// Dims the field for as long as the result is kept.
   ScopeExit ShowWarpOverlay() const;
 
   void Buff(StatusId type, int turn, int count) const;
