@@ -45,7 +45,7 @@ TEST_F(QuestSetup, AVisitorPlaysAtTheLeadersLevelWithFirstSkillsOnly) {
   EXPECT_TRUE(SkillCheck(game(), Chara::Volmo, 1));
   EXPECT_FALSE(SkillCheck(game(), Chara::Volmo, 10));
   EXPECT_EQ(player().player_hp_max, chara_hp(2, 50, true));
-  EXPECT_EQ(BaseMaxHp(game()), chara_hp(2, 50, false));
+  EXPECT_EQ(BaseMaxHp(game()), game().player.player_hp_max);
 }
 
 }  // namespace

@@ -54,8 +54,7 @@ void Heal(GameController& game, std::int64_t amount, bool lv_bonus) {
 }
 
 std::int64_t BaseMaxHp(const GameController& game) {
-  const bool skill_on = !game.data.use_friend_chara || game.in_event_quest();
-  return chara_hp(game.player.party_chara, game.player.player_lv, skill_on);
+  return chara_hp(game.player.party_chara, game.player.player_lv, /*skill_on=*/true);
 }
 
 void GetSoul(GameController& game, std::int64_t delta) {

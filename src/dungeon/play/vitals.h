@@ -20,7 +20,7 @@ bool InDanger(const PlayerState& player);
 bool SetHp(GameController& game, std::int64_t delta);
 /// Heals with a log line, an effect and a sound; `lv_bonus` scales the amount by the level and spreads it.
 void Heal(GameController& game, std::int64_t amount, bool lv_bonus);
-/// The maximum HP without buffs. A visitor's leaves out the bonuses of skills.
+/// The maximum HP without buffs, which is the one that the quest began with.
 std::int64_t BaseMaxHp(const GameController& game);
 
 /// Adds souls, within 0 and the quest's cap.
