@@ -41,6 +41,10 @@ void Measure(Window& window) {
   const Vec2 option = game.PointOf("Sort1");
   fmt::print("list_build_ms={:.1f}\n", Milliseconds([&] { game.TapAt(option); }));
 
+  // The first picture compiles the shaders, which a running game has long done.
+  game.engine().Get<Renderer>().Draw(window);
+  glFinish();
+
   Input& input = game.engine().input();
   std::vector<double> frames;
   for (int drag = 0; drag < kDrags; ++drag) {

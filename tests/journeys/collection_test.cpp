@@ -197,6 +197,9 @@ TEST(CollectionJourney, LevelUp) {
   EXPECT_EQ(game.data().soul, game.Account().soul);
   game.Tap("Back");
   EXPECT_TRUE(game.Sees(fmt::format("Lv.{}", lv)));
+  game.Wait(2.0f);
+  game.Tap("Character1");
+  EXPECT_FALSE(game.Sees("LEVEL UP!"));
 }
 
 TEST(CollectionJourney, Awakening) {

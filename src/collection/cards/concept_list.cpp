@@ -16,14 +16,13 @@ void ConceptCell::SetState(bool lit, bool tappable) const {
   button.SetShaded(tappable);
 }
 
-ConceptList::ConceptList(SharedPanels& shared, Parent parent, Area area)
-    : Screen(shared), view_(AddScrollGrid(parent, area, 4, 8)) {
+ConceptList::ConceptList(SharedPanels& shared, ScrollView& view) : Screen(shared), view_(view) {
   on_hold = [this](const ConceptRef& card) { shared_.details.ConceptDetail(card, on_lock); };
 }
 
-void ConceptList::AddSortButton(Parent parent, Area area, Action rebuild) {
-  sort_button_ = &AddButton(parent, area, {}, [this, rebuild] { shared_.sort.SortMenu(rebuild); },
-                            {.style = ButtonStyle::Secondary, .name = "Sort"});
+void ConceptList::BindSortButton(Button& button, Action rebuild) {
+  sort_button_ = &button;
+  button.on_click = [this, rebuild] { shared_.sort.SortMenu(rebuild); };
 }
 
 void ConceptList::Clear() {
@@ -71,6 +70,7 @@ const ConceptCell& ConceptList::AddCell(ConceptRef card) {
       AddBadge(button, {22, 44, 74, 26}, "編成中", theme::kBlue).node(),
       AddBadge(button, {39, 36, 40, 40}, {}, theme::kAmber), AddHighlight(button, {}, theme::kCyan).node());
   for (Node* mark : {&cell.new_mark, &cell.party_mark, &cell.badge.node(), &cell.select_frame}) mark->SetActive(false);
+  cell.badge.format.size = theme::kLarge;
   return cell;
 }
 
@@ -78,6 +78,12 @@ void ConceptList::PointAt(const std::function<bool(const ConceptField&)>& wanted
   for (const ConceptCell& cell : cells_) {
     if (wanted(*cell.card)) PointAtRow(view_, cell.button.node().name, services_.assets);
   }
+}
+
+ScrollView& AddConceptGrid(Parent parent, Area area) { return AddScrollGrid(parent, area, 4, 8); }
+
+Button& AddSortButton(Parent parent, Vec2 corner) {
+  return AddButton(parent, {corner.x, corner.y, 200, 48}, {}, {}, {.style = ButtonStyle::Secondary, .name = "Sort"});
 }
 
 std::string OwnedCountText(const Data& data) {

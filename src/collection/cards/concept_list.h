@@ -31,9 +31,10 @@ class ConceptList : Screen {
 
   static constexpr Area kCellArea{0, 0, 118, 138};
 
-  ConceptList(SharedPanels& shared, Parent parent, Area area);
-  /// It shows the order and opens the menu.
-  void AddSortButton(Parent parent, Area area, Action rebuild);
+  /// `view` comes from `AddConceptGrid`.
+  ConceptList(SharedPanels& shared, ScrollView& view);
+  /// The button then shows the order and opens the menu.
+  void BindSortButton(Button& button, Action rebuild);
 
   /// Also abandons a build.
   void Clear();
@@ -64,6 +65,9 @@ class ConceptList : Screen {
   std::vector<ConceptRef> concepts_sorted_;
   RoutineHandle build_;
 };
+
+ScrollView& AddConceptGrid(Parent parent, Area area);
+Button& AddSortButton(Parent parent, Vec2 corner);
 
 /// Like "所持概念　37/55".
 std::string OwnedCountText(const Data& data);

@@ -18,29 +18,31 @@ ConceptSheet::ConceptSheet(Parent parent, Vec2 corner, home::HomeController& hom
       root_(AddGroup(parent, "ConceptSheet", {corner.x, corner.y, kSize.x, kSize.y})),
       picture_(home::AddConceptCard(root_, {0, 0, 200, 280}, services_.assets)),
       title_(AddHeading(root_, {kRight, 0, 0, 40}, {}, 26, Align::Left)),
-      kind_(AddLabel(root_, {kRight, 80, -60, 26}, {}, kFact)),
-      uses_(AddLabel(root_, {kRight, 108, -60, 26}, {}, kFact)),
-      range_(AddLabel(root_, {kRight + 144, 144, 0, 136}, {}, {.size = theme::kSmall, .align = Align::TopLeft})),
-      explain_(AddLabel(AddPanel(root_, {0, 318, 0, 86}, PanelStyle::Inset), {12, 4, -12, -4}, {}, kFact)),
-      bonuses_(AddStack(root_, "Bonuses", {0, 440, 0, 156}, {.spacing = 6})),
+      kind_(AddLabel(root_, {kRight, 76, 0, 26}, {}, kFact)),
+      uses_(AddLabel(root_, {kRight, 102, 0, 26}, {}, kFact)),
+      range_(AddLabel(root_, {0, 286, 0, 30}, {}, kFact)),
+      explain_(AddLabel(AddPanel(root_, {0, 350, 0, 80}, PanelStyle::Inset), {12, 4, -12, -4}, {}, kFact)),
+      bonuses_(AddStack(root_, "Bonuses", {0, 464, 0, 132}, {.spacing = 6})),
       lock_(AddPicture(AddCardButton(
-                           root_, {kSize.x - 56, 76, 56, 56}, "Lock",
+                           root_, {kSize.x - 88, 192, 88, 88}, "Lock",
                            [this, &home] { home.Start(ConceptDetailLockLoad(card_)); }, UiSound::Decide),
-                       {8, 8, -8, -8})) {
+                       {20, 8, 48, 48})) {
+  AddLabel(*lock_.node().parent(), {0, 58, 0, 24}, "ロック", {.size = theme::kSmall, .font = Font::Bold});
   for (int pip = 0; pip < kMaxConceptLevel; ++pip) pips_.push_back(&AddPicture(root_, {kRight + pip * 32, 44, 30, 30}));
-  AddRangeGrid({kRight, 144, 136, 136});
-  AddSection(root_, {0, 288, 0, 28}, "効果");
-  AddSection(root_, {0, 410, 0, 28}, "覚醒ボーナス");
+  AddRangeGrid({kRight, 132, 148, 148});
+  AddSection(root_, {0, 320, 0, 28}, "効果");
+  AddSection(root_, {0, 434, 0, 28}, "覚醒ボーナス");
 }
 
 void ConceptSheet::AddRangeGrid(Area area) {
-  Node& grid = AddGroup(root_, "RangeGrid", area);
-  const float pitch = (area.w + 2) / kRangeGridSide;
+  Node& grid = AddGroup(AddPanel(root_, area, PanelStyle::Inset), "RangeGrid", {7, 7, -7, -7});
+  const float pitch = (WidgetOf(grid).size().x + 2) / kRangeGridSide;
   for (int cell = 0; cell < kRangeGridSide * kRangeGridSide; ++cell) {
     const Vec2 corner = Vec2(cell % kRangeGridSide, cell / kRangeGridSide) * pitch;
     grid_.push_back(&AddShape(grid, {corner.x, corner.y, pitch - 2, pitch - 2}, kIdleCell, 2));
   }
-  AddIcon(*grid_[kPlayerCell], {-6, -6, pitch + 10, pitch + 10}, Icon::Up, theme::kText);
+  // The player's mark leaves the colour of its cell in view.
+  AddIcon(*grid_[kPlayerCell], {-7, -7, pitch + 12, pitch + 12}, Icon::Up, theme::kNight);
 }
 
 void ConceptSheet::Show(ConceptRef shown) {
@@ -71,8 +73,8 @@ void ConceptSheet::ShowBonuses() {
   bonuses_.DestroyChildren();
   const MasterRow& texts = services_.data.concept_row(card_->concept_id);
   for (int level = 2; level <= kMaxConceptLevel; ++level) {
-    Node& row = AddPanel(bonuses_, {0, 0, kSize.x, 48}, PanelStyle::Inset, "Bonus");
-    AddBadge(row, {10, 10, 60, 28}, fmt::format("Lv.{}", level), theme::kViolet);
+    Node& row = AddPanel(bonuses_, {0, 0, kSize.x, 40}, PanelStyle::Inset, "Bonus");
+    AddBadge(row, {10, 6, 60, 28}, fmt::format("Lv.{}", level), theme::kViolet);
     AddLabel(row, {82, 2, -10, -2}, texts.at(ConceptColumn::Awakening2 + level - 2), kFact);
     if (card_->lv < level) AddShape(row, {}, theme::kNight.WithAlpha(0.55f), 10);
   }

@@ -9,18 +9,19 @@ DetailViews::DetailViews(home::HomeController& home)
     : home_(home),
       modal_(AddModal(home.modal_layer(), "ConceptDetail", {520, 704}, "概念詳細", [this] { ConceptDetailBack(); })),
       sheet_(modal_.panel, {22, 84}, home),
-      stepper_(AddGroup(modal_.root, "Stepper", {0, 844, 0, 56})),
+      stepper_(AddGroup(modal_.panel, "Stepper", {0, 14, 0, 44})),
       expanded_(AddDim(modal_.root, "ExpandedCard", 0.88f)),
       large_card_(home::AddConceptCard(expanded_, {20, 130, 500, 700}, home.services.assets)) {
   AddTapArea(sheet_.picture().art, {}, "Expand", [this] { ConceptExpand(); }, UiSound::Decide);
+  AddLabel(expanded_, {0, 836, 0, 32}, "タップで戻る", {.color = theme::kMutedText, .outlined = true});
   AddTapArea(expanded_, {}, "Shrink", [this] { expanded_.SetActive(false); }, UiSound::Cancel);
   expanded_.SetActive(false);
 
   const Action previous = [this] { ConceptDetailSwipe(-1); };
   const Action next = [this] { ConceptDetailSwipe(1); };
   stepper_.Add<Swipe>().SetCall(next, previous);
-  AddIconButton(stepper_, {170, 0, 80, 0}, Icon::Back, "Previous", previous, ButtonStyle::Secondary, UiSound::None);
-  AddIconButton(stepper_, {290, 0, 80, 0}, Icon::Forward, "Next", next, ButtonStyle::Secondary, UiSound::None);
+  AddIconButton(stepper_, {110, 0, 60, 0}, Icon::Back, "Previous", previous, ButtonStyle::Quiet, UiSound::None);
+  AddIconButton(stepper_, {350, 0, 60, 0}, Icon::Forward, "Next", next, ButtonStyle::Quiet, UiSound::None);
 }
 
 void DetailViews::ConceptDetail(ConceptRef card, Action on_lock, std::vector<ConceptRef> sequence) {

@@ -1,6 +1,5 @@
 #include "collection/cards/parts.h"
 
-#include "engine/core/tween.h"
 #include "ui/motion.h"
 
 namespace cd::collection {
@@ -24,43 +23,47 @@ void PointAtRow(ScrollView& list, std::string_view name, AssetManager& assets) {
   const auto row = std::ranges::find_if(children, is_row);
   if (row == children.end()) return;
   rows.Get<Layout>()->Apply();
-  // Under the last row, the hand lies above all the others.
-  home::AddPointer(*row, {}, assets.Ui("hand")).SetParent(rows.child(rows.child_count() - 1), Keep::World);
+  list.Reveal(WidgetOf(*row));
+  // Under a plain node the hand takes no place in the list, lies above every row and is never culled with one.
+  home::AddPointer(*row, {}, assets.Ui("hand")).SetParent(rows.AddChild("Pointers"), Keep::World);
 }
 
-Flourish& Flourish::AddTo(Parent parent, Area area, std::string word) {
-  constexpr int kSparks = 10;
-  Node& root = AddGroup(parent, "Flourish", area);
-  const Vec2 size = WidgetOf(root).size();
-  AddGlow(root, {});
-  Node& ring = AddGroup(root, "Sparks");
+Flourish& Flourish::AddTo(Parent parent, std::string word, AssetManager& assets) {
+  constexpr int kSparks = 12;
+  constexpr float kSize = 480;
+  Node& root = AddGroup(parent, "Flourish");
+  AddShape(root, {}, theme::kNight.WithAlpha(0.7f), 0);
+  Node& burst = AddGroup(root, "Burst", {30, 110, kSize, kSize});
+  Image& rays = AddPicture(burst, {}, assets.Ui("rays"));
+  rays.color = theme::kGold;
+  rays.node().Add<Rotate>(12.0f);
+  Node& ring = AddGroup(burst, "Sparks");
   ring.Add<Rotate>(6.0f);
   for (int spark = 0; spark < kSparks; ++spark) {
     const float angle = glm::radians(360.0f * static_cast<float>(spark) / kSparks);
-    const Vec2 at = size / 2.0f + Vec2(std::cos(angle), std::sin(angle)) * size.y * (spark % 2 == 0 ? 0.42f : 0.3f);
-    AddIcon(ring, {at.x - 14, at.y - 14, 28, 28}, Icon::Star, theme::kPaleGold);
+    const Vec2 at = kSize * (0.5f + Vec2(std::cos(angle), std::sin(angle)) * (spark % 2 == 0 ? 0.42f : 0.3f));
+    AddPicture(ring, {at.x - 18, at.y - 18, 36, 36}, assets.Ui("star"));
   }
-  AddHeading(root, {}, std::move(word), theme::kHuge).outline = 4;
+  AddHeading(burst, {}, std::move(word), 68).outline = 5;
   root.SetActive(false);
-  return root.Add<Flourish>();
+  return root.Add<Flourish>(burst);
 }
 
 void Flourish::Play() {
-  StopAllRoutines();
-  node().SetActive(true);
-  Start(Shine());
-}
-
-Routine Flourish::Shine() {
   constexpr float kRise = 0.35f;
   constexpr float kFade = 0.4f;
   constexpr float kLength = 1.5f;
-  for (float time = 0; time < kLength; time += engine().time().delta()) {
-    node().SetLocalScale(Vec3(0.3f + 0.7f * Evaluate(Ease::OutBack, std::min(1.0f, time / kRise))));
+  const auto show = [this](float time) {
+    burst_.SetLocalScale(0.3f + 0.7f * Evaluate(Ease::OutBack, std::min(1.0f, time / kRise)));
     WidgetOf(node()).alpha = std::min(1.0f, (kLength - time) / kFade);
-    co_await NextFrame();
-  }
-  node().SetActive(false);
+  };
+  node().SetActive(true);
+  show(0);
+  shine_.Kill();
+  // Unlike a routine, a tween gets to its end even if the screen is left meanwhile.
+  shine_ = TweenFloat(*this, 0.0f, kLength, kLength, show).SetEase(Ease::Linear).OnComplete([this] {
+    node().SetActive(false);
+  });
 }
 
 }  // namespace cd::collection

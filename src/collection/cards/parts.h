@@ -1,6 +1,7 @@
 // Small parts that several of the collection's screens use.
 #pragma once
 
+#include "engine/core/tween.h"
 #include "home/frame/guides.h"
 #include "shell/assets/asset_manager.h"
 
@@ -20,15 +21,18 @@ void AddHint(Parent parent, home::Guide guide, home::Guides& guides, std::string
 /// Puts the tutorial's hand on the row of that name.
 void PointAtRow(ScrollView& list, std::string_view name, AssetManager& assets);
 
-/// A burst of light around a word, which hides itself again.
+/// A burst of light around a word, over the whole parent. It lets touches through, and hides itself again.
 class Flourish : public Component {
  public:
-  static Flourish& AddTo(Parent parent, Area area, std::string word);
+  static Flourish& AddTo(Parent parent, std::string word, AssetManager& assets);
+
+  explicit Flourish(Node& burst) : burst_(burst) {}
 
   void Play();
 
  private:
-  Routine Shine();
+  Node& burst_;
+  Tween shine_;
 };
 
 }  // namespace cd::collection

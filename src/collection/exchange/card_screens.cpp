@@ -18,11 +18,11 @@ constexpr int kCommonRarity = 2;
 CardScreen::CardScreen(SharedPanels& shared, Node& menu, std::string name, std::string title, float footer_height)
     : Screen(shared),
       root_(home_.AddTabPanel(home::HomeTab::Exchange, std::move(name))),
-      list_(shared, root_, {12, 122, -12, -footer_height}),
+      list_(shared, AddConceptGrid(root_, {12, 122, -12, -footer_height})),
       menu_(menu),
       owned_count_(AddLabel(root_, {240, 68, -20, 48}, {}, {.align = Align::Right})) {
   AddTitleBar(root_, std::move(title), [this] { SwapPanels(root_, menu_); });
-  list_.AddSortButton(root_, {16, 68, 200, 48}, [this] { ListSort(); });
+  list_.BindSortButton(AddSortButton(root_, {16, 68}), [this] { ListSort(); });
   list_.on_lock = [this] { Reload(); };
 }
 

@@ -14,78 +14,40 @@ using home::Guide;
 using home::HomeTab;
 
 constexpr int kNoCard = 0;
-constexpr Area kLeaderArea{16, 118, 508, 104};
-constexpr Area kSlotsArea{16, 230, 508, 96};
-constexpr Area kConfirmArea{324, 336, 200, 48};
-constexpr Area kListArea{12, 392, -12, 0};
 
 }  // namespace
 
 PartyTab::PartyTab(home::HomeController& home, SharedPanels& shared)
-    : Screen(shared),
-      editor_(home.AddFirstPanel(HomeTab::Weapon, "PartyEditor")),
-      title_(AddTitleBar(editor_, {})),
-      leader_([this] {
-        Button& card =
-            AddCardButton(editor_, kLeaderArea, "Leader", [this] { CharacterWeaponListSet(); }, UiSound::Decide);
-        card.node().Add<LongPressButton>(
-            [this] { shared_.details.CharacterDetail(data_.FindCharacter(party_chara_)); });
-        return home::AddCharacterSummary(card, {8, 8, -10, -8});
-      }()),
-      confirm_(AddButton(editor_, kConfirmArea, "確定", [this] { WeaponConfirm(); }, {.icon = Icon::Check})),
-      list_(shared, editor_, kListArea),
-      chooser_(home.AddTabPanel(HomeTab::Weapon, "LeaderChooser")),
-      leaders_(AddScrollList(chooser_, {12, 70, -12, 0})) {
-  AddSwitches();
-  AddSlots();
-  list_.AddSortButton(editor_, {16, kConfirmArea.y, 200, kConfirmArea.h}, [this] { WeaponListSet(); });
+    : Screen(shared), view_(BuildPartyView(home)), list_(shared, view_.cards) {
+  view_.previous.on_click = [this] { ChangeWeapon(-1); };
+  view_.next.on_click = [this] { ChangeWeapon(1); };
+  for (int index = 0; index < kPartyCount; ++index)
+    view_.party_tabs[index]->on_click = [this, index] { ChangeWeapon(index - data_.party_num); };
+  view_.leader_button.on_click = [this] { CharacterWeaponListSet(); };
+  view_.leader_button.node().Add<LongPressButton>(
+      [this] { shared_.details.CharacterDetail(data_.FindCharacter(party_chara_)); });
+  for (int slot = 0; slot < kPartySlots; ++slot) {
+    Button& button = view_.slots[slot].button;
+    button.on_click = [this, slot] { ConceptSetWeaponSelect(slot); };
+    button.node().Add<LongPressButton>([this, slot] { list_.on_hold(data_.FindConcept(party_.at(slot))); });
+  }
+  view_.confirm.on_click = [this] { WeaponConfirm(); };
+  list_.BindSortButton(view_.sort, [this] { WeaponListSet(); });
   list_.on_tap = [this](const ConceptRef& card) { ConceptWeaponSelect(card->id); };
   list_.on_lock = [this] { WeaponListReload(); };
-  AddTitleBar(chooser_, "キャラクター選択", [this] { SwapPanels(chooser_, editor_); });
-  AddLesson();
-}
-
-void PartyTab::AddSwitches() {
-  AddIconButton(
-      title_, {130, 7, 60, 46}, Icon::Back, "PreviousParty", [this] { ChangeWeapon(-1); }, ButtonStyle::Quiet);
-  AddIconButton(title_, {350, 7, 60, 46}, Icon::Forward, "NextParty", [this] { ChangeWeapon(1); }, ButtonStyle::Quiet);
-  for (int index = 0; index < kPartyCount; ++index) {
-    party_tabs_.push_back(&AddButton(editor_, {16 + index * 103, 66, 96, 44}, std::to_string(index + 1),
-                                     [this, index] { ChangeWeapon(index - data_.party_num); },
-                                     {.style = ButtonStyle::Secondary, .name = fmt::format("Party{}", index + 1)}));
-  }
-}
-
-void PartyTab::AddSlots() {
-  for (int slot = 0; slot < kPartySlots; ++slot) {
-    Button& button = AddTapArea(
-        editor_, {kSlotsArea.x + slot * 103, kSlotsArea.y, 96, 96}, fmt::format("Slot{}", slot),
-        [this, slot] { ConceptSetWeaponSelect(slot); }, UiSound::Select);
-    button.node().Add<LongPressButton>([this, slot] { list_.on_hold(data_.FindConcept(party_.at(slot))); });
-    slots_.emplace_back(home::AddConceptIcon(button, {}, services_.assets),
-                        AddHighlight(button, {}, theme::kCyan).node());
-  }
-}
-
-void PartyTab::AddLesson() {
-  Node& lesson = guides_.Bind(Guide::PartyLesson, AddGroup(editor_, "Lesson"));
-  home_.AddGuide(Guide::PartySlots, lesson, kSlotsArea);
-  home_.AddGuide(Guide::PartyList, lesson, {142, 396, 382, 142});
-  home_.AddGuide(Guide::PartyConfirm, lesson, kConfirmArea);
-  AddHint(lesson, Guide::PartyFill, guides_, "枠と概念を順に選んで、５枚セットしましょう");
 }
 
 // ---- Drawing ----
 
 void PartyTab::LoadParty() {
-  editor_.SetActive(true);
+  view_.editor.SetActive(true);
   selected_card_.reset();
   selected_slot_.reset();
   party_ = data_.PartyIds(data_.party_num);
   party_chara_ = party_.front();
   party_.erase(party_.begin());
-  for (int index = 0; Button * tab : party_tabs_) SetSelected(*tab, index++ == data_.party_num);
-  title_.SetText(fmt::format("編成{}", data_.party_num + 1));
+  for (int index = 0; Button * tab : view_.party_tabs) SetSelected(*tab, index++ == data_.party_num);
+  view_.title.SetText(fmt::format("編成{}", data_.party_num + 1));
   WeaponCharaSet();
 }
 
@@ -107,7 +69,7 @@ void PartyTab::WeaponReSet() {
 }
 
 void PartyTab::WeaponCharaSet() {
-  leader_.Show(services_, data_.FindCharacter(party_chara_).get());
+  view_.leader.Show(services_, data_.FindCharacter(party_chara_).get());
   CheckChange();
 }
 
@@ -117,7 +79,7 @@ void PartyTab::WeaponListSet() {
   CheckChange();
   DrawSlots();
   data_.animating = 0;
-  AddRemoveEntry();
+  remove_frame_ = AddRemoveEntry(list_.content(), [this] { ConceptWeaponSelect(kNoCard); });
   ShowSelection();
   list_.Build([this](const ConceptCell& cell) {
     DressCell(cell);
@@ -132,14 +94,6 @@ void PartyTab::WeaponListReload() {
   ShowSelection();
 }
 
-void PartyTab::AddRemoveEntry() {
-  Button& entry = AddCardButton(
-      list_.content(), ConceptList::kCellArea, "Remove", [this] { ConceptWeaponSelect(kNoCard); }, UiSound::Select);
-  AddIcon(AddPanel(entry, {9, 8, 100, 100}, PanelStyle::Inset), {22, 22, 56, 56}, Icon::Close, theme::kMutedText);
-  AddLabel(entry, {4, 109, -4, 26}, "はずす", {.size = theme::kSmall});
-  remove_frame_ = AddHighlight(entry, {}, theme::kCyan).node();
-}
-
 void PartyTab::DressCell(const ConceptCell& cell) const {
   const bool in_party = Holds(party_, cell.card->id);
   cell.ShowMarks(in_party);
@@ -150,11 +104,11 @@ void PartyTab::DressCell(const ConceptCell& cell) const {
 
 void PartyTab::DrawSlots() const {
   for (int slot = 0; slot < kPartySlots; ++slot)
-    slots_[slot].icon.Show(services_.assets, data_.FindConcept(party_.at(slot)).get());
+    view_.slots[slot].icon.Show(services_.assets, data_.FindConcept(party_.at(slot)).get());
 }
 
 void PartyTab::ShowSelection() const {
-  for (int slot = 0; slot < kPartySlots; ++slot) slots_[slot].select_frame.SetActive(selected_slot_ == slot);
+  for (int slot = 0; slot < kPartySlots; ++slot) view_.slots[slot].select_frame.SetActive(selected_slot_ == slot);
   if (remove_frame_) remove_frame_->SetActive(selected_card_ == kNoCard);
   for (const ConceptCell& cell : list_.cells()) cell.select_frame.SetActive(selected_card_ == cell.card->id);
 }
@@ -174,13 +128,14 @@ void PartyTab::ChangeWeapon(int delta) {
 
 void PartyTab::CharacterWeaponListSet() {
   if (InLesson(TutorialStep::PartyLesson)) return;
-  SwapPanels(editor_, chooser_);
-  FillCharacterRows(leaders_, shared_, [this](const CharacterRef& character) { CharacterWeaponSelect(character->id); });
+  SwapPanels(view_.editor, view_.chooser);
+  FillCharacterRows(view_.leaders, shared_,
+                    [this](const CharacterRef& character) { CharacterWeaponSelect(character->id); });
 }
 
 void PartyTab::CharacterWeaponSelect(int chara_id) {
   party_chara_ = chara_id;
-  SwapPanels(chooser_, editor_);
+  SwapPanels(view_.chooser, view_.editor);
   WeaponCharaSet();
 }
 
@@ -230,7 +185,7 @@ std::string PartyTab::PartyText() const { return fmt::format("{},{}", party_char
 
 void PartyTab::CheckChange() {
   const bool changed = ChangedParty();
-  confirm_.SetInteractable(changed);
+  view_.confirm.SetInteractable(changed);
   if (changed && InLesson(TutorialStep::PartyLesson) && !Holds(party_, kNoCard)) {
     guides_.Hide({Guide::PartyFill});
     guides_.Show({Guide::PartyConfirm});
@@ -269,7 +224,7 @@ Routine PartyTab::WeaponConfirmLoad() {
     co_return;
   }
   dialogs_.ShowDialog("変更完了", message, "はい", {}, [](DialogResult) {});
-  chooser_.SetActive(false);
+  view_.chooser.SetActive(false);
   WeaponList();
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "collection/cards/concept_list.h"
-#include "home/widgets/character_panel.h"
+#include "collection/party/party_view.h"
 
 namespace cd::collection {
 
@@ -16,22 +16,12 @@ class PartyTab : public home::Tab, Screen {
   bool MayLeaveFor(home::HomeTab next) override;
 
  private:
-  struct Slot {
-    home::ConceptIcon icon;
-    Node& select_frame;
-  };
-
-  void AddSwitches();
-  void AddSlots();
-  void AddLesson();
-
   void LoadParty();
   void WeaponList();
   void WeaponReSet();
   void WeaponCharaSet();
   void WeaponListSet();
   void WeaponListReload();
-  void AddRemoveEntry();
   void DressCell(const ConceptCell& cell) const;
   void DrawSlots() const;
   void ShowSelection() const;
@@ -51,15 +41,8 @@ class PartyTab : public home::Tab, Screen {
   Routine WeaponConfirmLoad();
   Task<bool> SaveParty();
 
-  Node& editor_;
-  Text& title_;
-  home::CharacterSummary leader_;
-  Button& confirm_;
+  PartyView view_;
   ConceptList list_;
-  Node& chooser_;
-  ScrollView& leaders_;
-  std::vector<Button*> party_tabs_;
-  std::vector<Slot> slots_;
   Handle<Node> remove_frame_;
 
   int party_chara_ = 0;

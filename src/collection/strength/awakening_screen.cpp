@@ -3,34 +3,16 @@
 #include "collection/rules/accepted.h"
 
 namespace cd::collection {
-namespace {
 
 using home::Guide;
 using home::HomeTab;
 
-constexpr Area kAwakenArea{140, 704, 260, theme::kButtonHeight};
-
-}  // namespace
-
 AwakeningScreen::AwakeningScreen(SharedPanels& shared, Action on_back)
     : Screen(shared),
-      root_(home_.AddTabPanel(HomeTab::Strength, "Awakening")),
-      sheet_(AddPanel(root_, {16, 68, -16, 626}, PanelStyle::Card), {16, 15}, home_),
-      awaken_(AddButton(root_, kAwakenArea, "覚醒する", [this] { ConceptMaterialList(); })),
-      effect_(Flourish::AddTo(root_, {70, 80, 400, 300}, "覚醒!")),
-      material_panel_(home_.AddTabPanel(HomeTab::Strength, "Materials")),
-      no_material_(AddLabel(material_panel_, {16, 320, -16, 60}, "素材にできる同じ概念がありません",
-                            {.color = theme::kMutedText})),
-      materials_(shared, material_panel_, {12, 112, -12, 0}) {
-  AddTitleBar(root_, "概念覚醒", [this, on_back = std::move(on_back)] {
-    root_.SetActive(false);
-    on_back();
-  });
-  home_.AddGuide(Guide::Awaken, root_, kAwakenArea);
-
-  AddTitleBar(material_panel_, "素材選択", [this] { SwapPanels(material_panel_, root_); });
-  AddLabel(material_panel_, {16, 68, -16, 36}, "素材にする概念を選んでください", {.color = theme::kMutedText});
-  AddHint(material_panel_, Guide::Choice, guides_, "素材にする「手当て」を選びましょう");
+      view_(BuildAwakeningView(home_, std::move(on_back))),
+      sheet_(view_.sheet, {16, 15}, home_),
+      materials_(shared, view_.materials) {
+  view_.awaken.on_click = [this] { ConceptMaterialList(); };
   materials_.on_tap = [this](const ConceptRef& material) { ConceptMaterial(material); };
   materials_.on_lock = [this] {
     sheet_.ShowLock();
@@ -39,8 +21,8 @@ AwakeningScreen::AwakeningScreen(SharedPanels& shared, Action on_back)
 }
 
 void AwakeningScreen::ConceptStrengthDetail(ConceptRef card) {
-  SwapPanels(material_panel_, root_);
-  awaken_.SetInteractable(card->lv < kMaxConceptLevel);
+  SwapPanels(view_.material_panel, view_.root);
+  view_.awaken.SetInteractable(card->lv < kMaxConceptLevel);
   sheet_.Show(std::move(card));
 }
 
@@ -50,23 +32,24 @@ void AwakeningScreen::ConceptMaterialList() {
     guides_.Show({Guide::Choice});
     guides_.Hide({Guide::Awaken});
   }
-  SwapPanels(root_, material_panel_);
+  SwapPanels(view_.root, view_.material_panel);
   materials_.Clear();
   const ConceptRef& destination = sheet_.card();
+  const auto usable = [&](const ConceptField& card) {
+    return card.id != destination->id && !InAnyParty(data_, card) && card.locked != 1;
+  };
   const auto add = [&](const ConceptRef& card) {
-    const bool in_party = InAnyParty(data_, *card);
-    const bool usable = card != destination && !in_party && card->locked != 1;
     const ConceptCell& cell = materials_.AddCell(card);
-    cell.ShowMarks(in_party);
-    cell.SetState(usable, usable);
+    cell.ShowMarks(InAnyParty(data_, *card));
+    cell.SetState(usable(*card), usable(*card));
   };
   add(destination);
   AddBadge(materials_.cells().front().button, {14, 108, 90, 26}, "覚醒対象", theme::kViolet);
   for (const ConceptRef& card : data_.concepts) {
     if (card != destination && card->concept_id == destination->concept_id) add(card);
   }
-  no_material_.node().SetActive(materials_.cells().size() == 1);
-  if (lesson) materials_.PointAt([&](const ConceptField& card) { return card.id != destination->id; });
+  view_.no_material.SetActive(materials_.cells().size() == 1);
+  if (lesson) materials_.PointAt(usable);
 }
 
 void AwakeningScreen::ConceptMaterial(const ConceptRef& material) {
@@ -86,7 +69,7 @@ Routine AwakeningScreen::ConceptAwakeLoad(int material_id) {
     const ConceptRef awakened = data_.FindConcept(destination_id);
     if (!awakened) return home_.HomeSegue(HomeTab::Strength);
     ConceptStrengthDetail(awakened);
-    effect_.Play();
+    view_.effect.Play();
     services_.sound.PlaySE(Se::LevelUp);
   });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "collection/cards/concept_list.h"
+#include "collection/strength/strength_views.h"
 
 namespace cd::collection {
 
@@ -19,12 +20,8 @@ class AwakeningScreen : Screen {
   void ConceptMaterial(const ConceptRef& material);
   Routine ConceptAwakeLoad(int material_id);
 
-  Node& root_;
+  AwakeningView view_;
   ConceptSheet sheet_;
-  Button& awaken_;
-  Flourish& effect_;
-  Node& material_panel_;
-  Text& no_material_;
   ConceptList materials_;
 };
 

@@ -10,53 +10,26 @@ namespace {
 using home::Guide;
 
 constexpr Color kPending{1, 0, 0};
-constexpr TextStyle kGain{.font = Font::Bold, .color = theme::kPaleGold};
-constexpr TextStyle kLevel{.size = 26, .font = Font::Bold};
-constexpr Area kPlusArea{352, 14, 56, 56};
-constexpr Area kConfirmArea{140, 700, 260, theme::kButtonHeight};
 
 }  // namespace
 
 LevelUpScreen::LevelUpScreen(SharedPanels& shared, Action on_back)
-    : Screen(shared),
-      root_(home_.AddTabPanel(home::HomeTab::Strength, "LevelUp")),
-      sheet_(AddPanel(root_, {16, 70, -16, 148}, PanelStyle::Card)),
-      summary_(home::AddCharacterSummary(sheet_, {12, 12, -12, 112})),
-      hp_after_(AddLabel(sheet_, {136, 110, 176, 30}, {}, kGain)),
-      atk_after_(AddLabel(sheet_, {320, 110, 176, 30}, {}, kGain)),
-      skills_(AddScrollList(root_, {16, 256, -16, 236}, 6)),
-      preview_(AddPanel(root_, {16, 502, -16, 184}, PanelStyle::Card)),
-      level_now_(AddLabel(preview_, {84, 14, 110, 56}, {}, kLevel)),
-      level_arrow_(AddLabel(preview_, {194, 14, 36, 56}, "→", kLevel)),
-      level_after_(AddLabel(preview_, {230, 14, 110, 56}, {}, kLevel)),
-      next_cost_(AddField(preview_, {16, 82, -16, 40}, "次のレベルに必要なソウル")),
-      souls_(AddField(preview_, {16, 130, 280, 40}, "所持ソウル")),
-      souls_arrow_(AddLabel(preview_, {298, 130, 36, 40}, "→", {.font = Font::Bold})),
-      souls_left_(AddField(preview_, {336, 130, -16, 40}, {})),
-      minus_(AddIconButton(preview_, {16, 14, 56, 56}, Icon::Minus, "Minus", [this] { LevelUp(-1); })),
-      plus_(AddIconButton(preview_, kPlusArea, Icon::Plus, "Plus", [this] { LevelUp(1); })),
-      confirm_(AddButton(root_, kConfirmArea, "強化する", [this] { home_.Start(LevelUpConfirmLoad()); })),
-      effect_(Flourish::AddTo(root_, {70, 60, 400, 300}, "LEVEL UP!")) {
-  AddTitleBar(root_, "キャラクター強化", [this, on_back = std::move(on_back)] {
-    root_.SetActive(false);
-    on_back();
-  });
-  AddSection(root_, {20, 224, -20, 28}, "スキル");
-  AddButton(preview_, {418, 16, 74, 52}, "最大", [this] { LevelUp(affordable() - level_up_); },
-            {.style = ButtonStyle::Secondary});
-  home_.AddGuide(Guide::LevelPlus, preview_, kPlusArea);
-  home_.AddGuide(Guide::LevelConfirm, root_, kConfirmArea);
+    : Screen(shared), view_(BuildLevelUpView(home_, std::move(on_back))) {
+  view_.minus.on_click = [this] { LevelUp(-1); };
+  view_.plus.on_click = [this] { LevelUp(1); };
+  view_.most.on_click = [this] { LevelUp(affordable() - level_up_); };
+  view_.confirm.on_click = [this] { home_.Start(LevelUpConfirmLoad()); };
 }
 
 void LevelUpScreen::CharacterStrengthDetail(CharacterRef character) {
   character_ = std::move(character);
   level_up_ = 0;
-  root_.SetActive(true);
-  summary_.Show(services_, character_.get());
-  summary_.level.SetText(LevelText(character_->lv));
-  level_now_.SetText(fmt::format("Lv.{}", character_->lv));
-  skills_.Clear();
-  home::AddSkillRows(skills_.content(), data_, *character_, /*unlearned=*/{});
+  view_.root.SetActive(true);
+  view_.summary.Show(services_, character_.get());
+  view_.summary.level.SetText(LevelText(character_->lv));
+  view_.level_now.SetText(fmt::format("Lv.{}", character_->lv));
+  view_.skills.Clear();
+  home::AddSkillRows(view_.skills.content(), data_, *character_, /*unlearned=*/{});
   ShowPreview();
 }
 
@@ -71,21 +44,21 @@ void LevelUpScreen::LevelUp(int step) {
 void LevelUpScreen::ShowPreview() {
   const bool pending = level_up_ != 0;
   const int target = character_->lv + level_up_;
-  hp_after_.SetText(pending ? fmt::format("→{}", chara_hp(character_->id, target, true)) : "");
-  atk_after_.SetText(pending ? fmt::format("→{}", chara_atk(character_->id, target, true)) : "");
-  level_after_.SetText(fmt::format("Lv.{}", target));
-  next_cost_.SetText(target >= kMaxCharaLevel ? "Max" : std::to_string(next_exp(target + 1)));
-  souls_.SetText(std::to_string(data_.soul));
-  souls_left_.SetText(std::to_string(data_.soul - LevelCost(character_->lv, level_up_)));
-  for (Text* text : {&level_arrow_, &level_after_, &souls_arrow_, &souls_left_})
+  view_.hp_after.SetText(pending ? fmt::format("→{}", chara_hp(character_->id, target, true)) : "");
+  view_.atk_after.SetText(pending ? fmt::format("→{}", chara_atk(character_->id, target, true)) : "");
+  view_.level_after.SetText(fmt::format("Lv.{}", target));
+  view_.next_cost.SetText(target >= kMaxCharaLevel ? "Max" : std::to_string(next_exp(target + 1)));
+  view_.souls.SetText(std::to_string(data_.soul));
+  view_.souls_left.SetText(std::to_string(data_.soul - LevelCost(character_->lv, level_up_)));
+  for (Text* text : {&view_.level_arrow, &view_.level_after, &view_.souls_arrow, &view_.souls_left})
     text->color = pending ? kPending : Color();
-  confirm_.SetInteractable(pending);
+  view_.confirm.SetInteractable(pending);
   CheckLevelPlusMinus();
 }
 
 void LevelUpScreen::CheckLevelPlusMinus() {
-  minus_.SetInteractable(level_up_ != 0);
-  plus_.SetInteractable(level_up_ < affordable());
+  view_.minus.SetInteractable(level_up_ != 0);
+  view_.plus.SetInteractable(level_up_ < affordable());
   if (!InLesson(TutorialStep::LevelUpLesson)) return;
   guides_.Set(Guide::LevelPlus, level_up_ == 0);
   guides_.Set(Guide::LevelConfirm, level_up_ != 0);
@@ -102,7 +75,7 @@ Routine LevelUpScreen::LevelUpConfirmLoad() {
   character_->hp = chara_hp(character_->id, character_->lv, true);
   character_->atk = chara_atk(character_->id, character_->lv, true);
   character_->skill = SkillFlags(character_->lv);
-  effect_.Play();
+  view_.effect.Play();
   services_.sound.PlaySE(Se::LevelUp);
   CharacterStrengthDetail(character_);
   home_.SetStatus();

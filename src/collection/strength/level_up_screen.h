@@ -2,7 +2,7 @@
 #pragma once
 
 #include "collection/cards/shared_panels.h"
-#include "home/widgets/character_panel.h"
+#include "collection/strength/strength_views.h"
 
 namespace cd::collection {
 
@@ -22,25 +22,7 @@ class LevelUpScreen : Screen {
   Routine LevelUpConfirmLoad();
   void EndLesson();
 
-  Node& root_;
-  Node& sheet_;
-  home::CharacterSummary summary_;
-  Text& hp_after_;
-  Text& atk_after_;
-  ScrollView& skills_;
-  Node& preview_;
-  Text& level_now_;
-  Text& level_arrow_;
-  Text& level_after_;
-  Text& next_cost_;
-  Text& souls_;
-  Text& souls_arrow_;
-  Text& souls_left_;
-  Button& minus_;
-  Button& plus_;
-  Button& confirm_;
-  Flourish& effect_;
-
+  LevelUpView view_;
   CharacterRef character_;
   int level_up_ = 0;
 };

@@ -10,32 +10,19 @@ using home::Guide;
 
 /// "手当て", which the tutorial has the player awaken.
 constexpr int kLessonConcept = 4;
-constexpr Area kCharactersTabArea{16, 68, 250, 48};
-constexpr Area kConceptsTabArea{274, 68, 250, 48};
 
 }  // namespace
 
 StrengthTab::StrengthTab(home::HomeController& home, SharedPanels& shared)
     : Screen(shared),
-      lists_(home.AddFirstPanel(home::HomeTab::Strength, "StrengthLists")),
-      characters_tab_(AddButton(lists_, kCharactersTabArea, "キャラクター", [this] { CharacterStrengthList(); },
-                                {.icon = Icon::Account, .name = "CharactersTab"})),
-      concepts_tab_(AddButton(lists_, kConceptsTabArea, "概念", [this] { ConceptStrengthList(); },
-                              {.icon = Icon::Cards, .name = "ConceptsTab"})),
-      characters_(AddScrollList(lists_, {12, 124, -12, 0})),
-      concept_panel_(AddGroup(lists_, "Concepts", {0, 124, 0, 0})),
-      owned_count_(AddLabel(concept_panel_, {240, 0, -20, 48}, {}, {.align = Align::Right})),
-      concepts_(shared, concept_panel_, {12, 54, -12, 0}),
+      view_(BuildStrengthListsView(home)),
+      concepts_(shared, view_.concepts),
       level_up_(shared, [this] { LeaveCharacter(); }),
       awakening_(shared, [this] { ConceptStrengthReload(); }) {
-  AddTitleBar(lists_, "強化");
-  concepts_.AddSortButton(concept_panel_, {16, 0, 200, 48}, [this] { ConceptStrengthListSet(); });
+  view_.characters_tab.on_click = [this] { CharacterStrengthList(); };
+  view_.concepts_tab.on_click = [this] { ConceptStrengthList(); };
+  concepts_.BindSortButton(view_.sort, [this] { ConceptStrengthListSet(); });
   concepts_.on_tap = [this](const ConceptRef& card) { OpenConcept(card); };
-
-  // Each lesson leaves only the way on open.
-  guides_.Bind(Guide::List, AddTapArea(lists_, {0, 60, 0, 62}, "SubTabCover").node());
-  guides_.Bind(Guide::ConceptsSubTab, AddTapArea(lists_, {0, 122, 0, 0}, "ListCover").node());
-  home.AddGuide(Guide::ConceptsSubTab, lists_, kConceptsTabArea);
 }
 
 void StrengthTab::Strength() {
@@ -52,10 +39,10 @@ void StrengthTab::Strength() {
 }
 
 void StrengthTab::ShowSubTab(bool concepts) {
-  characters_.node().SetActive(!concepts);
-  concept_panel_.SetActive(concepts);
-  SetSelected(characters_tab_, !concepts);
-  SetSelected(concepts_tab_, concepts);
+  view_.characters.node().SetActive(!concepts);
+  view_.concept_panel.SetActive(concepts);
+  SetSelected(view_.characters_tab, !concepts);
+  SetSelected(view_.concepts_tab, concepts);
 }
 
 void StrengthTab::CharacterStrengthList() {
@@ -65,9 +52,10 @@ void StrengthTab::CharacterStrengthList() {
 }
 
 void StrengthTab::CharacterStrengthListSet() {
-  lists_.SetActive(true);
-  FillCharacterRows(characters_, shared_, [this](const CharacterRef& character) { OpenCharacter(character); });
-  if (InLesson(TutorialStep::LevelUpLesson)) PointAtRow(characters_, CharacterRowName(kGuestCharaId), services_.assets);
+  view_.root.SetActive(true);
+  FillCharacterRows(view_.characters, shared_, [this](const CharacterRef& character) { OpenCharacter(character); });
+  if (InLesson(TutorialStep::LevelUpLesson))
+    PointAtRow(view_.characters, CharacterRowName(kGuestCharaId), services_.assets);
 }
 
 void StrengthTab::OpenCharacter(const CharacterRef& character) {
@@ -75,7 +63,7 @@ void StrengthTab::OpenCharacter(const CharacterRef& character) {
     if (character->id != kGuestCharaId) return;
     guides_.Hide({Guide::List});
   }
-  lists_.SetActive(false);
+  view_.root.SetActive(false);
   level_up_.CharacterStrengthDetail(character);
 }
 
@@ -98,7 +86,7 @@ void StrengthTab::ConceptStrengthList() {
 
 void StrengthTab::ConceptStrengthListSet() {
   home_.StopCommand();
-  owned_count_.SetText(OwnedCountText(data_));
+  view_.owned_count.SetText(OwnedCountText(data_));
   concepts_.Clear();
   concepts_.Build([this](const ConceptCell& cell) { cell.ShowMarks(InAnyParty(data_, *cell.card)); },
                   [this] {
@@ -108,7 +96,7 @@ void StrengthTab::ConceptStrengthListSet() {
 }
 
 void StrengthTab::ConceptStrengthReload() {
-  lists_.SetActive(true);
+  view_.root.SetActive(true);
   if (InLesson(TutorialStep::AwakeningLesson)) guides_.Show({Guide::List});
   const auto current = [this](const ConceptCell& cell) { return Holds(data_.concepts, cell.card); };
   // An awakening reloads the collection, and the cells then hold records that are no longer in it.
@@ -123,7 +111,7 @@ void StrengthTab::OpenConcept(const ConceptRef& card) {
     guides_.Hide({Guide::List});
     guides_.Show({Guide::Awaken});
   }
-  lists_.SetActive(false);
+  view_.root.SetActive(false);
   awakening_.ConceptStrengthDetail(card);
 }
 

@@ -26,12 +26,7 @@ class StrengthTab : public home::Tab, Screen {
   void ConceptStrengthReload();
   void OpenConcept(const ConceptRef& card);
 
-  Node& lists_;
-  Button& characters_tab_;
-  Button& concepts_tab_;
-  ScrollView& characters_;
-  Node& concept_panel_;
-  Text& owned_count_;
+  StrengthListsView view_;
   ConceptList concepts_;
   LevelUpScreen level_up_;
   AwakeningScreen awakening_;

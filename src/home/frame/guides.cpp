@@ -1,5 +1,6 @@
 #include "home/frame/guides.h"
 
+#include "home/tab.h"
 #include "ui/motion.h"
 
 namespace cd::home {
@@ -9,8 +10,12 @@ Node& AddPointer(Parent parent, Area target, TexturePtr hand) {
   Node& pointer = AddGroup(parent, "Pointer", target);
   AddHighlight(pointer).node().Add<Flashing>(0.7f, /*time_equal=*/true);
   const Vec2 size = WidgetOf(pointer).size();
-  const Area below{size.x * 0.7f - kHandSize * 0.4f, size.y - 22, kHandSize, kHandSize};
-  AddPicture(pointer, below, std::move(hand)).node().Add<Bob>(Vec2(0, -10), 0.8f);
+  // Just above the tab bar there is no room for the hand, so it points down from above.
+  const bool low = WidgetOf(pointer).ScreenBounds().min.y < kTabBarHeight + kHandSize / 2;
+  const Area place{size.x * 0.7f - kHandSize * 0.4f, low ? 14 - kHandSize : size.y - 22, kHandSize, kHandSize};
+  Node& picture = AddPicture(pointer, place, std::move(hand)).node();
+  if (low) picture.SetLocalEuler({0, 0, 180});
+  picture.Add<Bob>(Vec2(0, low ? 10 : -10), 0.8f);
   return pointer;
 }
 

@@ -31,7 +31,7 @@ enum class Guide {
   Resident = 23,
 };
 
-/// A blinking frame around `target` with a hand below it. It lets touches through.
+/// A blinking frame around `target` with a hand beside it. It lets touches through.
 Node& AddPointer(Parent parent, Area target, TexturePtr hand);
 
 class Guides {
