@@ -1,0 +1,133 @@
+// The present box, the select ticket and the visiting resident.
+#include "tests/journeys/home_journey.h"
+
+namespace cd::test {
+namespace {
+
+using content::PresentKind;
+using ::testing::ElementsAre;
+
+constexpr char kBox[] = "プレゼント";
+constexpr char kTakeAll[] = "一括受け取り";
+constexpr char kTicket[] = "セレクトチケット 1個";
+constexpr char kExchange[] = "これに決める";
+
+TEST_F(HomeJourney, PresentsOneByOne) {
+  Enter([](server::Player& player) { player.AddGift({PresentKind::Concept, 104, "お近づきのしるしに。"}); });
+  game.Tap(kBox);
+  Photograph(kTicket, "box");
+
+  for (const Fault fault : {Fault::Dropped, Fault::Refused, Fault::TimedOut}) {
+    game.link.FailNext("get_gift", fault);
+    game.Tap("1000ソウル");
+    Answer(kError);
+    ExpectAgreement();
+  }
+  game.Tap("1000ソウル");
+  Answer("1000ソウル\nを受け取りました。");
+  game.PointOf(kTicket);
+  EXPECT_FALSE(game.Sees("1000ソウル"));
+  ExpectAgreement();
+
+  game.Tap(game.data().concept_title(104));
+  Answer("を受け取りました。");
+  game.WaitFor(game.data().chara_name(3));
+  Photograph("OK", "new-character");
+  game.Tap("OK");
+  EXPECT_THAT(game.data().get_concept_new(), ElementsAre(game.Account().cards.back().id));
+  EXPECT_THAT(game.data().get_chara_new(), ElementsAre(3));
+  ExpectAgreement();
+}
+
+TEST_F(HomeJourney, PresentsAllAtOnce) {
+  Enter([](server::Player& player) {
+    player.gifts.clear();
+    player.AddGift({PresentKind::Ticket, 1, ""});
+    for (int souls = 1; souls <= 23; ++souls) player.AddGift({PresentKind::Souls, souls, "旅のおともに。"});
+  });
+  const std::int64_t before = game.data().soul;
+  game.Tap(kBox);
+  game.Tap(kTakeAll);
+  game.Tap("受け取る");
+  game.WaitFor("を受け取りました。");
+  Photograph("OK", "received");
+  game.Tap("OK");
+  game.PointOf(kTicket);
+  EXPECT_EQ(game.data().soul - before, 210) << "the twenty oldest, not counting the ticket";
+  ExpectAgreement();
+
+  game.link.SetRule([](const std::string& uri) { return uri == "get_gift" ? Fault::Dropped : Fault::None; });
+  game.Tap(kTakeAll);
+  game.Tap("受け取る");
+  game.WaitFor(kError);
+  game.Wait(3);
+  EXPECT_FALSE(game.Sees("を受け取りました。"));
+  game.Tap("OK");
+  game.PointOf("23ソウル");
+  EXPECT_EQ(game.Account().gifts.size(), 4U);
+}
+
+TEST_F(HomeJourney, SelectTicket) {
+  Enter();
+  game.Tap(kBox);
+  game.Tap(kTicket);
+  Photograph(kExchange, "ticket");
+  game.Tap("Previous");
+  game.Wait(1);
+  game.Tap("概念詳細");
+  game.WaitFor(game.data().concept_title(106));
+  Photograph("OK", "concept");
+  game.Tap("OK");
+  game.Tap("キャラ詳細");
+  game.WaitFor(game.data().chara_name(6));
+  Photograph("OK", "character");
+  game.Tap("OK");
+
+  // A refusal leads back to the box, where the ticket still lies.
+  game.link.FailNext("get_gift", Fault::Refused);
+  game.Tap(kExchange);
+  game.Tap("はい");
+  Answer(kError);
+  game.Tap(kTicket);
+
+  game.link.FailNext("get_gift", Fault::Dropped);
+  game.link.FailNext("use_item", Fault::ReplyLost);
+  game.Tap(kExchange);
+  game.Tap("はい");
+  Answer(kError);
+  Answer(kError);
+  Answer("が送られました。");
+  game.PointOf(game.data().concept_title(105));
+  EXPECT_FALSE(game.Sees(kTicket));
+  EXPECT_EQ(game.link.Count("get_gift"), 3);
+  EXPECT_EQ(game.Account().gifts.size(), 4U);
+}
+
+TEST_F(HomeJourney, ResidentTellsAStoryAndLeavesAPresent) {
+  Enter([](server::Player& player) { player.visit_unpaid = true; });
+  game.data().SaveTutorialStep(TutorialStep::Done);
+  save().Save(save_chara_story_id, 12);
+  save().Save(save_chara_story_already, 0);
+  game.Tap("ホーム");
+  game.WaitFor("クエストから戻ってくると");
+  game.WaitUntil([&] { return game.Sees("あったかそうだにゃ。") && game.CanTap("TapNext"); }, "the story");
+  while (game.Sees("SystemDialog")) game.Tap("TapNext");
+  Photograph("TapNext", "story");
+
+  game.link.FailNext("get_present", Fault::Dropped);
+  game.TapThrough();
+  Answer(kError);
+  Answer("がプレゼントボックスに送られました");
+  Settle();
+  EXPECT_FALSE(game.CanTap("TapNext"));
+  EXPECT_EQ(game.Account().gifts.size(), 5U);
+  EXPECT_EQ(game.data().tutorial_step(), WithHintShown(TutorialStep::Done, TutorialHint::ResidentVisit));
+
+  game.services().sound.StopVoice();
+  game.Tap("Visitor");
+  EXPECT_TRUE(game.services().sound.Voicesources()[1]->playing());
+  Photograph("Visitor", "visit");
+}
+
+}  // namespace
+}  // namespace cd::test

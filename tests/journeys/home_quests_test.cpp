@@ -1,0 +1,179 @@
+// From the quest tab into a quest, and back into one that was interrupted.
+#include "tests/journeys/home_journey.h"
+
+namespace cd::test {
+namespace {
+
+constexpr char kQuestTab[] = "クエスト";
+constexpr char kNormal[] = "Normal";
+constexpr char kEvents[] = "Events";
+constexpr char kStart[] = "出発";
+constexpr char kChapter1[] = "第1章 はじまりの地下室";
+constexpr char kChapter2[] = "第2章 忘れられた子供部屋";
+constexpr char kQuest1[] = "最初の扉";
+constexpr char kResumeOffer[] = "中断されているクエストがあります";
+
+void Veteran(server::Player& player) {
+  player.cleared_quests = {1, 2, 3, 4, 5, 6, 7};
+  player.parties[1].leader = player.AddCharacter(3).id;
+  for (int slot = 0; slot < 4; ++slot) {
+    server::Card& card = player.AddCard(4 + 23 * slot);
+    card.awakenings = slot;
+    card.locked = slot == 1;
+    player.parties[1].cards[slot] = card.id;
+  }
+}
+
+void ChooseFirstQuest(Driver& game) {
+  for (const char* control : {kQuestTab, kNormal, kChapter1, kQuest1}) game.Tap(control);
+}
+
+TEST_F(HomeJourney, QuestStartAndResume) {
+  Enter(Veteran);
+  OpenTab(kQuestTab);
+  Photograph(kNormal, "entry");
+  game.Tap(kNormal);
+  Photograph(kChapter2, "groups");
+  EXPECT_FALSE(game.Sees("第3章"));
+  game.Tap(kChapter2);
+  Photograph("びっくり箱の行進", "quests");
+  EXPECT_FALSE(game.Sees("片目のぬいぐるみ"));
+  game.Tap("びっくり箱の行進");
+  game.Tap("Previous");
+  EXPECT_TRUE(game.Sees("編成1"));
+  game.Tap("Next");
+  EXPECT_TRUE(game.Sees("編成2"));
+  Photograph(kStart, "party");
+
+  const int stamina = game.Account().stamina;
+  game.Tap(kStart);
+  game.WaitForScene(kDangeonScene);
+  EXPECT_EQ(game.Account().stamina, stamina - 4);
+  EXPECT_EQ(game.data().stamina, stamina - 4) << "a full bar must not refill at once";
+
+  game.Kill();
+  game.EnterHome();
+  game.WaitFor(kResumeOffer);
+  Photograph("はい", "resume");
+  game.Tap("はい");
+  game.WaitForScene(kDangeonScene);
+  EXPECT_EQ(game.data().dungeon_info.id, 8);
+  EXPECT_EQ(game.data().party_num, 1);
+  EXPECT_EQ(game.link.Count("quest_start"), 1);
+
+  game.EnterHome();
+  Answer(kResumeOffer, "いいえ");
+  OpenTab(kQuestTab);
+  EXPECT_FALSE(game.Sees(kResumeOffer));
+}
+
+TEST_F(HomeJourney, DamagedHandOverIsDropped) {
+  Enter();
+  save().Save(save_quest_start_id, 1);
+  game.Tap(kQuestTab);
+  Answer(kResumeOffer, "はい");
+  Answer(kError);
+  Settle();
+  EXPECT_FALSE(save().Exists(save_quest_start_id));
+}
+
+TEST_F(HomeJourney, ResidentJoinsChaptersButNotEvents) {
+  Enter(Veteran);
+  save().Save(save_chara_story_id, 12);
+  ChooseFirstQuest(game);
+  game.Tap("ResidentToggle");
+  EXPECT_TRUE(game.data().use_friend_chara);
+  Photograph("ResidentToggle", "resident");
+  game.Tap("詳細");
+  game.WaitFor(game.data().chara_name(3));
+  Photograph("Close", "resident-detail");
+  game.Tap("Close");
+
+  OpenTab(kQuestTab);
+  game.Tap(kEvents);
+  Photograph("Row", "events");
+  game.Tap("Row");
+  game.WaitUntil([&] { return !game.data().dungeon_infos.empty(); }, "the event's quests");
+  game.Tap(game.data().dungeon_infos.front().title);
+  EXPECT_FALSE(game.data().use_friend_chara);
+  EXPECT_FALSE(game.CanTap("ResidentToggle"));
+  game.data().fromscene = FromScene::Gallery;  // As a replay on a bonus day leaves it.
+  game.Tap(kStart);
+  game.WaitForScene(kStoryScene);
+  EXPECT_GT(game.data().story_id, 1000);
+  EXPECT_EQ(save().Load<int>(save_chara_story_id), 0);
+  game.TapThrough();
+  game.WaitForScene(kDangeonScene);
+}
+
+TEST_F(HomeJourney, RefusedQuestStartOffersWhatIsMissing) {
+  Enter([](server::Player& player) {
+    player.stamina = 0;
+    player.free_gem = 20;
+    while (player.cards.size() <= 50) player.AddCard(1);
+  });
+  ChooseFirstQuest(game);
+  game.Tap(kStart);
+  Answer("概念の所持数がオーバーしています。", "はい");
+  Answer("概念所持数上限が55に増加しました");
+  EXPECT_EQ(game.link.Count("quest_start"), 0);
+  game.Tap(kStart);
+  Answer("スタミナが足りません。", "はい");
+  Settle();
+  for (const Fault fault : {Fault::Dropped, Fault::TimedOut}) {
+    game.link.FailNext("quest_start", fault);
+    game.Tap(kStart);
+    Answer(kError);
+  }
+  EXPECT_FALSE(save().Exists(save_quest_start_id));
+  ExpectAgreement();
+  game.Tap(kStart);
+  game.WaitForScene(kDangeonScene);
+}
+
+TEST_F(HomeJourney, FailedListsCanBeAskedForAgain) {
+  Enter();
+  OpenTab(kQuestTab);
+  for (const auto& [operation, control] :
+       {std::pair{"get_dungeon_group_list", kNormal}, {"get_quest_list", kChapter1}}) {
+    for (const Fault fault : {Fault::Dropped, Fault::Refused, Fault::TimedOut, Fault::Garbled}) {
+      SCOPED_TRACE(fmt::format("{} with fault {}", operation, std::to_underlying(fault)));
+      game.link.FailNext(operation, fault);
+      game.Tap(control);
+      Answer(kError);
+      game.Tap("Back");
+    }
+    game.Tap(control);
+  }
+  game.PointOf(kQuest1);
+}
+
+TEST_F(HomeJourney, TabsTappedDuringARequest) {
+  Enter();
+  const Vec2 quest_tab = game.PointOf(kQuestTab);
+  game.link.FailNext("get_gift_list", Fault::Slow);
+  game.Tap("ホーム");
+  for (int taps = 0; taps < 30; ++taps) game.TapAt(quest_tab);
+  Settle();
+  ChooseFirstQuest(game);
+  game.PointOf(kStart);
+}
+
+TEST_F(HomeJourney, TutorialLeadsToTheFirstQuest) {
+  Enter();
+  game.data().SaveTutorialStep(TutorialStep::TutorialQuest);
+  game.EnterHome();
+  game.TapThrough();
+  Photograph(kQuestTab, "tab");
+  EXPECT_EQ(game.link.Count("get_login_bonus"), 1);
+  game.Tap(kQuestTab);
+  for (const char* control : {kNormal, kChapter1, kQuest1, kStart}) {
+    Photograph(control, "pointer");
+    game.Tap("ホーム");  // Locked, so the next control stays.
+    game.Tap(control);
+  }
+  game.WaitForScene(kDangeonScene);
+}
+
+}  // namespace
+}  // namespace cd::test

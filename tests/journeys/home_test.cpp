@@ -1,0 +1,170 @@
+// Arriving at home, the two bars, and the menus.
+#include "home/bonus/login_roulette.h"
+#include "home/bonus/wheel.h"
+#include "tests/journeys/home_journey.h"
+
+namespace cd::test {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+constexpr char kMenuTab[] = "その他";
+
+TEST_F(HomeJourney, LoginRoulette) {
+  game.CreatePlayer([](server::Player& player) { player.bonus_date.clear(); });
+  const int before = game.Account().free_gem;
+  game.link.FailNext("get_login_bonus", Fault::TimedOut);
+  game.EnterHome();
+  Answer(kError);
+  game.Wait(1.5f);
+  game.Shot("scales");
+  Photograph("ストップ", "spinning");
+  EXPECT_FALSE(game.CanTap("ホーム"));
+  game.Tap("ストップ");
+  game.WaitFor(fmt::format("スカルジェム × {}", game.Account().free_gem - before));
+  const auto& controller = *game.engine().scene().GetInChildren<home::HomeController>();
+  EXPECT_EQ(controller.roulette().angle(), home::SectorAngle(game.Account().free_gem - before));
+  Photograph("受け取る", "prize");
+  game.Tap("受け取る");
+  game.Wait(0.5f);
+  game.Shot("curtain");
+  Settle();
+  ExpectAgreement();
+}
+
+TEST_F(HomeJourney, SevenTabs) {
+  Enter();
+  for (const char* tab : {"クエスト", "編成", "強化", "ガチャ", "交換", kMenuTab, "ホーム"}) {
+    OpenTab(tab);
+    Photograph(tab, "tab");
+    ExpectAgreement();
+  }
+}
+
+TEST_F(HomeJourney, StaminaClockAndRefill) {
+  Enter([](server::Player& player) {
+    player.stamina = 3;
+    player.free_gem = 4;
+    player.charge_gem = 13;
+  });
+  const int cap = game.data().stamina_max;
+  EXPECT_TRUE(game.Sees(fmt::format("3/{}", cap)));
+  game.clock().Advance(10 * 60);
+  game.WaitFor(fmt::format("5/{}", cap), 1);
+  EXPECT_TRUE(game.Sees("04:5"));
+
+  OpenTab(kMenuTab);
+  game.link.FailNext("recovery_stamina", Fault::TimedOut);
+  game.Tap("スタミナ回復");
+  game.Tap("はい");
+  Answer(kError);
+  EXPECT_EQ(game.data().get_all_gem(), 17);
+  game.Tap("スタミナ回復");
+  game.Tap("はい");
+  game.WaitFor(fmt::format("{0}/{0}+5", cap));
+  game.Wait(1);
+  EXPECT_FALSE(game.Sees("あと"));
+
+  game.Tap("所持数拡張");
+  game.Tap("はい");
+  game.WaitFor("スカルジェムが3個足りません。");
+  Photograph("キャンセル", "short-of-gems");
+  game.Tap("キャンセル");
+  ExpectAgreement();
+}
+
+TEST_F(HomeJourney, AccountLinkAndRelease) {
+  Enter();
+  OpenTab(kMenuTab);
+  game.link.FailNext("set_facebookid", Fault::Dropped);
+  game.Tap("アカウント連携");
+  game.Tap("連携する");
+  Photograph("続ける", "login");
+  game.Tap("続ける");
+  Answer(kError);
+  Answer("Facebookアカウントと連携しました");
+  EXPECT_EQ(game.Account().facebook_id, game.device.social_user_id);
+
+  game.link.FailNext("set_facebookid", Fault::Refused);
+  for (const char* outcome : {kError, "解除しました。"}) {
+    EXPECT_TRUE(save().Exists(save_facebook_id));
+    game.Tap("アカウント連携");
+    game.Tap("解除する");
+    Answer(outcome);
+  }
+  EXPECT_FALSE(save().Exists(save_facebook_id));
+  EXPECT_EQ(game.Account().facebook_id, "");
+}
+
+TEST_F(HomeJourney, Menus) {
+  Enter();
+  game.Tap("お知らせ");
+  Photograph("Close", "news");
+  game.Tap("Close");
+
+  OpenTab(kMenuTab);
+  game.Tap("サウンド");
+  game.Tap("Volume1");
+  EXPECT_NEAR(save().Load<float>(save_voice).value(), 50, 1);
+  EXPECT_EQ(save().Load<float>(save_bgm), 100);
+  Photograph("Back", "volumes");
+  game.Tap("Back");
+
+  game.Tap("ヘルプ");
+  const std::string id = std::to_string(game.Account().id);
+  game.WaitFor("ユーザーID:" + id);
+  Photograph("Back", "help");
+  game.Tap("Back");
+
+  game.Tap("お問い合わせ");
+  game.Tap("はい");
+  EXPECT_THAT(game.device.opened,
+              ElementsAre(AllOf(StartsWith("mailto:" + game.settings.support_mail + "?subject=%E3%80%90"),
+                                HasSubstr("%5D" + id + "%0A"))));
+  game.Tap("タイトルへ");
+  game.Tap("はい");
+  game.WaitForScene(kTitleScene);
+}
+
+TEST_F(HomeJourney, GalleryReplaysAStoryAndComesBack) {
+  Enter([](server::Player& player) { player.cleared_quests = {1, 5, 10, 25}; });
+  OpenTab(kMenuTab);
+  game.Tap("ギャラリー");
+  Photograph("ストーリー3", "gallery");
+  EXPECT_FALSE(game.Sees("ストーリー5"));
+  game.Tap("ストーリー2");
+  game.Tap("はい");
+  game.WaitForScene(kStoryScene);
+  game.TapThrough();
+  game.WaitForScene(kMainScene);
+  game.PointOf("ストーリー2");
+}
+
+TEST_F(HomeJourney, ReviewPromptReturnsUntilItIsAnswered) {
+  Enter();
+  const auto return_from_a_clear = [this] {
+    game.data().review_dialog = true;
+    game.data().fromscene = FromScene::Dangeon;
+    game.services().dialogs.GoScene(kMainScene);
+    game.Wait(2);
+  };
+  game.ChangeAccount([](server::Player& player) { player.soul += 777; });
+  game.link.FailNext("get_user", Fault::Dropped);
+  return_from_a_clear();
+  Answer(kError);
+  Photograph("あとで", "review");
+  game.Tap("あとで");
+  ExpectAgreement();
+
+  return_from_a_clear();
+  game.Tap("レビューする");
+  EXPECT_THAT(game.device.opened, ElementsAre(game.settings.store_url));
+  return_from_a_clear();
+  Settle();
+}
+
+}  // namespace
+}  // namespace cd::test
