@@ -28,6 +28,7 @@ void EnterGachaTab(Driver& game, const std::function<void(server::Player&)>& gra
     grant(player);
   });
   game.EnterHome();
+  game.Tap("Close");  // The news.
   OpenGachaTab(game);
 }
 
