@@ -116,6 +116,16 @@ std::vector<Line> BreakLines(std::span<const Letter> letters, float max_width, b
   return lines;
 }
 
+/// Narrows the lines for as long as they stay as many, so that the last is not left with a letter or two.
+void Balance(std::span<const Letter> letters, std::vector<Line>& lines) {
+  for (;;) {
+    const float narrower = std::ranges::max(lines, {}, &Line::width).width - 0.5f;
+    std::vector<Line> tried = BreakLines(letters, narrower, /*cut_words=*/false);
+    if (tried.size() != lines.size() || std::ranges::max(tried, {}, &Line::width).width > narrower + kTolerance) return;
+    lines = std::move(tried);
+  }
+}
+
 Vec2 Extent(std::span<const Line> lines, float size, float line_spacing) {
   return Vec2(std::ranges::max(lines, {}, &Line::width).width, 1 + (lines.size() - 1.0f) * line_spacing) * size;
 }
@@ -148,6 +158,10 @@ TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextFormat& for
     lines = BreakLines(letters, box.x / layout.size, format.wrap && (last_try || layout.size < format.size / 2));
     layout.extent = Extent(lines, layout.size, format.line_spacing);
     if (last_try || glm::all(glm::lessThanEqual(layout.extent, box + kTolerance * layout.size))) break;
+  }
+  if (format.align == Align::Center && lines.size() > 1) {
+    Balance(letters, lines);
+    layout.extent = Extent(lines, layout.size, format.line_spacing);
   }
   layout.lines = static_cast<int>(lines.size());
   PlaceLetters(lines, format, box, layout);
