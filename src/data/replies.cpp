@@ -50,6 +50,8 @@ bool IsAccepted(const Reply& reply) {
   return TryRead(reply, [&](const JsonTree& json) { result = json["result"].Int(); }) && result == kAccepted;
 }
 
+bool IsNotRefused(const Reply& reply) { return reply && (!reply->Has("result") || IsAccepted(reply)); }
+
 ConceptField ReadOwnedConcept(const JsonTree& entry) {
   ConceptField card = ReadCard(entry, kConceptCount);
   card.locked = entry["lock"].Int();

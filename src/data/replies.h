@@ -10,6 +10,8 @@ namespace cd {
 
 /// Whether the exchange worked and its "result" is 200. This one never throws.
 bool IsAccepted(const Reply& reply);
+/// The same, but a reply with no "result" at all passes too.
+bool IsNotRefused(const Reply& reply);
 
 /// An entry of "get_concept_list".
 ConceptField ReadOwnedConcept(const JsonTree& entry);

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "collection/rules/accepted.h"
 #include "collection/rules/concept_sort.h"
 #include "collection/rules/prices.h"
 #include "collection/rules/range_preview.h"
+#include "data/replies.h"
 #include "data/rule_tables.h"
 
 namespace cd::collection {
@@ -111,12 +111,12 @@ TEST(Prices, AnUnknownRarityHasNone) {
   }
 }
 
-TEST(Accepted, OnlyAnotherResultOrNoReplyIsAFailure) {
-  EXPECT_TRUE(Accepted(JsonTree::Parse(R"({"result": 200})")));
-  EXPECT_TRUE(Accepted(JsonTree::Parse("{}")));
-  EXPECT_FALSE(Accepted(JsonTree::Parse(R"({"result": 409})")));
-  EXPECT_FALSE(Accepted(JsonTree::Parse(R"({"result": "no"})")));
-  EXPECT_FALSE(Accepted(std::nullopt));
+TEST(Refusals, OnlyAnotherResultOrNoReplyIsAFailure) {
+  EXPECT_TRUE(IsNotRefused(JsonTree::Parse(R"({"result": 200})")));
+  EXPECT_TRUE(IsNotRefused(JsonTree::Parse("{}")));
+  EXPECT_FALSE(IsNotRefused(JsonTree::Parse(R"({"result": 409})")));
+  EXPECT_FALSE(IsNotRefused(JsonTree::Parse(R"({"result": "no"})")));
+  EXPECT_FALSE(IsNotRefused(std::nullopt));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr int kLimited = 8;
 constexpr int kBannerCount = 9;
 
 void OpenGachaTab(Driver& game) {
-  game.Tap("ガチャ");
+  game.Tap("Tab4");
   game.PointOf("Draw");
 }
 
@@ -203,7 +203,6 @@ TEST(CollectionJourney, GachaRefusalsSpendNothing) {
   });
   Draw(game);
   expect_refusal("スタミナが足りません。", "stamina", "はい");
-  game.Tap("OK");
   Draw(game);
   expect_refusal("概念の所持数がオーバーします。", "storage", "はい");
   game.Tap("OK");
@@ -217,12 +216,12 @@ TEST(CollectionJourney, GachaTabRecoversFromAFailedOrAbandonedLoad) {
   EnterGachaTab(game, [](server::Player&) {});
   for (const char* operation : {"gacha_turn", "get_gacha_list"}) {
     game.link.FailNext(operation, Fault::Refused);
-    game.Tap("ガチャ");
+    game.Tap("Tab4");
     game.Tap("OK");
     EXPECT_FALSE(game.Sees("Draw")) << operation;
 
     game.link.FailNext(operation, Fault::Slow);
-    game.Tap("ガチャ");
+    game.Tap("Tab4");
     game.data().from_gacha = kBannerCount;
     OpenGachaTab(game);
     game.Wait(3);

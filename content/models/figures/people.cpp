@@ -49,6 +49,14 @@ Mesh Frill(Paint paint, float radius, float height) {
   return Egg(paint, 0.1, 0.05, 0.06).At(0, height, radius).Around(12);
 }
 
+/// A balance one unit tall.
+Mesh Scales() {
+  const Mesh cord = Tube(kCream, {{0, 0.8, 0, 0.01}, {0.17, 0.42, 0, 0.01}}, 3).Around(3);
+  const Mesh pan = cord + Lathe(kGold, {{0, 0.33}, {0.14, 0.36}, {0.2, 0.43}, {0, 0.4}});
+  return Lathe(kGold, {{0.22, 0}, {0.06, 0.1}, {0.035, 0.5}, {0.035, 0.85}}, 8) + Gem(kRed, 0.07, 0.2).Up(0.92) +
+         (Tube(kGold, {{0, 0.8, 0, 0.035}, {0.3, 0.86, 0, 0.028}, {0.6, 0.8, 0, 0.02}}) + pan.At(0.6, 0, 0)).Pair();
+}
+
 }  // namespace
 
 Figure Person(const Look& look, Paint skin, Paint sleeves, Paint legs, Paint shoes) {
@@ -94,13 +102,6 @@ Mesh Crown(Paint paint, float radius) {
 Mesh Bow(Paint paint, float size) {
   const Mesh loop = Tube(paint, {{0, 0, 0, 0.12}, {0.75, 0.05, 0, 0.5}, {1, 0.05, 0, 0}}).Size(1, 1, 0.5);
   return (loop.Pair() + Ball(paint.Darker(0.15f), 0.25, 6)).Size(size);
-}
-
-Mesh Scales() {
-  const Mesh cord = Tube(kCream, {{0, 0.8, 0, 0.01}, {0.17, 0.42, 0, 0.01}}, 3).Around(3);
-  const Mesh pan = cord + Lathe(kGold, {{0, 0.33}, {0.14, 0.36}, {0.2, 0.43}, {0, 0.4}});
-  return Lathe(kGold, {{0.22, 0}, {0.06, 0.1}, {0.035, 0.5}, {0.035, 0.85}}, 8) + Gem(kRed, 0.07, 0.2).Up(0.92) +
-         (Tube(kGold, {{0, 0.8, 0, 0.035}, {0.3, 0.86, 0, 0.028}, {0.6, 0.8, 0, 0.02}}) + pan.At(0.6, 0, 0)).Pair();
 }
 
 Figure Guest(const Look& look) {

@@ -21,8 +21,6 @@ Mesh Held(const Mesh& thing);
 Mesh Sword(float length);
 Mesh Crown(Paint paint, float radius);
 Mesh Bow(Paint paint, float size);
-/// A balance one unit tall.
-Mesh Scales();
 
 Figure Guest(const Look& look = {.iris = kBlue, .brow = 0x5a3a26, .slant = 4});
 Figure Butler(const Look& look = {.iris = 0xe8a020, .brow = kWhite, .eyes = 0.62, .slant = 14, .blush = false});

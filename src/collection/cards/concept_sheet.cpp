@@ -1,7 +1,7 @@
 #include "collection/cards/concept_sheet.h"
 
-#include "collection/rules/accepted.h"
 #include "collection/rules/range_preview.h"
+#include "data/replies.h"
 
 namespace cd::collection {
 namespace {
@@ -82,7 +82,7 @@ void ConceptSheet::ShowBonuses() {
 
 Routine ConceptSheet::ConceptDetailLockLoad(ConceptRef card) {
   const int lock = card->locked == 0 ? 1 : 0;
-  if (!Accepted(co_await services_.dialogs.Exchange(services_.data.requests.concept_lock(card->id, lock)))) {
+  if (!IsNotRefused(co_await services_.dialogs.Exchange(services_.data.requests.concept_lock(card->id, lock)))) {
     services_.dialogs.ErrorDialog();
     co_return;
   }

@@ -1,7 +1,7 @@
 #include "collection/exchange/card_screens.h"
 
-#include "collection/rules/accepted.h"
 #include "collection/rules/prices.h"
+#include "data/replies.h"
 #include "shell/draw_results.h"
 
 namespace cd::collection {
@@ -171,7 +171,7 @@ void SaleScreen::Confirm() {
 }
 
 Routine SaleScreen::ConceptSaleLoad() {
-  if (!Accepted(co_await dialogs_.Exchange(data_.requests.concept_sale(select_ids())))) {
+  if (!IsNotRefused(co_await dialogs_.Exchange(data_.requests.concept_sale(select_ids())))) {
     dialogs_.ErrorDialog();
     co_return;
   }

@@ -1,9 +1,9 @@
 #include "collection/party/party_tab.h"
 
 #include "collection/cards/character_rows.h"
-#include "collection/rules/accepted.h"
 #include "data/lists.h"
 #include "data/player_replies.h"
+#include "data/replies.h"
 #include "engine/core/text.h"
 #include "shell/story/story_numbers.h"
 
@@ -239,7 +239,7 @@ Task<bool> PartyTab::SaveParty() {
   if (!data_.FindCharacter(party_chara_) || !std::ranges::all_of(party_, usable)) co_return false;
   dialogs_.check_through = true;
   const Reply saved = co_await dialogs_.Exchange(data_.requests.set_party(data_.party_num + 1, PartyText()));
-  co_return Accepted(saved) && saved->Has("result");
+  co_return IsAccepted(saved);
 }
 
 }  // namespace cd::collection

@@ -1,6 +1,6 @@
 #include "collection/strength/awakening_screen.h"
 
-#include "collection/rules/accepted.h"
+#include "data/replies.h"
 
 namespace cd::collection {
 
@@ -59,7 +59,7 @@ void AwakeningScreen::ConceptMaterial(const ConceptRef& material) {
 
 Routine AwakeningScreen::ConceptAwakeLoad(int material_id) {
   const int destination_id = sheet_.card()->id;
-  if (!Accepted(co_await dialogs_.Exchange(data_.requests.concept_awake(destination_id, material_id)))) {
+  if (!IsNotRefused(co_await dialogs_.Exchange(data_.requests.concept_awake(destination_id, material_id)))) {
     dialogs_.ErrorDialog();
     co_return;
   }

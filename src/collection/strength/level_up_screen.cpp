@@ -1,8 +1,8 @@
 #include "collection/strength/level_up_screen.h"
 
 #include "collection/cards/character_rows.h"
-#include "collection/rules/accepted.h"
 #include "collection/rules/prices.h"
+#include "data/replies.h"
 
 namespace cd::collection {
 namespace {
@@ -66,7 +66,7 @@ void LevelUpScreen::CheckLevelPlusMinus() {
 
 Routine LevelUpScreen::LevelUpConfirmLoad() {
   const std::int64_t cost = LevelCost(character_->lv, level_up_);
-  if (!Accepted(co_await dialogs_.Exchange(data_.requests.character_levelup(character_->id, cost, 0, 0)))) {
+  if (!IsNotRefused(co_await dialogs_.Exchange(data_.requests.character_levelup(character_->id, cost, 0, 0)))) {
     dialogs_.ErrorDialog();
     co_return;
   }

@@ -1,5 +1,6 @@
 #include "dungeon/play/player_death.h"
 
+#include "data/replies.h"
 #include "dungeon/actors/enemy_health.h"
 #include "dungeon/combat/player_status.h"
 #include "dungeon/play/battle_view.h"
@@ -17,7 +18,6 @@ namespace cd::dungeon {
 namespace {
 
 constexpr int kContinueGems = 10;
-constexpr int kAccepted = 200;
 
 /// With the quarters of the maximum HP that each gives back.
 constexpr std::pair<StatusId, int> kRevivals[] = {
@@ -61,13 +61,9 @@ Routine Die(GameController& game) {
 
 Routine ContinueLoad(GameController& game) {
   DialogController& dialogs = game.services.dialogs;
-  bool accepted = false;
   const Reply reply = co_await dialogs.Exchange(game.data.requests.revive());
-  if (!TryRead(reply,
-               [&](const JsonTree& json) { accepted = json.Has("result") && json["result"].Int() == kAccepted; })) {
-    co_return dialogs.ErrorDialog();
-  }
-  if (!accepted) co_return dialogs.GemDialog(kContinueGems);
+  if (!reply) co_return dialogs.ErrorDialog();
+  if (!IsAccepted(reply)) co_return dialogs.GemDialog(kContinueGems);
   game.display->continue_panel().root.SetActive(false);
   game.data.use_gem(kContinueGems);
   Revive(game);

@@ -22,7 +22,7 @@ Routine FacebookSetYesLoad(HomeController& home, std::string fb_id) {
 Routine FacebookReleaseLoad(HomeController& home) {
   Services& services = home.services;
   const Reply reply = co_await services.dialogs.Exchange(services.data.requests.set_facebookid(""));
-  if (reply && (!reply->Has("result") || IsAccepted(reply))) {
+  if (IsNotRefused(reply)) {
     services.data.save().Delete(save_facebook_id);
     services.dialogs.Tell(kTitle, "Facebookアカウントとの連携を\n解除しました。");
   } else {

@@ -73,7 +73,7 @@ void QuestDetail::OfferResident() {
   home_.services.dialogs.ShowSystemDialog(
       {"右下のキャラボタンをタップして\n「使用」状態にすると、遊びに来ている住人をクエストで使用できます。",
        "レベルは編成中のキャラと同じになりますが、スキルはlv1のもののみが発動した状態になります。"},
-      [this] { home_.guides.Hide({Guide::Resident}); });
+      [this] { home_.guides.Hide({Guide::Resident}); }, /*raised=*/true);
 }
 
 void QuestDetail::ShowResidentState() {
