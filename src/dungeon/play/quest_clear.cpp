@@ -108,6 +108,16 @@ Routine FillRankBar(GameController& game, const ResultView& view, RankProgress r
   }
 }
 
+void TurnCard(GameController& game, Node& back) {
+  constexpr float kHalfTurn = 0.12f;
+  Node& card = *back.parent();
+  game.services.sound.PlaySE(Se::Card);
+  TweenScale(game, card, {0.05f, 1.1f, 1.0f}, kHalfTurn).OnComplete([&game, &card, &back] {
+    back.SetActive(false);
+    TweenScale(game, card, Vec3(1.0f), kHalfTurn);
+  });
+}
+
 Routine ClearAnim(GameController& game, RankProgress rank) {
   Data& data = game.data;
   const DungeonField& quest = data.dungeon_info;
@@ -125,14 +135,15 @@ Routine ClearAnim(GameController& game, RankProgress rank) {
 
   for (Node* back : view.card_backs | std::views::take(game.player.treasure.size())) {
     co_await Seconds(0.5f);
-    game.services.sound.PlaySE(Se::Card);
-    back->SetActive(false);
+    TurnCard(game, *back);
   }
   if (game.progress.first_clear) {
     if (std::ranges::count(kReviewedQuests, quest.id) > 0) data.review_dialog = true;
     co_await Seconds(0.5f);
     view.first_clear.SetActive(true);
   }
+  // The first clear's own cards are turned with its mark.
+  for (Node* back : view.card_backs | std::views::drop(game.player.treasure.size())) TurnCard(game, *back);
   view.proceed.SetActive(true);
 }
 

@@ -37,18 +37,20 @@ Text& AddTally(Node& panel, float y, std::string caption, TexturePtr icon) {
 }
 
 /// Gives its back.
-Node& AddWonCard(Node& grid, Services& services, const ConceptField& card, bool face_down) {
+Node& AddWonCard(Node& grid, Services& services, const ConceptField& card) {
   Node& cell = AddGroup(grid, "Card", {0, 0, kCardSize.x, kCardSize.y});
   AddPicture(cell, {}, services.assets.GetSpriteFromOneBundle(fmt::format("concept{}", card.concept_id), true));
-  AddLabel(cell, {76, 120, 30, 28}, card.mp > 0 ? std::to_string(card.mp) : "",
-           {.size = theme::kSmall, .font = Font::Bold, .outlined = true});
+  if (card.mp > 0) {
+    AddLabel(cell, {76, 120, 30, 28}, std::to_string(card.mp),
+             {.size = theme::kSmall, .font = Font::Bold, .outlined = true});
+  } else {
+    AddPicture(cell, {80, 123, 22, 22}, services.assets.Ui("passive"));
+  }
   const auto is_another_copy = [&card](const ConceptRef& owned) {
     return owned->concept_id == card.concept_id && owned->id != card.id;
   };
   if (std::ranges::none_of(services.data.concepts, is_another_copy)) AddBadge(cell, {0, 0, 56, 22}, "NEW");
-  Node& back = AddPicture(cell, {}, services.assets.Ui("card_back")).node();
-  back.SetActive(face_down);
-  return back;
+  return AddPicture(cell, {}, services.assets.Ui("card_back")).node();
 }
 
 /// In centred rows, and the larger the fewer they are. Gives their backs.
@@ -67,7 +69,7 @@ std::vector<Node*> AddWonCards(Node& panel, GameController& game) {
       const Area area{0, pitch * static_cast<float>(table.child_count()), 0, pitch};
       row = &AddStack(table, "Row", area, {.columns = LayoutRules::kOneRow, .spacing = 8, .fit = false});
     }
-    backs.push_back(&AddWonCard(*row, game.services, *card, backs.size() < game.player.treasure.size()));
+    backs.push_back(&AddWonCard(*row, game.services, *card));
   }
   return backs;
 }
