@@ -53,7 +53,7 @@ Routine Hop(GameController& game, Actor& actor) {
 }
 
 void AttachHpBar(GameController& game, Actor& actor, int level) {
-  actor.hps = CreateHpBar(game, *actor.body);
+  actor.hps = CreateHpBar(game, *actor.pi);
   actor.hps->SetMaxHp(actor.max_hp);
   actor.hps->SetHp(actor.hp);
   actor.hps->SetLevel(level);

@@ -70,8 +70,8 @@ Routine Death(GameController& game, Enemy& enemy) {
     if (Distance(enemy.pos(), game.floor().pos()) == 1) {
       const std::int64_t damage = RoundHalfEven(static_cast<float>(enemy.attack) * Spread(game.random()) * 0.5f);
       game.Start(EnemyAttack(game, enemy, {.damage = damage, .mess = "は爆発した！"}, /*other_turn=*/true));
-      co_await Seconds(0.5f);
     }
+    co_await Seconds(0.5f);
   }
   co_await Seconds(0.3f);
 

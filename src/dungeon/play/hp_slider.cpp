@@ -1,15 +1,19 @@
 #include "dungeon/play/hp_slider.h"
 
 #include "dungeon/play/battle_view.h"
+#include "dungeon/play/player_image.h"
 #include "engine/render/camera.h"
 
 namespace cd::dungeon {
 namespace {
 
 constexpr float kTrailHold = 0.2f;
-constexpr Vec3 kToFeet{0.0f, kGroundHeight - kActorHeight, -0.9f};
+/// Seen from above, a head ends behind its highest point.
+constexpr Vec3 kClearance{0.0f, 0.3f, 1.3f};
 
 }  // namespace
+
+HPSlider::HPSlider(const Camera& camera, PlayerImage& owner) : camera_(camera), owner_(owner) {}
 
 void HPSlider::OnCreated() {
   hp_slider_damage_ = &AddGauge(node(), {0, 0, 0, 12}, theme::kPaleGold);
@@ -55,13 +59,15 @@ void HPSlider::ShowHp() {
 }
 
 void HPSlider::Chase() {
-  if (body_) node().SetPosition(ScreenToUi(camera_.WorldToScreenPoint(body_->position() + kToFeet)));
+  if (!owner_) return;
+  const Vec3 top = owner_->direct().position() + Vec3(0.0f, owner_->height(), 0.0f);
+  node().SetPosition(ScreenToUi(camera_.WorldToScreenPoint(top + kClearance)));
 }
 
-HPSlider& CreateHpBar(GameController& game, Node& body) {
+HPSlider& CreateHpBar(GameController& game, PlayerImage& owner) {
   Node& bar = AddGroup(game.display->hp_bars(), "Hpbar", {0, 0, 56, 12});
   bar.SetActive(false);
-  return bar.Add<HPSlider>(*game.scene.main_camera, body);
+  return bar.Add<HPSlider>(*game.scene.main_camera, owner);
 }
 
 }  // namespace cd::dungeon

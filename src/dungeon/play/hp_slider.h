@@ -14,10 +14,11 @@ class Text;
 namespace cd::dungeon {
 
 class GameController;
+class PlayerImage;
 
 class HPSlider : public Component {
  public:
-  HPSlider(const Camera& camera, Node& body) : camera_(camera), body_(body) {}
+  HPSlider(const Camera& camera, PlayerImage& owner);
 
   /// 0 shows no level.
   void SetLevel(int lv);
@@ -33,11 +34,11 @@ class HPSlider : public Component {
 
  private:
   void ShowHp();
-  /// Puts it under the feet of what it follows.
+  /// Puts it over the head of what it follows.
   void Chase();
 
   const Camera& camera_;
-  Handle<Node> body_;
+  Handle<PlayerImage> owner_;
   Gauge* hp_slider_ = nullptr;
   Gauge* hp_slider_damage_ = nullptr;
   Text* hp_txt_ = nullptr;
@@ -47,7 +48,7 @@ class HPSlider : public Component {
   float damage_wait_ = 0.0f;
 };
 
-/// A hidden bar on the battle display that follows `body`. Show, hide and destroy it by its node.
-HPSlider& CreateHpBar(GameController& game, Node& body);
+/// A hidden bar on the battle display that follows `owner`. Show, hide and destroy it by its node.
+HPSlider& CreateHpBar(GameController& game, PlayerImage& owner);
 
 }  // namespace cd::dungeon

@@ -3,6 +3,7 @@
 #include "data/directions.h"
 #include "dungeon/floors/effects.h"
 #include "engine/render/animator.h"
+#include "engine/render/mesh_renderer.h"
 #include "shell/message/blend_shape_anim.h"
 #include "shell/services.h"
 
@@ -17,6 +18,17 @@ constexpr float kObjectHeight = 0.7f;
 float PitchOf(DirectionCode direction) {
   if (direction == DirectionCode::Down) return -18.0f;
   return direction == DirectionCode::DownLeft || direction == DirectionCode::DownRight ? -10.0f : 0.0f;
+}
+
+/// The highest point of what is drawn of it, in the world.
+float TopOf(const Node& model) {
+  float top = model.position().y;
+  model.ForEach<MeshRenderer>([&top](const MeshRenderer& part) {
+    if (!part.mesh || !part.node().active()) return;
+    const Vec3 crown = part.mesh->center() + Vec3(0, part.mesh->half_size().y, 0);
+    top = std::max(top, (part.node().world_matrix() * glm::vec4(crown, 1.0f)).y);
+  });
+  return top;
 }
 
 }  // namespace
@@ -40,6 +52,8 @@ void PlayerImage::SetModelEnemy(std::string root_name, std::string asset_name) {
 }
 
 void PlayerImage::SetModelObject(std::string bundle_name, std::string asset_name) {
+  // Objects are modelled as they are to be seen.
+  direct_->SetLocalEuler({});
   Request(std::move(bundle_name), std::move(asset_name), false);
 }
 
@@ -65,6 +79,7 @@ void PlayerImage::Update() {
   } else {
     model_->SetLocalPosition({0, kObjectHeight - kGroundHeight, 0});
   }
+  height_ = TopOf(*model_) - direct_->position().y;
   if (asset_name_.contains("td") && !asset_name_.contains("knight")) ChangeFace(BlendShapeAnim::kFrontFace);
 }
 

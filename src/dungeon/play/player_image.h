@@ -33,6 +33,8 @@ class PlayerImage : public Component {
 
   /// The pivot at the feet, which turns. Hops in place may move it.
   Node& direct() const { return *direct_; }
+  /// From the feet to the top of the model at rest; 0 until there is one.
+  float height() const { return height_; }
 
   void OnCreated() override;
   void Update() override;
@@ -46,6 +48,7 @@ class PlayerImage : public Component {
   std::string bundle_name_;
   std::string asset_name_;
   bool figure_ = true;
+  float height_ = 0.0f;
   std::string now_anim_;
 };
 
