@@ -11,8 +11,9 @@ namespace {
 class TextLayoutTest : public testing::Test {
  protected:
   /// The lines of a text in a box that many full-width letters wide, joined by "|".
-  std::string Lines(std::string_view text, float letters) {
-    const TextLayout layout = LayOutText(fonts, text, {.size = 20, .shrink = false}, {20 * letters, 500});
+  std::string Lines(std::string_view text, float letters, Align align = Align::Left) {
+    const TextLayout layout =
+        LayOutText(fonts, text, {.size = 20, .align = align, .shrink = false}, {20 * letters, 500});
     std::u32string lines;
     for (std::size_t i = 0; i < layout.letters.size(); ++i) {
       if (i > 0 && layout.letters[i].pen.y != layout.letters[i - 1].pen.y) lines += '|';
@@ -39,6 +40,7 @@ TEST_F(TextLayoutTest, BreaksLinesByTheJapaneseRules) {
       {"Tap to start", "Tap to|start"},
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, 4), lines);
+  EXPECT_EQ(Lines("あいうえおか", 5, Align::Center), "あいう|えおか");
 }
 
 TEST_F(TextLayoutTest, ShrinksUntilItFitsAndKeepsNumbersWhole) {

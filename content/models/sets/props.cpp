@@ -10,15 +10,6 @@
 namespace cd::content {
 namespace {
 
-Model Card() {
-  const Mesh crest = Circle(kGold, 0.22, 0.015, 20) + Polygon(kGold, Crescent(0.16)) +
-                     Polygon(kCream, Star(4, 0.06, 0.02)).At(0.06, 0, 0) +
-                     Polygon(kGold, Star(4, 0.07, 0.02)).Row(2, {0, 0.68, 0}) +
-                     Oval(kGold, 0.025, 0.04, 4).Row(2, {0.5, 0, 0}).Row(2, {0, 0.78, 0});
-  return {.mesh = Box(kGold, 0.7, 1, 0.03) +
-                  (Rect(kIndigo, 0.64, 0.94).Blend(kPlum, 0.5, -0.5).Front(0.02) + crest.Front(0.025)).Unlit()};
-}
-
 Model Aura() {
   const Mesh triangle = Circle(kCyan, 1.05, 0.025, 3);
   Model aura{.parts = {{"Circle", "",
@@ -73,7 +64,7 @@ Model Reveal(int rarity) {
 }  // namespace
 
 void MakeProps(const Stage& stage) {
-  AddModel(stage, kPrefabs, "Set/Card", Card());
+  AddModel(stage, kPrefabs, "Set/Card", {.mesh = Box(kGold, 0.67, 0.97, 0.03)});
   AddModel(stage, kPrefabs, "Set/Aura", Aura());
   for (int rarity = 1; rarity <= 5; ++rarity)
     AddModel(stage, kPrefabs, fmt::format("Set/Rarity{}", rarity), Reveal(rarity));

@@ -76,6 +76,7 @@ CardTable::Card CardTable::AddCard(const ConceptRef& record, Vec2 center) {
   MeshRenderer& face = AddQuad(object, "Face", kPicturePlace, kCardSize + 0.02f, assets_.Ui("card_back"));
   assets_.SetImageTexture(fmt::format("concept{}", record->concept_id), face);
   AddSet(assets_, object, "Card");
+  AddQuad(object, "Back", -kPicturePlace, kCardSize + 0.02f, assets_.Ui("card_back")).node().SetLocalEuler({0, 180, 0});
 
   // It does not turn with the card, so a finger finds the card even while that is edge-on.
   Node& plane = holder_->AddChild(fmt::format("Plane{}", cards_.size() + 1));
