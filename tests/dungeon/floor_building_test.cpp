@@ -5,6 +5,7 @@
 #include "dungeon/actors/enemy_health.h"
 #include "dungeon/floors/removal.h"
 #include "dungeon/floors/spawning.h"
+#include "dungeon/play/auto_mode.h"
 #include "dungeon/play/quest_snapshot.h"
 #include "tests/support/quest_driver.h"
 
@@ -68,6 +69,28 @@ TEST(FloorBuilding, EveryQuestIsBuiltSoundlyAndComesBackTheSame) {
   }
 }
 
+TEST(FloorBuilding, AQuestUnderWayComesBackTheSame) {
+  constexpr int kTurns = 25;
+  for (const int quest_id : {38, 67, 93}) {
+    SCOPED_TRACE(quest_id);
+    QuestDriver quest;
+    quest.Play(quest_id);
+    GameController& game = quest.game();
+    game.player.player_hp = game.player.player_hp_max = 1'000'000;
+    SpeedUp(game);
+    quest.WaitUntil(
+        [&] {
+          if (!game.autoplay.automode) AutoMode(game);
+          return game.floor().turn_count >= kTurns;
+        },
+        "some turns of auto mode");
+
+    const QuestSnapshot saved = *game.snapshot;
+    SaveQuestSnapshot(quest.data(), saved);
+    EXPECT_TRUE(Rebuilt(quest) == saved);
+  }
+}
+
 TEST(FloorBuilding, ACrampedFloorGetsItsStairsAndWhatFits) {
   QuestDriver quest;
   quest.Choose(2);
@@ -102,12 +125,14 @@ TEST(FloorBuilding, ASnapshotThatDoesNotFitStartsAfresh) {
   const QuestSnapshot sound = Rebuilt(quest);
   const std::vector<std::function<void(QuestSnapshot&)>> damages = {
       [](QuestSnapshot& s) { s.floors[0].now_x = 5; },
+      [](QuestSnapshot& s) { s.floors[0].now_x = 0; },
       [](QuestSnapshot& s) { s.floors[0].maparr.pop_back(); },
       [](QuestSnapshot& s) { s.floors[0].room_route = {"15"}; },
       [](QuestSnapshot& s) { s.floors[0].width = -5, s.floors[0].height = -3; },
       [](QuestSnapshot& s) { s.masus[6].masu_status = MasuStatus{16}; },
       [](QuestSnapshot& s) { s.masus[6].room_id = 2; },
       [](QuestSnapshot& s) { s.enemies[0].target_masu = {-1}; },
+      [](QuestSnapshot& s) { s.enemies[0].charge_turn = 1; },
       [](QuestSnapshot& s) { s.specials[0].now_y = -1; },
       [](QuestSnapshot& s) { s.player.party_chara = 7; },
       [](QuestSnapshot& s) { s.player.belongings = {ItemId{9}}; },

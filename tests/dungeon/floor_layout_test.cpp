@@ -122,6 +122,9 @@ TEST(ObjectTemplates, EachComesBackFromItsTypeAndVariant) {
   }
   for (const ObjectTemplate* row : templates) EXPECT_EQ(SavedTemplate(row->type, row->sp_id), row);
   EXPECT_EQ(SavedTemplate(SpecialObjectType::SealTrigger, 4), TemplateOf(Prefab::SealMark));
+  EXPECT_EQ(SavedTemplate(SpecialObjectType::EnemyPresage, 7), TemplateOf(Prefab::Presage));
+  EXPECT_EQ(SavedTemplate(SpecialObjectType::Decoy, 12), TemplateOf(Prefab::Scarecrow2));
+  EXPECT_EQ(SavedTemplate(SpecialObjectType::Flame, 2), nullptr);
   EXPECT_EQ(SavedTemplate(SpecialObjectType::Ally, 9), nullptr);
   EXPECT_EQ(SavedTemplate(SpecialObjectType{8}, 0), nullptr);
 }
@@ -155,6 +158,7 @@ TEST(QuestPlan, RefusesWhatCannotBeBuilt) {
   refused(&DungeonField::size, {2, 7});
   refused(&DungeonField::floor_info, {"", "0,13", "0,x", "0,12,0"});
   refused(&DungeonField::floor_detail, {"0,1", "0,0,1", "0,9,1", "0,1,x"});
+  refused(&DungeonField::enemy, {-1, 100, 2'000'000'000});
   refused(&DungeonField::enemy_kind, {"", "0", "54"});
   refused(&DungeonField::gimmick, {"1,,2"});
   refused(&FloorItem::map,

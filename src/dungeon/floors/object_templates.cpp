@@ -10,6 +10,9 @@ namespace {
 
 using Type = SpecialObjectType;
 
+/// A second number under which a snapshot may hold the larger scarecrow.
+constexpr int kSpareScarecrowVariant = 12;
+
 // A type and a variant together name one row: that is all that a snapshot keeps of it.
 constexpr auto prefabs = std::to_array<ObjectTemplate>({
     {.prefab = Prefab::HealItem, .type = Type::Item, .sp_id = 1, .item_class = ItemClass::Heal},
@@ -73,9 +76,13 @@ const ObjectTemplate* DropTemplate(std::string_view bundle_name) {
 }
 
 const ObjectTemplate* SavedTemplate(SpecialObjectType type, int sp_id) {
-  // A type with one template needs no variant; in a gate and a seal mark that field holds the room.
-  const bool only_one = std::ranges::count(prefabs, type, &ObjectTemplate::type) == 1;
-  return FindTemplate([&](const ObjectTemplate& row) { return row.type == type && (only_one || row.sp_id == sp_id); });
+  if (type == Type::Decoy && sp_id == kSpareScarecrowVariant) return TemplateOf(Prefab::Scarecrow2);
+  const auto with_variant = [type](int variant) {
+    return FindTemplate([&](const ObjectTemplate& row) { return row.type == type && row.sp_id == variant; });
+  };
+  // A row without a variant stands for its whole type; in a gate and a seal mark that field holds the room.
+  const ObjectTemplate* exact = with_variant(sp_id);
+  return exact ? exact : with_variant(0);
 }
 
 }  // namespace cd::dungeon

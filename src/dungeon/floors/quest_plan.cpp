@@ -13,6 +13,8 @@ namespace {
 constexpr int kGeneratedFloorId = 0;
 constexpr std::size_t kMaxFloors = 100;
 constexpr int kMaxEnemyLevel = 9999;
+/// On one generated floor. All floors are built before play, so without a limit the load need never end.
+constexpr std::int64_t kMaxEnemies = 200;
 
 using Kind = Placement::Kind;
 
@@ -69,7 +71,9 @@ bool NeedsDrawnKinds(const FloorPlan& floor, int enemies_per_room) {
 bool HasSoundMonsters(const DungeonField& quest, const QuestPlan& plan, int enemy_kinds) {
   const std::optional<std::vector<int>> kinds = ParseIntList(quest.enemy_kind);
   if (!kinds || std::ranges::any_of(*kinds, [&](int kind) { return kind < 1 || kind > enemy_kinds; })) return false;
-  if (quest.enemy < 0 || quest.enemy > kMaxFloorSide * kMaxFloorSide) return false;
+  if (quest.enemy < 0) return false;
+  const bool generates = !std::ranges::all_of(plan.floors, &FloorPlan::designed);
+  if (generates && std::int64_t{quest.room} * quest.enemy > kMaxEnemies) return false;
   if (quest.enemy_rank < 0 || quest.enemy_rank > kMaxEnemyLevel) return false;
   return !kinds->empty() ||
          std::ranges::none_of(plan.floors, [&](const FloorPlan& floor) { return NeedsDrawnKinds(floor, quest.enemy); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/rule_tables.h"
+#include "dungeon/actors/enemy.h"
 #include "dungeon/floors/masu.h"
 #include "dungeon/floors/tiles.h"
 #include "dungeon/quest_state.h"
@@ -67,6 +68,7 @@ bool HasSoundActors(const SavedFloor& saved) {
     const Point cell{enemy.now_x, enemy.now_y};
     if (!is_sound(enemy) || std::ranges::find(taken, cell) != taken.end()) return false;
     if (enemy.chase < ChaseState::Asleep || enemy.chase > ChaseState::Chasing) return false;
+    if (enemy.charge_turn > 0 && EnemySpecial{enemy.next_special_attack} == EnemySpecial::None) return false;
     if (!AllWithin(enemy.target_masu, 0, floor.width * floor.height - 1)) return false;
     taken.push_back(cell);
   }
@@ -77,7 +79,8 @@ bool IsSoundFloor(const SavedFloor& saved) {
   const FloorField& floor = saved.floor;
   const auto inside = [](float value, int length) { return value >= 0.0f && value < static_cast<float>(length); };
   return StandsOn(floor, floor) && inside(floor.first_pos.x, floor.width) && inside(floor.first_pos.y, floor.height) &&
-         HasSoundSquares(saved) && HasSoundActors(saved);
+         HasSoundSquares(saved) && floor.maparr[floor.now_x + floor.now_y * floor.width] != kSolidCell &&
+         HasSoundActors(saved);
 }
 
 }  // namespace
