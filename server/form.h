@@ -10,7 +10,14 @@
 
 namespace cd::server {
 
-enum class HttpStatus { Ok = 200, BadRequest = 400, NotFound = 404, Conflict = 409, InternalError = 500 };
+enum class HttpStatus {
+  Ok = 200,
+  BadRequest = 400,
+  NotFound = 404,
+  Conflict = 409,
+  LengthRequired = 411,
+  InternalError = 500
+};
 
 /// The values of a reply's "result".
 enum class Result {

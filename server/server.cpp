@@ -25,9 +25,20 @@ void SendFile(httplib::Response& response, const std::filesystem::path& file, co
   }
 }
 
+/// The limit on a body's length holds only for one that states its length and comes as it is.
+httplib::Server::HandlerResponse RefuseUnboundedBody(const httplib::Request& request, httplib::Response& response) {
+  const bool bodiless = request.method == "GET" || request.method == "HEAD";
+  const bool encoded = request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding");
+  if (bodiless || (request.has_header("Content-Length") && !encoded))
+    return httplib::Server::HandlerResponse::Unhandled;
+  response.status = std::to_underlying(HttpStatus::LengthRequired);
+  return httplib::Server::HandlerResponse::Handled;
+}
+
 void Configure(httplib::Server& http) {
   http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   http.set_payload_max_length(kLongestBody);
+  http.set_pre_routing_handler(RefuseUnboundedBody);
   http.set_tcp_nodelay(true);
   // An idle connection would hold a worker, and with it the server's end.
   http.set_keep_alive_max_count(1);

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <httplib.h>
 
 #include "content/stage/stage.h"
 #include "tests/server/harness.h"
@@ -105,6 +106,16 @@ TEST_F(ServerTest, BadRequestsChangeNothing) {
   EXPECT_EQ(HttpPost(player_.port, "").status, 400);
   EXPECT_EQ(HttpPost(player_.port, "uri=get_user").status, 400);
   EXPECT_EQ(HttpPost(player_.port, "uri=get_user&viewerId=5").status, 404);
+}
+
+TEST_F(ServerTest, ABodyOfUnknownSizeIsNotRead) {
+  httplib::Client client("127.0.0.1", player_.port);
+  for (const httplib::Headers& headers :
+       {httplib::Headers{{"Transfer-Encoding", "chunked"}}, httplib::Headers{{"Content-Encoding", "gzip"}}}) {
+    const httplib::Result reply = client.Post("/", headers, "", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 411);
+  }
 }
 
 TEST_F(ServerTest, HostsBundlesAndNothingElse) {
