@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include "server/server.h"
 
@@ -12,6 +13,9 @@ namespace {
 constexpr int kDefaultPort = 10355;
 
 void Serve(const cd::server::ServerOptions& options) {
+  // The accounts' file holds the players' ids, and an id is all that a request is asked for.
+  umask(S_IRWXG | S_IRWXO);
+
   // Blocked before the server's threads exist, so that only this thread ever sees them.
   sigset_t endings;
   sigemptyset(&endings);

@@ -1,6 +1,7 @@
 #include "server/store.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <unistd.h>
 
 namespace cd::server {
 namespace {
@@ -28,7 +29,10 @@ void Write(SQLite::Database& database, const Player& player, const std::string& 
 }  // namespace
 
 Store::Store(const std::filesystem::path& file) {
-  std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+  const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  if (access(folder.c_str(), W_OK) != 0) throw std::runtime_error("cannot write to " + folder.string());
   database_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                  kBusyMilliseconds);
   database_->exec(kSchema);

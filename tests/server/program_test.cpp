@@ -150,6 +150,14 @@ TEST_F(Career, UsesEveryOperationAndSurvivesKills) {
   EXPECT_EQ(program_->End(SIGTERM), 0);
 }
 
+TEST(ServerProgram, KeepsTheAccountsForItsOwnerAlone) {
+  using std::filesystem::perms;
+  const TempFolder folder;
+  const Program program(folder.path());
+  EXPECT_EQ(std::filesystem::status(folder.path() / "players.db").permissions(),
+            perms::owner_read | perms::owner_write);
+}
+
 TEST(Kills, OfTheServerLoseNothingAnsweredAndPayNothingTwice) {
   constexpr int kKills = 25;
   constexpr std::int64_t kSouls = 100'000;
