@@ -1,5 +1,8 @@
 #include "tests/soak/bots.h"
 
+#include <map>
+#include <set>
+
 #include "data/directions.h"
 #include "data/lists.h"
 #include "dungeon/combat/concept_buttons.h"
@@ -8,13 +11,17 @@
 #include "dungeon/play/auto_mode.h"
 #include "dungeon/play/footing.h"
 #include "dungeon/play/player_step.h"
+#include "dungeon/play/tap_input.h"
 
 namespace cd::test {
 namespace {
 
 using namespace dungeon;
 
+constexpr std::array kCommonCards{4, 35, 46, 34, 14};
+constexpr std::array kRareCards{44, 76, 67, 24, 71};
 constexpr int kAlertDistance = 5;
+constexpr std::array kPotions{ItemId::Heal15, ItemId::Heal30, ItemId::HealFull};
 
 bool IsLow(const PlayerState& player) { return player.player_hp * 2 < player.player_hp_max; }
 
@@ -53,6 +60,49 @@ bool Aim(GameController& game, const ConceptSlot& card) {
   return false;
 }
 
+bool Hurts(const Masu& masu) {
+  return Holds(std::array{MasuStatus::Spikes, MasuStatus::LavaFloor, MasuStatus::PoisonSwamp}, masu.masu_status);
+}
+
+bool MustHunt(const GameController& game) {
+  return game.rules.Has(GimmickId::ClearToProceed) && !game.floor().enemies.empty();
+}
+
+/// Auto mode neither walks round what hurts nor hunts down the monsters that keep the stairs shut.
+bool NeedsAGuide(const GameController& game) {
+  return MustHunt(game) || std::ranges::any_of(game.floor().masus, Hurts);
+}
+
+/// The first square of the least painful way to one that is `wanted`, or null.
+const Masu* FirstStep(const FloorController& floor, const std::function<bool(const Masu&)>& wanted) {
+  constexpr int kPain = 15;
+  std::multimap<int, std::pair<const Masu*, const Masu*>> open{{0, {floor.now_masu, nullptr}}};
+  std::set<const Masu*> seen;
+  while (!open.empty()) {
+    const auto entry = open.extract(open.begin());
+    const auto [masu, first] = entry.mapped();
+    if (!seen.insert(masu).second) continue;
+    if (first && wanted(*masu)) return first;
+    for (const DirectionCode direction : round_range()) {
+      const Masu* next = masu->GetMasu(direction);
+      if (!next || next->solid() || next->gated() || (IsDiagonal(direction) && (masu->corridor() || next->corridor())))
+        continue;
+      open.emplace(entry.key() + (Hurts(*next) ? kPain : 1), std::pair(next, first ? first : next));
+    }
+  }
+  return nullptr;
+}
+
+bool Guide(GameController& game) {
+  const FloorController& floor = game.floor();
+  const bool hunting = MustHunt(game);
+  const Masu* step = FirstStep(floor, [&](const Masu& masu) {
+    if (masu.enemy) return hunting || Distance(masu.pos, floor.pos()) <= 2;
+    return !hunting && masu.masu_status == MasuStatus::Stairs;
+  });
+  return step && SearchMoveMasu(game, *step);
+}
+
 }  // namespace
 
 PartySetup WildParty(Random& random, int quest_level) {
@@ -81,12 +131,14 @@ PartySetup EarnestParty(Random& random, int quest_level) {
   const int lv = std::min(1 + quest_level / 12, kMaxConceptLevel);
   // The residents come with five-star cards, which take a while to find.
   const int chara = quest_level < 10 ? kGuestCharaId : random.Int(1, kCharaCount + 1);
-  return {.chara = chara, .lv = quest_level, .concepts = {{4, lv}, {35, lv}, {46, lv}, {34, lv}, {14, lv}}};
+  PartySetup party{.chara = chara, .lv = quest_level};
+  for (const int id : quest_level < 40 ? kCommonCards : kRareCards) party.concepts.push_back({id, lv});
+  return party;
 }
 
 bool NeedsCare(const GameController& game) {
   const FloorController& floor = game.floor();
-  return IsLow(game.player) || std::ranges::any_of(floor.enemies, [&](const Enemy* enemy) {
+  return IsLow(game.player) || NeedsAGuide(game) || std::ranges::any_of(floor.enemies, [&](const Enemy* enemy) {
            return enemy->visible && Distance(enemy->pos(), floor.pos()) <= kAlertDistance;
          });
 }
@@ -104,7 +156,10 @@ void ActInEarnest(GameController& game) {
                             : kind == ConceptKind::Attack && hard && card.mp > 0 && Aim(game, card);
     if (useful && Play(game, slot)) return;
   }
-  AutoMode(game);
+  const auto potion = std::ranges::find_first_of(game.player.belongings, kPotions);
+  if (IsLow(game.player) && potion != game.player.belongings.end())
+    return UseItem(game, static_cast<int>(potion - game.player.belongings.begin()));
+  if (!NeedsAGuide(game) || !Guide(game)) AutoMode(game);
 }
 
 }  // namespace cd::test

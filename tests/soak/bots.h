@@ -8,7 +8,7 @@ namespace cd::test {
 PartySetup WildParty(Random& random, int quest_level);
 void ActWildly(QuestDriver& quest, Random& random);
 
-/// Cards of three stars at most, awakened as far as a player of that level would have them.
+/// Cards of three stars at most, or four for the last chapters, awakened as far as a player of that level would have.
 PartySetup EarnestParty(Random& random, int quest_level);
 /// Whether auto mode should hand over to `ActInEarnest`.
 bool NeedsCare(const dungeon::GameController& game);
