@@ -1,6 +1,5 @@
 // Generating, building and populating a 30 x 30 floor of the real scene, with its bundles loaded.
-#include <benchmark/benchmark.h>
-
+#include "bench/measure.h"
 #include "dungeon/floors/floor_building.h"
 #include "dungeon/floors/floor_switch.h"
 #include "dungeon/floors/floor_view.h"
@@ -21,7 +20,7 @@ void DiscardLastFloor(GameController& game) {
 }
 
 /// Tiles are made when they are first seen, so this also shows the floor and makes those around the player.
-void BuildFloor(benchmark::State& state) {
+double BuildFloorMs() {
   test::QuestDriver quest;
   quest.Choose(2);
   DungeonField& info = quest.data().dungeon_info;
@@ -33,21 +32,21 @@ void BuildFloor(benchmark::State& state) {
   quest.CloseTip();
 
   GameController& game = quest.game();
-  for (auto _ : state) {
-    game.data.playdungeon[0] = ToText(GenerateFloor(game.plan.generator, game.random()));
-    if (game.Start(FirstCreate(game, 0)).running()) return state.SkipWithError("a bundle was not loaded");
-    GetFloorInfo(game, static_cast<int>(game.fcon.size()) - 1);
-    game.floor().holder->GetInChildren<FloorView>()->LateUpdate();
-
-    state.PauseTiming();
+  std::vector<double> times;
+  for (int run = 0; run < 500; ++run) {
+    times.push_back(Milliseconds([&game] {
+      game.data.playdungeon[0] = ToText(GenerateFloor(game.plan.generator, game.random()));
+      if (game.Start(FirstCreate(game, 0)).running()) throw std::runtime_error("a bundle was not loaded");
+      GetFloorInfo(game, static_cast<int>(game.fcon.size()) - 1);
+      game.floor().holder->GetInChildren<FloorView>()->LateUpdate();
+    }));
     DiscardLastFloor(game);
     quest.Step();
-    state.ResumeTiming();
   }
+  return Median(times);
 }
-BENCHMARK(BuildFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cd::dungeon
 
-BENCHMARK_MAIN();
+int main() { fmt::print("floor_ms={:.2f}\n", cd::dungeon::BuildFloorMs()); }

@@ -1,11 +1,8 @@
 // frame_ratio: drawing a busy dungeon frame, over drawing one full-screen textured quad.
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 
-#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include "bench/measure.h"
 #include "dungeon/floors/effects.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -23,13 +20,12 @@ constexpr int kEffectSlots[] = {4, 12, 17, 51};
 double MedianDrawMs(Engine& engine, Window& window) {
   std::vector<double> times;
   for (int frame = 0; frame < kFrames; ++frame) {
-    const auto start = std::chrono::steady_clock::now();
-    engine.Get<Renderer>().Draw(window);
-    glFinish();
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    times.push_back(Milliseconds([&] {
+      engine.Get<Renderer>().Draw(window);
+      glFinish();
+    }));
   }
-  std::ranges::sort(times);
-  return times[kFrames / 2];
+  return Median(times);
 }
 
 double QuadMs(Window& window) {
@@ -66,13 +62,9 @@ double DungeonMs(Window& window) {
 }  // namespace cd
 
 int main() {
-  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-  const cd::Window::Result window = cd::Window::Offscreen();
-  if (!window) {
-    fmt::print(stderr, "{}\n", window.error());
-    return EXIT_FAILURE;
-  }
-  const double quad = cd::QuadMs(**window);
-  const double frame = cd::DungeonMs(**window);
-  fmt::print("quad_ms={:.2f}\nframe_ms={:.2f}\nframe_ratio={:.1f}\n", quad, frame, frame / quad);
+  return cd::OnSoftwareRenderer([](cd::Window& window) {
+    const double quad = cd::QuadMs(window);
+    const double frame = cd::DungeonMs(window);
+    fmt::print("quad_ms={:.2f}\nframe_ms={:.2f}\nframe_ratio={:.1f}\n", quad, frame, frame / quad);
+  });
 }

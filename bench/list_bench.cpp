@@ -1,11 +1,8 @@
 // What a list of 500 cards costs to build and to scroll on the software renderer.
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 
-#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include "bench/measure.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "tests/support/driver.h"
@@ -18,12 +15,6 @@ constexpr int kDrags = 12;
 constexpr int kFramesPerDrag = 20;
 constexpr Vec2 kDragStart{270, 130};
 constexpr Vec2 kDragStep{0, 30};
-
-double Milliseconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 void Measure(Window& window) {
   test::Driver game;
@@ -61,19 +52,10 @@ void Measure(Window& window) {
     input.Release(finger);
     game.Step();
   }
-  std::ranges::sort(frames);
-  fmt::print("list_scroll_ms={:.1f}\nlist_scroll_worst_ms={:.1f}\n", frames[frames.size() / 2], frames.back());
+  fmt::print("list_scroll_ms={:.1f}\nlist_scroll_worst_ms={:.1f}\n", Median(frames), std::ranges::max(frames));
 }
 
 }  // namespace
 }  // namespace cd
 
-int main() {
-  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-  const cd::Window::Result window = cd::Window::Offscreen();
-  if (!window) {
-    fmt::print(stderr, "{}\n", window.error());
-    return EXIT_FAILURE;
-  }
-  cd::Measure(**window);
-}
+int main() { return cd::OnSoftwareRenderer(cd::Measure); }
