@@ -18,7 +18,10 @@ void Flashing::Update() {
   WidgetOf(node()).alpha = 1 - alpha_ + alpha_ * std::abs(2 * fade_time_ - 1);
 }
 
-void Rotate::Update() { node().SetLocalEuler({0, 0, -360 * Phase(engine(), seconds_)}); }
+void Rotate::Update() {
+  turned_ = glm::fract(turned_ + engine().time().delta() / seconds_);
+  node().SetLocalEuler({0, 0, -360 * turned_});
+}
 
 void scalling::FadeOut() {
   node().SetLocalScale(from_);

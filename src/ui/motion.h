@@ -28,6 +28,7 @@ class Rotate : public Component {
 
  private:
   float seconds_;
+  float turned_ = 0;
 };
 
 /// Grows from one scale to another, over and over.

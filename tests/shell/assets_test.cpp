@@ -17,6 +17,8 @@ TEST_F(Assets, ABundleIsFetchedOnceAndItsPictureRemembered) {
   for (const char* name : {"concept2", "concept1", "concept2"})
     EXPECT_TRUE(assets().GetSpriteFromOneBundle(name, true));
   EXPECT_EQ(save().Load<std::string>(save_concept_loaded), "concept2,concept1");
+  const std::weak_ptr<Texture> shown_nowhere = assets().GetSpriteFromOneBundle("concept1", true);
+  EXPECT_FALSE(shown_nowhere.expired());
   Boot();
   EXPECT_TRUE(assets().IsBundleLoaded("concept1"));
 }

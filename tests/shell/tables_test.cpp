@@ -41,10 +41,20 @@ TEST(MasterData, ReadsBothStoryFormsAndCompletesTheEnemies) {
 
 TEST(MasterData, RefusesAMalformedRowInsteadOfDroppingIt) {
   const std::pair<const char*, const char*> cases[] = {
-      {"story", "x,7,text,,\n"}, {"story", "1,7,text\n"},  {"charastory", "1,7,1,2,1,text,\n"},
-      {"chara", "\n"},           {"rank", "999,many,5\n"}, {"enemy", "54,a,1,1,1,1,1,,b,b\n"},
+      {"story", "x,7,text,,\n"},
+      {"story", "1,7,text\n"},
+      {"charastory", "1,7,1,2,1,text,\n"},
+      {"chara", "\n"},
+      {"rank", "999,many,5\n"},
+      {"enemy", "54,a,1,1,1,1,1,,b,b\n"},
+      {"concept", "112,6,t,e,0,1,,,,,,\n"},
+      {"concept", "112,1,t,e,7,1,,,,,,\n"},
+      {"concept", "112,1,t,e,0,5000000000,,,,,,\n"},
+      {"rank", "999,5000000000,5\n"},
   };
   for (const auto& [table, row] : cases) EXPECT_FALSE(ReadWith(table, row)) << table << ": " << row;
+  EXPECT_TRUE(ReadWith("concept", "112,5,t,e,6,0,,,,,,\n"));
+  EXPECT_TRUE(ReadWith("rank", "999,30,5000000000\n"));
 }
 
 }  // namespace

@@ -183,6 +183,17 @@ TEST_F(WidgetsTest, AColourChangeTogglesUnlessItIsOnce) {
   }
 }
 
+TEST_F(WidgetsTest, ATurnFollowsTheGameClock) {
+  Node& node = AddGroup(canvas, "Turning");
+  Node& tip = node.AddChild();
+  tip.SetLocalPosition({0, 100, 0});
+  Step(10);
+  node.Add<Rotate>(10.0f);
+  node.engine().time().scale = 5;
+  Step(15);
+  EXPECT_NEAR((tip.position() - node.position()).x, 100, 0.1);
+}
+
 TEST_F(WidgetsTest, PulsesReachTheirTurningPointsOnTime) {
   Node& node = AddGroup(canvas, "Pulsing");
   const Light& light = node.Add<Light>();

@@ -1,5 +1,7 @@
 #include "shell/assets/asset_manager.h"
 
+#include <ranges>
+
 #include "data/save_keys.h"
 #include "engine/core/engine.h"
 #include "engine/core/text.h"
@@ -34,7 +36,7 @@ class LoadedBundle {
     return bundle_ ? bundle_->Read(name, kind) : std::nullopt;
   }
 
-  /// A picture is let go once nothing shows it; the cards together would fill the memory.
+  /// A picture is shared while something holds it, and let go after that.
   TexturePtr Picture(std::string_view name) {
     std::weak_ptr<Texture>& kept = pictures_[std::string(name)];
     if (TexturePtr picture = kept.lock()) return picture;
@@ -154,6 +156,12 @@ LoadedBundle* AssetManager::Find(std::string_view bundle_name) const {
   return found == bundles_.end() ? nullptr : found->second.get();
 }
 
+std::optional<std::string> AssetManager::GetAssetFromBundle(std::string_view bundle_name, std::string_view asset_name,
+                                                            AssetKind kind) const {
+  const LoadedBundle* bundle = Find(bundle_name);
+  return bundle ? bundle->Read(asset_name, kind) : std::nullopt;
+}
+
 ModelPtr AssetManager::GetPrefabFromBundle(std::string_view bundle_name, std::string_view asset_name) {
   LoadedBundle* bundle = Find(bundle_name);
   if (!bundle) return nullptr;
@@ -176,11 +184,14 @@ TexturePtr AssetManager::GetSpriteFromBundle(std::string_view bundle_name, std::
 }
 
 TexturePtr AssetManager::GetSpriteFromOneBundle(const std::string& bundle_name, bool save_flg) {
-  TexturePtr sprite = GetTextureFromOneBundle(bundle_name);
-  if (sprite && std::ranges::count(sprite_names_, bundle_name) == 0) {
-    sprite_names_.push_back(bundle_name);
-    if (save_flg) platform_.save.Save(save_concept_loaded, Join(sprite_names_));
+  if (!IsBundleLoaded(bundle_name)) return nullptr;
+  for (const auto& [name, sprite] : textures_) {
+    if (name == bundle_name) return sprite;
   }
+  TexturePtr sprite = GetTextureFromOneBundle(bundle_name);
+  if (!sprite) return nullptr;
+  textures_.emplace_back(bundle_name, sprite);
+  if (save_flg) platform_.save.Save(save_concept_loaded, Join(textures_ | std::views::keys));
   return sprite;
 }
 
@@ -194,8 +205,7 @@ std::shared_ptr<AudioClip> AssetManager::GetAudioFromBundle(std::string_view bun
 }
 
 std::optional<std::string> AssetManager::GetCsvFromBundle(std::string_view asset_name) {
-  const LoadedBundle* bundle = Find("csv");
-  return bundle ? bundle->Read(asset_name, AssetKind::Text) : std::nullopt;
+  return GetAssetFromBundle("csv", asset_name, AssetKind::Text);
 }
 
 TexturePtr AssetManager::GetBuiltInSprite(const std::string& name) {
@@ -248,7 +258,7 @@ void AssetManager::StopCommand() {
 void AssetManager::CleanCache() {
   StopCommand();
   bundles_.clear();
-  sprite_names_.clear();
+  textures_.clear();
 }
 
 }  // namespace cd

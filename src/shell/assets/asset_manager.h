@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -62,6 +63,9 @@ class AssetManager : public Component {
   /// The progress of the running boot download, 0 to 100.
   int percent1() const { return percent1_; }
 
+  /// The asset's bytes as they are stored.
+  std::optional<std::string> GetAssetFromBundle(std::string_view bundle_name, std::string_view asset_name,
+                                                AssetKind kind) const;
   /// A path "a/b/…" that names no model falls back on "a/b/Block".
   std::shared_ptr<const Model> GetPrefabFromBundle(std::string_view bundle_name, std::string_view asset_name);
   /// Makes a copy of that model under `parent`; null when there is none. A figure comes with its `BlendShapeAnim`,
@@ -118,8 +122,8 @@ class AssetManager : public Component {
   std::map<std::string, std::shared_ptr<LoadedBundle>, std::less<>> bundles_;
   std::set<std::string> bundles_loading_;
   int percent1_ = 0;
-  /// The one-picture bundles whose picture has been handed out, in the order of first use.
-  std::vector<std::string> sprite_names_;
+  /// The pictures of one-picture bundles by name, in the order of first use. They are kept for the whole run.
+  std::vector<std::pair<std::string, TexturePtr>> textures_;
   std::map<std::string, TexturePtr> built_in_;
 };
 

@@ -1,26 +1,40 @@
 #include "shell/boot/master_data.h"
 
+#include <limits>
+
 #include "data/enemy_stats.h"
+#include "data/rule_tables.h"
 #include "engine/core/text.h"
 #include "shell/boot/csv.h"
 
 namespace cd {
 namespace {
 
+/// A column of numbers, with the range in which the game can use them.
+struct NumberRule {
+  bool Allows(const MasterRow& row) const {
+    const std::optional<std::int64_t> number = ParseInt64(row[cell]);
+    return number && *number >= least && *number <= most;
+  }
+
+  std::size_t cell;
+  std::int64_t least = 0;
+  std::int64_t most = std::numeric_limits<int>::max();
+};
+
 struct TableRule {
   std::string_view name;
   MasterTable MasterTables::* table;
   std::size_t least_rows;
   std::size_t cells;
-  std::vector<std::size_t> numbers;
+  std::vector<NumberRule> numbers;
 };
 
 bool ReadCSV(const TableRule& rule, std::string_view text, MasterTable& table) {
   table = ParseCsv(text);
   return table.size() >= rule.least_rows && std::ranges::all_of(table, [&](const MasterRow& row) {
-           return row.size() >= rule.cells && std::ranges::all_of(rule.numbers, [&](std::size_t cell) {
-                    return ParseInt64(row[cell]).has_value();
-                  });
+           return row.size() >= rule.cells &&
+                  std::ranges::all_of(rule.numbers, [&](const NumberRule& number) { return number.Allows(row); });
          });
 }
 
@@ -53,13 +67,17 @@ bool ReadCSVStory(const std::optional<std::string>& text, std::vector<StoryItem>
 
 std::optional<MasterTables> ReadMasterTables(const std::function<std::optional<std::string>(std::string_view)>& read) {
   const TableRule rules[] = {
-      {"chara", &MasterTables::chara_data, 6, 6, {}},
+      {"chara", &MasterTables::chara_data, kCharaCount, 6, {}},
       {"concept",
        &MasterTables::concept_data,
-       111,
+       kConceptCount,
        12,
-       {ConceptColumn::Rare, ConceptColumn::Character, ConceptColumn::Uses}},
-      {"rank", &MasterTables::rank_data, 1, 3, {RankColumn::StaminaMax, RankColumn::EndExperience}},
+       {{ConceptColumn::Rare, 1, kMaxRarity}, {ConceptColumn::Character, 0, kCharaCount}, {ConceptColumn::Uses}}},
+      {"rank",
+       &MasterTables::rank_data,
+       1,
+       3,
+       {{RankColumn::StaminaMax}, {RankColumn::EndExperience, 0, std::numeric_limits<std::int64_t>::max()}}},
       {"item", &MasterTables::item_data, 6, 3, {}},
       {"scenario", &MasterTables::scenario_data, 1, 3, {}},
       {"enemy", &MasterTables::enemy_data, kEnemyKindCount, 10, {}},

@@ -25,7 +25,7 @@ int Swell(double now, double began) {
 BlendShapeAnim::BlendShapeAnim(MeshRenderer& mesh, const Setup& setup) : mesh_(mesh), setup_(setup) {}
 
 void BlendShapeAnim::OnEnabled() {
-  if (setup_.story) pulse_ = Start(Pulse());
+  if (setup_.story) Start(Pulse());
   blink_ = Start(maba());
 }
 

@@ -42,7 +42,6 @@ class BlendShapeAnim : public Component {
   Handle<MeshRenderer> mesh_;
   Setup setup_;
   bool voice_onoff_ = false;
-  RoutineHandle pulse_;
   RoutineHandle blink_;
   RoutineHandle lip_sync_;
 };

@@ -185,9 +185,11 @@ Routine TitleController::CacheCleanLoad() {
     save.Delete(save_abload_flg);
     for (const char* name : AssetBundleLoad::bundleName) save.Delete(BundleHashKey(name));
   });
+  view_->idle.SetActive(false);
   services_.dialogs.NowLoading(true);
   co_await Seconds(3.0f);
   services_.dialogs.NowLoading(false);
+  Show(std::nullopt);
 }
 
 }  // namespace cd
