@@ -4,6 +4,7 @@
 
 #include "data/lists.h"
 #include "dungeon/game_controller.h"
+#include "dungeon/play/floor_change.h"
 #include "dungeon/play/footing.h"
 #include "engine/render/camera.h"
 #include "tests/support/driver.h"
@@ -29,7 +30,9 @@ class Newcomer : public Driver {
   void ReadUntil(std::string_view control) {
     const auto quiet = [&] {
       Wait(1.0f);
-      if (CanTap("OK")) Tap("OK");
+      for (const char* answer : {"OK", "あとで"}) {
+        if (CanTap(answer)) Tap(answer);
+      }
       return !Read() && CanTap(control);
     };
     WaitUntil(quiet, control, 4 * kPatience);
@@ -49,7 +52,7 @@ class Newcomer : public Driver {
   bool PlayQuest(const std::function<void()>& take_turn) {
     ReadUntil("出発");
     Tap("出発");
-    WaitForScene(kDangeonScene);
+    WaitUntil([&] { return !Read() && engine().scene().name == kDangeonScene; }, "the quest", 4 * kPatience);
     const auto ended = [&] {
       if (CanTap("OK")) {
         Look("controls");
@@ -94,6 +97,8 @@ class Newcomer : public Driver {
     if (player.player_hp < player.player_hp_max / 2) Swipe("Concept0");
     if (quest().turn.input_ok && CanTap("オート")) Tap("オート");
   }
+
+  void SkipTheFloor() { FloorUp(quest()); }
 
   void SpendSouls() {
     TapInTurn({"Tab3", "Character1", "最大"});
@@ -243,6 +248,30 @@ TEST(NewPlayerJourney, ToTheFirstBossAndOntoAnotherDevice) {
   EXPECT_EQ(second.data().soul, game.data().soul);
   EXPECT_EQ(second.data().parties, game.data().parties);
   EXPECT_EQ(second.data().clear_dungeons, game.data().clear_dungeons);
+}
+
+// The floors are skipped: this is about what lies between them. The soak plays them.
+TEST(NewPlayerJourney, EveryQuestOpensTheNext) {
+  constexpr int kLastEventGroup = 105;
+  Newcomer game;
+  game.CreatePlayer([](server::Player& player) {
+    player.cleared_quests = {1};
+    player.extension = 10;
+    player.stamina = 9999;
+  });
+  game.EnterHome();
+  game.Tap("Close");
+  for (const content::Quest& quest : game.server().catalog().quests | std::views::drop(1)) {
+    SCOPED_TRACE(quest.id);
+    const bool event = quest.id >= dungeon::kFirstEventQuest;
+    game.ReadUntil("Tab1");
+    game.TapInTurn({"Tab1", event ? "Events" : "Normal"});
+    game.Tap("Row", event ? kLastEventGroup - quest.group : 0);
+    game.Tap(quest.title);
+    ASSERT_TRUE(game.PlayQuest([&] { game.SkipTheFloor(); }));
+    ASSERT_TRUE(game.Account().cleared_quests.contains(quest.id));
+    if (quest.id + 1 == dungeon::kFirstEventQuest) game.WaitFor("これ以降のクエストは");
+  }
 }
 
 }  // namespace
