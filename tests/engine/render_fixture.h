@@ -43,7 +43,7 @@ inline std::string Glb(const nlohmann::json& document) {
                            bytes(std::vector<Vec3>{{}, {0, 4, 0}});
   std::string text = document.dump();
   text.resize((text.size() + 3) / 4 * 4, ' ');
-  const std::string chunks = number(text.size()) + "JSON" + text + number(data.size()) + std::string("BIN", 4) + data;
+  const std::string chunks = number(text.size()) + "JSON" + text + number(data.size()) + "BIN" + '\0' + data;
   return "glTF" + number(2) + number(chunks.size() + 12) + chunks;
 }
 

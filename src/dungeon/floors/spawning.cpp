@@ -5,6 +5,7 @@
 #include "dungeon/floors/effects.h"
 #include "dungeon/floors/object_templates.h"
 #include "dungeon/play/player_image.h"
+#include "dungeon/play/small_components.h"
 #include "shell/services.h"
 
 namespace cd::dungeon {
@@ -66,6 +67,7 @@ Routine CreateAvatar(GameController& game) {
   FloorController& floor = game.floor();
   floor.pi = CreateBody(game, "Player", *floor.now_masu);
   floor.key = floor.pi->node();
+  floor.key->tag = kPlayerTag;
   co_await floor.pi->SetModelLoad(game.player.party_chara);
 }
 

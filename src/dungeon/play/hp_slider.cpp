@@ -36,10 +36,25 @@ void HPSlider::SetHp(std::int64_t value) {
 void HPSlider::ChangeColor(Color color) { hp_slider_->color = color; }
 
 void HPSlider::SkillDamaged(std::int64_t damage) {
+  skill_damage_ = true;
   damage_wait_ = kTrailHold;
   hp_slider_damage_->fill_amount = hp_slider_->fill_amount;
+  Damaged(damage);
+}
+
+void HPSlider::Damaged(std::int64_t damage) {
+  if (damage_wait_ <= 0.0f && !skill_damage_) {
+    damage_wait_ = -1.0f;
+    hp_slider_damage_->fill_amount = hp_slider_->fill_amount;
+  }
   hp_ -= damage;
   ShowHp();
+}
+
+void HPSlider::Healed(std::int64_t amount) {
+  damage_wait_ = 0.0f;
+  skill_damage_ = false;
+  SetHp(std::min(hp_ + amount, hp_max_));
 }
 
 void HPSlider::LateUpdate() {
@@ -49,6 +64,7 @@ void HPSlider::LateUpdate() {
     if ((damage_wait_ -= delta) <= 0.0f) damage_wait_ = -1.0f;
   } else if (damage_wait_ < 0.0f) {
     damage_wait_ = std::min(damage_wait_ + delta, 0.0f);
+    if (damage_wait_ == 0.0f) skill_damage_ = false;
     float& trail = hp_slider_damage_->fill_amount;
     trail = Lerp(trail, hp_slider_->fill_amount, damage_wait_ + 1.0f);
   }

@@ -27,6 +27,9 @@ class HPSlider : public Component {
   void ChangeColor(Color color);
   /// The trail stays for a moment before it catches up. A negative amount heals.
   void SkillDamaged(std::int64_t damage);
+  /// The trail catches up at once.
+  void Damaged(std::int64_t damage);
+  void Healed(std::int64_t amount);
 
   void OnCreated() override;
   void OnEnabled() override { Chase(); }
@@ -46,6 +49,7 @@ class HPSlider : public Component {
   std::int64_t hp_ = 1;
   /// Above 0 the trail is held for so many seconds; from -1 to 0 it catches up.
   float damage_wait_ = 0.0f;
+  bool skill_damage_ = false;
 };
 
 /// A hidden bar on the battle display that follows `owner`. Show, hide and destroy it by its node.

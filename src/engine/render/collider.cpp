@@ -31,6 +31,11 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
   return enter;
 }
 
+bool BoxCollider::Contains(Vec3 point) const {
+  const Vec3 local = Vec3(glm::affineInverse(node().world_matrix()) * Vec4(point, 1.0f)) - center;
+  return glm::all(glm::lessThanEqual(glm::abs(local), size / 2.0f));
+}
+
 std::optional<RaycastHit> Raycast(Engine& engine, const Ray& ray, LayerMask layers) {
   std::optional<RaycastHit> nearest;
   for (const BoxCollider* collider : engine.Get<Roster<BoxCollider>>().members()) {

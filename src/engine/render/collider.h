@@ -20,6 +20,7 @@ class BoxCollider : public Listed<BoxCollider> {
 
   /// How far along the ray it enters the box; none when it misses or starts inside.
   std::optional<float> Intersect(const Ray& ray) const;
+  bool Contains(Vec3 point) const;
 
   Vec3 size;
   Vec3 center;

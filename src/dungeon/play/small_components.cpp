@@ -1,0 +1,45 @@
+#include "dungeon/play/small_components.h"
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/collider.h"
+
+namespace cd::dungeon {
+
+void AfterDeath::Update() {
+  time_ += engine().time().delta();
+  if (time_ > deathtime_) death_ ? node().Destroy() : node().SetActive(false);
+}
+
+void Death::Update() {
+  time_ -= engine().time().delta();
+  if (time_ > 0) return;
+  (target_ ? *target_ : node()).Destroy();
+  SetEnabled(false);
+}
+
+void SendAction::ApplyDamage() {
+  if (attack) MessageSend();
+}
+
+void SendAction::Update() {
+  const Node* player = engine().FindByTag(kPlayerTag);
+  const auto* trigger = node().Get<BoxCollider>();
+  const bool touched = std::exchange(touching_, player && trigger && trigger->Contains(player->position()));
+  if (touching_ && !touched && !attack) MessageSend();
+}
+
+void SendAction::MessageSend() {
+  mess_();
+  if (once) node().SetActive(false);
+}
+
+CameraOff::CameraOff(Camera& camera, Node& shown) : camera_(camera), shown_(shown) {}
+
+void CameraOff::LateUpdate() {
+  if (!camera_ || !shown_) return;
+  const Vec3 point = camera_->WorldToViewportPoint(node().position());
+  shown_->SetActive(point.z > 0 && std::min(point.x, point.y) >= 0 && std::max(point.x, point.y) <= 1);
+}
+
+}  // namespace cd::dungeon

@@ -1,0 +1,84 @@
+// Small components for the objects of the quest scene: timers, a relay, and a switch that follows the camera.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/node.h"
+
+namespace cd {
+class Camera;
+class Image;
+class Text;
+class Widget;
+}  // namespace cd
+
+namespace cd::dungeon {
+
+inline constexpr std::string_view kPlayerTag = "Player";
+
+/// Ends its node that long after each time it is shown.
+class AfterDeath : public Component {
+ public:
+  /// Without `death` the node is only hidden, so that it can be shown again.
+  explicit AfterDeath(float deathtime, bool death = true) : deathtime_(deathtime), death_(death) {}
+  void OnEnabled() override { time_ = 0; }
+  void Update() override;
+
+ private:
+  float deathtime_;
+  bool death_;
+  float time_ = 0;
+};
+
+/// Destroys `target`, or else its own node, once it has been shown for that long.
+class Death : public Component {
+ public:
+  explicit Death(float time, Handle<Node> target = {}) : time_(time), target_(std::move(target)) {}
+  void Update() override;
+
+ private:
+  float time_;
+  Handle<Node> target_;
+};
+
+/// Relays the player's coming into its node's `BoxCollider`, or with `attack` a hit on it.
+class SendAction : public Component {
+ public:
+  explicit SendAction(std::function<void()> mess) : mess_(std::move(mess)) {}
+  void ApplyDamage();
+  void Update() override;
+
+  /// Hides the node after the first time.
+  bool once = false;
+  bool attack = false;
+
+ private:
+  void MessageSend();
+
+  std::function<void()> mess_;
+  bool touching_ = false;
+};
+
+/// Shows `shown` only while its own node is in the camera's view.
+class CameraOff : public Component {
+ public:
+  CameraOff(Camera& camera, Node& shown);
+  void LateUpdate() override;
+
+ private:
+  Handle<Camera> camera_;
+  Handle<Node> shown_;
+};
+
+/// The parts of a damage pop-up.
+struct DamagePop : Component {
+  Handle<Node> damagetext;
+  Vec3 pos{0.0f};
+  Handle<Text> dtext;
+  Handle<Text> htext;
+  Handle<Widget> drect;
+  Handle<Image> dwall;
+  float wait_time = 0.3f;
+};
+
+}  // namespace cd::dungeon

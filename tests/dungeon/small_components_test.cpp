@@ -1,0 +1,75 @@
+#include "dungeon/play/small_components.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/collider.h"
+
+namespace cd::dungeon {
+namespace {
+
+struct SmallComponents : testing::Test {
+  void Step(int tenths) {
+    while (tenths-- > 0) {
+      clock.Advance(0.1);
+      engine.Step();
+    }
+  }
+
+  ManualClock clock;
+  Random random;
+  Engine engine{clock, random};
+  Node& node = engine.scene().AddChild();
+};
+
+TEST_F(SmallComponents, TimersHideOrDestroy) {
+  node.Add<AfterDeath>(0.45f, /*death=*/false);
+  const Handle<Node> victim = engine.scene().AddChild();
+  const Handle<Node> timer = engine.scene().AddChild();
+  timer->Add<Death>(0.0f, victim);
+  for (int showing = 0; showing < 2; ++showing) {
+    node.SetActive(true);
+    Step(3);
+    EXPECT_TRUE(node.active());
+    Step(3);
+    EXPECT_FALSE(node.active());
+  }
+  EXPECT_FALSE(victim);
+  EXPECT_TRUE(timer);
+}
+
+TEST_F(SmallComponents, ARelayHearsThePlayerComeOrAHitButNotBoth) {
+  int sent = 0;
+  node.Add<BoxCollider>();
+  auto& relay = node.Add<SendAction>([&sent] { ++sent; });
+  Node& walker = engine.scene().AddChild();
+  Step(1);
+  relay.ApplyDamage();
+  EXPECT_EQ(sent, 0);
+  walker.tag = kPlayerTag;
+  Step(3);
+  EXPECT_EQ(sent, 1);
+
+  relay.attack = relay.once = true;
+  for (const float x : {2.0f, 0.0f}) {
+    walker.SetPosition({x, 0, 0});
+    Step(1);
+  }
+  relay.ApplyDamage();
+  EXPECT_EQ(sent, 2);
+  EXPECT_FALSE(node.active());
+}
+
+TEST_F(SmallComponents, WhatTheCameraCannotSeeIsHidden) {
+  Node& shown = node.AddChild();
+  node.Add<CameraOff>(engine.scene().AddChild().Add<Camera>(), shown);
+  for (const auto& [place, seen] : {std::pair(Vec3(0, 0, -5), false), {{0, 0, 5}, true}, {{9, 0, 5}, false}}) {
+    node.SetPosition(place);
+    Step(1);
+    EXPECT_EQ(shown.active(), seen);
+  }
+}
+
+}  // namespace
+}  // namespace cd::dungeon
