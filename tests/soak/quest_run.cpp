@@ -13,6 +13,7 @@ using namespace dungeon;
 constexpr int kFrameLimit = 60 * 30;
 /// Looking at the screen is slow, so it is done only when nothing has happened for so many frames.
 constexpr int kFramesBetweenLooks = 45;
+constexpr int kWarpFrames = 3;
 constexpr int kMostWildTurns = 400;
 constexpr int kMostEarnestTurns = 2500;
 constexpr int kMostIdleActs = 200;
@@ -80,6 +81,8 @@ class QuestRun {
   bool my_turn() const { return game().turn.input_ok && quest_.data().wait == 0; }
 
   void Act() {
+    // A monster that warps when poison or an ally hurts it lands a moment after the turn has ended.
+    if (quest_.data().animating > 0) quest_.Step(kWarpFrames);
     CheckAtRest(game());
     ++idle_acts_;
     quiet_frames_ = 0;
