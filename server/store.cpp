@@ -75,14 +75,6 @@ std::optional<int> Store::FindLinked(const std::string& facebook_id) const {
   return query.getColumn(0).getInt();
 }
 
-std::vector<int> Store::PlayerIds() const {
-  const std::scoped_lock lock(mutex_);
-  SQLite::Statement query(*database_, "SELECT id FROM players");
-  std::vector<int> ids;
-  while (query.executeStep()) ids.push_back(query.getColumn(0).getInt());
-  return ids;
-}
-
 std::optional<Player> Store::Read(int id) const {
   SQLite::Statement query(*database_, "SELECT state, IFNULL(facebook_id, '') FROM players WHERE id = ?");
   query.bind(1, id);

@@ -32,7 +32,6 @@ class Store {
 
   std::optional<Player> Find(int id) const;
   std::optional<int> FindLinked(const std::string& facebook_id) const;
-  std::vector<int> PlayerIds() const;
 
  private:
   std::optional<Player> Read(int id) const;

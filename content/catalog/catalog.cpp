@@ -108,8 +108,6 @@ int Catalog::RankAt(std::int64_t experience) const {
   return static_cast<int>(entry - ranks.begin()) + 1;
 }
 
-std::int64_t Catalog::ExperienceFor(int rank) const { return rank > 1 ? ranks.at(rank - 2).ends_at : 0; }
-
 int Catalog::StaminaCap(int rank) const { return ranks.at(rank - 1).stamina_cap; }
 
 std::int64_t Catalog::ExperienceCap() const { return ranks.back().ends_at - 1; }

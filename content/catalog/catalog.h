@@ -46,8 +46,6 @@ struct Catalog {
   const ConceptEntry& Concept(int id) const { return concepts.at(id - 1); }
 
   int RankAt(std::int64_t experience) const;
-  /// The total experience at which `rank` begins.
-  std::int64_t ExperienceFor(int rank) const;
   int StaminaCap(int rank) const;
   /// One short of the table's last threshold, so that the rank never leaves the table.
   std::int64_t ExperienceCap() const;

@@ -107,12 +107,4 @@ std::string Manifest::Hash(std::string_view name) const {
   return found == hashes.end() ? std::string() : found->second;
 }
 
-std::vector<std::string> Manifest::VariantBundles() const {
-  std::vector<std::string> names;
-  for (const auto& [name, hash] : hashes) {
-    if (name.contains('.')) names.push_back(name);
-  }
-  return names;
-}
-
 }  // namespace cd

@@ -49,8 +49,6 @@ struct Manifest {
   bool Has(std::string_view name) const { return hashes.contains(name); }
   /// Empty for an unknown bundle.
   std::string Hash(std::string_view name) const;
-  /// The bundles that carry a variant, which follows a "." in the name.
-  std::vector<std::string> VariantBundles() const;
 
   std::map<std::string, std::string, std::less<>> hashes;
 };

@@ -30,7 +30,6 @@ class Input {
   /// The same finger seen as the primary button: went down, is down, went up in this frame, and where it last was.
   bool pointer_pressed() const { return touch_ && touch_->phase == TouchPhase::Began; }
   bool pointer_held() const { return touch_ && !touch_->lifted(); }
-  bool pointer_released() const { return touch_ && touch_->lifted(); }
   Vec2 pointer_position() const { return last_position_; }
 
   /// Whether the key of that lower-case letter went down in this frame.

@@ -239,24 +239,12 @@ Tween TweenJump(Component& host, Node& node, Vec3 to, float height, int hops, fl
   return Hop(host, node, kWorld, to, height, hops, seconds);
 }
 
-Tween TweenLocalJump(Component& host, Node& node, Vec3 to, float height, int hops, float seconds) {
-  return Hop(host, node, kLocal, to, height, hops, seconds);
-}
-
 Tween TweenScale(Component& host, Node& node, Vec3 to, float seconds) { return Slide(host, node, kScale, to, seconds); }
 
 Tween TweenRotate(Component& host, Node& node, Vec3 to, float seconds) {
   return Begin(host, &node, seconds, [&node, end = EulerToQuat(to)] {
     return [&node, end, from = node.local_rotation()](float t) {
       node.SetLocalRotation(t == 1.0f ? end : glm::slerp(from, end, t));
-    };
-  });
-}
-
-Tween TweenRotateBy(Component& host, Node& node, Vec3 degrees, float seconds) {
-  return Begin(host, &node, seconds, [&node, degrees] {
-    return [&node, degrees, from = node.local_rotation()](float t) {
-      node.SetLocalRotation(from * EulerToQuat(degrees * t));
     };
   });
 }

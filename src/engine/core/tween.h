@@ -74,11 +74,8 @@ Tween TweenMove(Component& host, Node& node, Axis axis, float to, float seconds)
 Tween TweenLocalMove(Component& host, Node& node, Axis axis, float to, float seconds);
 /// Travels evenly to `to` in `hops` arcs of that height.
 Tween TweenJump(Component& host, Node& node, Vec3 to, float height, int hops, float seconds);
-Tween TweenLocalJump(Component& host, Node& node, Vec3 to, float height, int hops, float seconds);
 Tween TweenScale(Component& host, Node& node, Vec3 to, float seconds);
 /// Turns the short way round to these local Euler angles.
 Tween TweenRotate(Component& host, Node& node, Vec3 to, float seconds);
-/// Turns about the node's own axes by the full angles given, 360 and beyond included.
-Tween TweenRotateBy(Component& host, Node& node, Vec3 degrees, float seconds);
 
 }  // namespace cd
