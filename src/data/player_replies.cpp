@@ -45,22 +45,23 @@ void SettingGetUser(Data& data, const JsonTree& reply) {
 }
 
 void SettingGetConcept(Data& data, const JsonTree& reply) {
-  data.concepts.clear();
-  for (const JsonTree& entry : reply.Items()) {
-    data.concepts.push_back(std::make_shared<ConceptField>(ReadOwnedConcept(entry)));
-  }
+  std::vector<ConceptRef> cards;
+  for (const JsonTree& entry : reply.Items()) cards.push_back(std::make_shared<ConceptField>(ReadOwnedConcept(entry)));
+  data.concepts = std::move(cards);
 }
 
 void SettingGetCharacter(Data& data, const JsonTree& reply) {
-  data.characters.clear();
+  std::vector<CharacterRef> characters;
   for (const JsonTree& entry : reply.Items()) {
-    data.characters.push_back(std::make_shared<CharacterField>(ReadCharacter(entry, data)));
+    characters.push_back(std::make_shared<CharacterField>(ReadCharacter(entry, data)));
   }
+  data.characters = std::move(characters);
 }
 
 void SettingGetClearDungeon(Data& data, const JsonTree& reply) {
-  data.clear_dungeons.clear();
-  for (const JsonTree& id : reply["ClearDungeonList"].Items()) data.clear_dungeons.push_back(id.Int());
+  std::vector<int> cleared;
+  for (const JsonTree& id : reply["ClearDungeonList"].Items()) cleared.push_back(id.Int());
+  data.clear_dungeons = std::move(cleared);
 }
 
 void SettingGetParty(Data& data, const JsonTree& reply) {

@@ -1,5 +1,5 @@
 // Filling the model from the replies that describe the player. Each throws `ReplyError` at the first unusable
-// value, and what it had applied by then stays.
+// value, and the numbers applied by then stay. The cards, characters and clears are replaced whole or not at all.
 #pragma once
 
 #include "data/data.h"

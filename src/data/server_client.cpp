@@ -30,8 +30,12 @@ ServerClient::ServerClient(Data& data, Platform& platform) : data_(data), platfo
 Routine ServerClient::WWWConnect(HttpRequest www, ReplyCallback callback, bool loading) {
   ScopeExit overlay;
   if (loading) {
+    ++overlay_holds_;
     NowLoading(true);
-    overlay = OnRunnerEnd(this, [this] { NowLoading(false); });
+    overlay = OnRunnerEnd(this, [this] {
+      --overlay_holds_;
+      NowLoading(false);
+    });
   }
   if (!co_await PassGate()) {
     callback(std::nullopt, RequestStatus::Failure);

@@ -52,6 +52,9 @@ class ServerClient : public Component {
   /// Opens a dialog whose one button, "OK", leads to the title scene.
   virtual void ShowRefusal(const std::string& title, const std::string& message) = 0;
 
+  /// A request that asked for the overlay is under way.
+  bool overlay_held() const { return overlay_holds_ > 0; }
+
  private:
   using ApplyReply = void (*)(Data&, const JsonTree&);
 
@@ -61,6 +64,7 @@ class ServerClient : public Component {
 
   Data& data_;
   Platform& platform_;
+  int overlay_holds_ = 0;
 };
 
 }  // namespace cd

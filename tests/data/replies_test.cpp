@@ -33,15 +33,16 @@ TEST_F(RepliesTest, FillTheAccount) {
   EXPECT_EQ(data.stamina_time, MakeDateTime(2024, 3, 2, 12, 5));
 }
 
-TEST_F(RepliesTest, WhatCameBeforeAFaultStaysApplied) {
+TEST_F(RepliesTest, AFaultKeepsEarlierNumbersButNoPartOfAList) {
   Json user = Json::parse(kUserReply);
   user.erase("extension");
   EXPECT_THROW(SettingGetUser(data, Tree(user)), ReplyError);
   EXPECT_EQ(data.stamina_max, 32);
   EXPECT_EQ(data.stamina_time, kMinDateTime);
 
+  data.concepts.resize(3);
   EXPECT_THROW(SettingGetConcept(data, Tree({Json::parse(kCardReply), Json::object()})), ReplyError);
-  EXPECT_EQ(data.concepts.size(), 1U);
+  EXPECT_EQ(data.concepts.size(), 3U);
 }
 
 TEST_F(RepliesTest, CardsAndCharactersGetTheirDerivedValuesAndOutliveARefresh) {

@@ -36,7 +36,8 @@ void TouchAnything(Driver& game, Random& random) {
 
 /// Uses nothing but ways out and ways on, until the tabs answer again.
 void FindTheWayHome(Driver& game) {
-  const auto at_home = [&game] {
+  int still_frames = 0;
+  const auto at_home = [&] {
     for (const char* control : {"TapNext", "OK", "いいえ", "キャンセル", "はい", "すべてめくる", "戻る", "閉じる",
                                 "Shrink", "Close", "ストップ", "受け取る", "TapStart"}) {
       if (!game.CanTap(control)) continue;
@@ -44,7 +45,10 @@ void FindTheWayHome(Driver& game) {
       return false;
     }
     if (game.engine().scene().name != kMainScene) game.TapAt(kDesignSize / 2.0f);
-    return game.CanTap("Tab0") && !game.data().connecting && !game.services().dialogs.loading();
+    // Between two requests of a loader everything is still for a frame.
+    const bool still = game.CanTap("Tab0") && !game.data().connecting && !game.services().dialogs.loading();
+    still_frames = still ? still_frames + 1 : 0;
+    return still_frames > 3;
   };
   game.WaitUntil(at_home, "the home screen", 4 * Driver::kPatience);
 }
@@ -80,6 +84,7 @@ void ExpectSameHoldings(const Driver& game) {
 
 void Play(const std::vector<Fault>& faults, const std::function<void(Driver&)>& before_comparing) {
   const unsigned seed = GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 1;
+  SCOPED_TRACE(fmt::format("seed {}", seed));
   Driver game(seed);
   Random random(seed);
   game.CreatePlayer([](server::Player& player) {
@@ -109,6 +114,19 @@ void Play(const std::vector<Fault>& faults, const std::function<void(Driver&)>& 
 
 TEST(RandomTapsJourney, WhileRequestsAreLost) {
   Play({Fault::Dropped, Fault::Refused, Fault::TimedOut, Fault::Slow}, [](Driver&) {});
+}
+
+TEST(RandomTapsJourney, TheOverlayStaysForATabsSlowRequest) {
+  Driver game;
+  game.CreatePlayer();
+  game.EnterHome();
+  game.Tap("Close");
+  game.PointOf("Tab0");
+  game.link.FailNext("get_gift_list", Fault::Slow);
+  game.Tap("Tab0");
+  game.Wait(1.5f);
+  EXPECT_FALSE(game.CanTap("Refill"));
+  game.PointOf("Refill");
 }
 
 // The game cannot know what became of these requests until it next loads the player.

@@ -118,7 +118,8 @@ void DialogController::Answer(DialogResult result) {
 }
 
 void DialogController::NowLoading(bool on) {
-  if (!loading_on) view_->overlay.SetActive(on);
+  // Without the overlay a tab could be tapped, and the answer to a request that has been paid for thrown away.
+  if (!loading_on) view_->overlay.SetActive(on || overlay_held());
 }
 
 void DialogController::NowLoadingGageCount(int i, int max) { view_->gage_txt.SetText(fmt::format("{}/{}", i, max)); }

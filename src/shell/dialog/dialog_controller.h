@@ -48,7 +48,7 @@ class DialogController : public ServerClient {
   void ResultGet(DialogResult result);
   void CompleteWait();
 
-  /// A switch, not a counter. It does nothing while `loading_on` is set.
+  /// A switch, which does nothing while `loading_on` is set. Requests that show it keep it on until the last has ended.
   void NowLoading(bool on) override;
   bool loading() const { return view_->overlay.active(); }
   void NowLoadingGage(bool on) { view_->gauge_panel.SetActive(on); }
