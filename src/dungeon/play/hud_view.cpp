@@ -162,7 +162,8 @@ void AddHints(HudView& hud, GameController& game) {
                {Hint::Eye, &AddHand(root, assets, kEyeCentre - Vec2(0, 40), nudge, true)},
                {Hint::AutoMode, &AddHand(root, assets, {483, kButtonRow + 44}, nudge)}};
   game.battle_ui.swipe_hint = AddHand(root, assets, {60, kCardRow + 40}, {0, 110});
-  game.battle_ui.uses_hint = AddHand(root, assets, {26, kCardRow - 4}, nudge, true);
+  // From below: a hand from above would stand off the screen's left edge and over the log.
+  game.battle_ui.uses_hint = AddHand(root, assets, {36, kCardRow + 24}, nudge);
   game.battle_ui.drag_hint = AddHand(root, assets, {270, 500}, {90, 0});
 }
 
