@@ -117,13 +117,20 @@ void ActWildly(QuestDriver& quest, Random& random) {
   const auto near = [&](int reach) {
     return game.floor().pos() + Point{random.Int(-reach, reach + 1), random.Int(-reach, reach + 1)};
   };
+  // While the tutorial holds the squares, only touches can tell it what to do: now and then the one that it points at.
+  if (game.touch.locked()) {
+    quest.TapSquare(random.Int(0, 3) == 0 ? game.touch.tutorial_next : near(2));
+    if (quest.CanTap("攻撃")) quest.Tap("攻撃");
+    return;
+  }
   const int roll = random.Int(0, 100);
   if (roll < 25) return AutoMode(game);
   if (roll < 27) return SpeedUp(game);
   if (roll < 40) return quest.TapSquare(near(1));
   if (roll < 50) return quest.TapSquare(near(3));
   if (roll < 60) return UseItem(game, random.Int(0, kMaxBelongings));
-  if (roll < 70) return FacePlayer(game, static_cast<DirectionCode>(random.Int(0, 8)));
+  if (roll < 65) return FacePlayer(game, static_cast<DirectionCode>(random.Int(0, 8)));
+  if (roll < 70) return SwingInPlace(game);
   Concept(game, random.Int(0, kSlotCount));
 }
 

@@ -50,10 +50,12 @@ void CheckAtRest(const GameController& game) {
 
 class QuestRun {
  public:
-  QuestRun(int seed, Manner manner) : quest_(seed), random_(~seed), wild_(manner == Manner::Wild) {
+  QuestRun(int seed, Manner manner)
+      : quest_(seed), random_(~seed), wild_(manner == Manner::Wild), tutorial_(wild_ && IsTutorialSeed(seed)) {
     const int level = quest_.server().catalog().FindQuest(QuestOfSeed(seed))->level;
     quest_.ChangeAccount([](server::Player& player) { player.free_gem = 10'000; });
     quest_.SetParty(wild_ ? WildParty(random_, level) : EarnestParty(random_, level));
+    if (tutorial_) quest_.data().SaveTutorialStep(TutorialStep::TutorialQuest);
     quest_.Play(QuestOfSeed(seed));
     game_ = &quest_.game();
   }
@@ -64,6 +66,9 @@ class QuestRun {
       if (!my_turn()) {
         Watch();
       } else if (spent) {
+        // The tutorial cannot be given up; a restart begins it again.
+        Require(!tutorial_ || idle_acts_ <= kMostIdleActs, "the lesson has stalled");
+        if (tutorial_) return outcome_;
         Leave({"Menu", "リタイア", "はい", "ホームへ"});
       } else {
         Act();
@@ -86,8 +91,11 @@ class QuestRun {
     CheckAtRest(game());
     ++idle_acts_;
     quiet_frames_ = 0;
+    // What is said covers the screen, so a player reads it before anything else.
+    if (quest_.CanTap("TapNext")) return quest_.TapThrough();
     if (!wild_) return ActInEarnest(game());
-    if (random_.Int(0, 150) == 0) return Restart();
+    // A restart in the tutorial begins it again from the home screen, which these runs do not visit.
+    if (!tutorial_ && random_.Int(0, 150) == 0) return Restart();
     ActWildly(quest_, random_);
     if (idle_acts_ % 10 == 0) Dismiss();
   }
@@ -156,6 +164,7 @@ class QuestRun {
   QuestDriver quest_;
   Random random_;
   bool wild_;
+  bool tutorial_;
   GameController* game_ = nullptr;
   Outcome outcome_;
   std::pair<int, int> last_turn_;

@@ -16,6 +16,8 @@ struct Outcome {
 };
 
 constexpr int QuestOfSeed(int seed) { return seed % kQuestCount + 1; }
+/// Every other pass over the quests plays the first one as the tutorial, with its lessons and its locks.
+constexpr bool IsTutorialSeed(int seed) { return QuestOfSeed(seed) == 1 && seed / kQuestCount % 2 == 0; }
 
 /// Throws at the first fault.
 Outcome RunQuest(int seed, Manner manner);
