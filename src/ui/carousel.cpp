@@ -36,11 +36,18 @@ void SelectScrollList::ReadyContent(float width, Action call_scroll_start, CellC
   call_scroll_while_ = std::move(call_scroll_while);
   contents_ = LivingChildren(content());
   onoff_ = !contents_.empty();
+  ShowArrows();
 }
 
 void SelectScrollList::OffScroll() {
   onoff_ = false;
   SetAnchoredPosition(0);
+  ShowArrows();
+}
+
+void SelectScrollList::SetArrows(Node& previous, Node& next) {
+  arrows_ = {previous, next};
+  ShowArrows();
 }
 
 void SelectScrollList::SetAnchoredPosition(int cell) {
@@ -102,6 +109,12 @@ void SelectScrollList::SnapTo(int place) {
       TweenFloat(*this, Num(), -rect_size_ * static_cast<float>(place), kSnapSeconds, [this](float x) { SetNum(x); });
 }
 
+void SelectScrollList::ShowArrows() const {
+  for (const Handle<Node>& arrow : arrows_) {
+    if (arrow) arrow->SetActive(onoff_);
+  }
+}
+
 void SelectScrollList::Wrap() const {
   const auto count = static_cast<float>(contents_.size());
   // Less than half the loop would send one or two cells to and fro in every frame.
@@ -118,13 +131,13 @@ SelectScrollList& AddCarousel(Parent parent, Area area) {
   Node& frame = AddGroup(parent, "Carousel", area);
   auto& list = AddGroup(frame, "Cells").Add<SelectScrollList>();
   const Vec2 size = WidgetOf(frame).size();
-  const auto add_arrow = [&](float x, Icon icon, const char* name, int cells) {
-    AddIconButton(
-        frame, {x, size.y / 2 - 24, 48, 48}, icon, name, [&list, cells] { list.Turn(cells); }, ButtonStyle::Quiet,
-        UiSound::Select);
+  const auto add_arrow = [&](float x, Icon icon, const char* name, int cells) -> Node& {
+    return AddIconButton(
+               frame, {x, size.y / 2 - 24, 48, 48}, icon, name, [&list, cells] { list.Turn(cells); },
+               ButtonStyle::Quiet, UiSound::Select)
+        .node();
   };
-  add_arrow(6, Icon::Back, "Previous", -1);
-  add_arrow(size.x - 54, Icon::Forward, "Next", 1);
+  list.SetArrows(add_arrow(6, Icon::Back, "Previous", -1), add_arrow(size.x - 54, Icon::Forward, "Next", 1));
   return list;
 }
 

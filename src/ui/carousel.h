@@ -1,6 +1,7 @@
 // A row of cells that loops endlessly and snaps to the nearest one.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "ui/theme.h"
@@ -25,6 +26,8 @@ class SelectScrollList : public ScrollView {
   void ReadyContent(float width, Action call_scroll_start, CellCallback call_scroll_end,
                     CellCallback call_scroll_while);
   void OffScroll();
+  /// Buttons that are shown only while it runs.
+  void SetArrows(Node& previous, Node& next);
   void SetAnchoredPosition(int cell);
   /// Snaps to the cell that many places to the right.
   void Turn(int cells);
@@ -43,8 +46,10 @@ class SelectScrollList : public ScrollView {
   int Place() const;
   void SnapTo(int place);
   void Wrap() const;
+  void ShowArrows() const;
 
   std::vector<Handle<Node>> contents_;
+  std::array<Handle<Node>, 2> arrows_;
   float rect_size_ = 0;
   bool onoff_ = false;
   bool scrolling_ = false;
@@ -55,7 +60,7 @@ class SelectScrollList : public ScrollView {
   CellCallback call_scroll_while_;
 };
 
-/// A carousel with an arrow button at each side, named "Previous" and "Next".
+/// A carousel with an arrow button at each side, named "Previous" and "Next", shown while it runs.
 SelectScrollList& AddCarousel(Parent parent, Area area);
 
 }  // namespace cd

@@ -218,6 +218,7 @@ TEST(CollectionJourney, GachaTabRecoversFromAFailedOrAbandonedLoad) {
     game.link.FailNext(operation, Fault::Refused);
     game.Tap("Tab4");
     game.Tap("OK");
+    game.Shot(fmt::format("refused-{}", operation));
     EXPECT_FALSE(game.Sees("Draw")) << operation;
 
     game.link.FailNext(operation, Fault::Slow);

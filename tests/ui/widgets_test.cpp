@@ -105,7 +105,7 @@ TEST_F(WidgetsTest, TheCarouselNamesTheNearestCellAndSnapsOncePerDrag) {
   EXPECT_NEAR(Middle(list.content().child(4)).x, kCentre.x, 0.01f);
 }
 
-TEST_F(WidgetsTest, ACarouselOfFewCellsStandsStill) {
+TEST_F(WidgetsTest, ACarouselOfFewCellsStandsStillAndOneOfNoneOffersNoArrows) {
   for (const int count : {0, 1, 2}) {
     SelectScrollList& list = AddCells(count);
     list.content_widget().SetAnchoredPosition({-100, 0});
@@ -116,6 +116,9 @@ TEST_F(WidgetsTest, ACarouselOfFewCellsStandsStill) {
       EXPECT_EQ(cell.local_position(), before) << count;
     }
     EXPECT_EQ(list.pos_num(), 0);
+    EXPECT_EQ(list.node().parent()->Find("Next")->active(), count > 0) << count;
+    list.OffScroll();
+    EXPECT_FALSE(list.node().parent()->Find("Previous")->active()) << count;
   }
 }
 

@@ -55,7 +55,8 @@ const ConceptCell& ConceptList::AddCell(ConceptRef card) {
   Button& button = AddCardButton(content(), kCellArea, fmt::format("Concept{}", card->id), {}, UiSound::Select);
   const home::ConceptIcon icon = home::AddConceptIcon(button, {9, 8, 100, 100}, services_.assets);
   icon.Show(services_.assets, card.get());
-  Text& title = AddLabel(button, {4, 109, -4, 26}, data_.concept_title(card->concept_id), {.size = theme::kSmall});
+  // The full width keeps names of seven letters at their size.
+  Text& title = AddLabel(button, {0, 109, 0, 26}, data_.concept_title(card->concept_id), {.size = theme::kSmall});
   title.format.wrap = false;
   AddLabel(button, {36, 8, 46, 22}, fmt::format("{}{}", Glyph(Icon::Star), card->rare),
            {.size = 17, .font = Font::Bold, .color = theme::kPaleGold, .outlined = true});

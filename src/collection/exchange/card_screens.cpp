@@ -57,8 +57,8 @@ PickScreen::PickScreen(SharedPanels& shared, Node& menu, Setup setup)
       footer_(AddPanel(root_, {0, home::kTabArea.h - kFooterHeight, 0, 0}, PanelStyle::Bar, "Footer")),
       count_(AddField(footer_, {16, 12, 290, 38}, "選択数")),
       souls_(AddField(footer_, {16, 56, 290, 38}, setup_.souls_caption)),
-      confirm_(
-          AddButton(footer_, {324, 22, 200, 64}, setup_.confirm_text, [this] { Confirm(); }, {.name = "Confirm"})) {
+      confirm_(AddButton(footer_, {324, 22, 200, 64}, setup_.confirm_text, [this] { Confirm(); },
+                         {.style = setup_.confirm_style, .name = "Confirm"})) {
   list_.on_tap = [this](const ConceptRef& card) { Select(card); };
 }
 
@@ -150,6 +150,7 @@ SaleScreen::SaleScreen(SharedPanels& shared, Node& menu)
                   .title = "概念売却",
                   .souls_caption = "獲得ソウル",
                   .confirm_text = "売却",
+                  .confirm_style = ButtonStyle::Danger,
                   .limit = kMaxSale,
                   .hint = TutorialHint::Sale,
                   .hint_lines = {"「概念売却」では概念を売却してソウルに変換できます。",

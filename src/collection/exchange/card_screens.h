@@ -49,6 +49,7 @@ class PickScreen : public CardScreen {
     std::string title;
     std::string souls_caption;
     std::string confirm_text;
+    ButtonStyle confirm_style = ButtonStyle::Primary;
     int limit;
     TutorialHint hint;
     std::vector<std::string> hint_lines;

@@ -1,5 +1,7 @@
 #include "collection/gacha/card_table.h"
 
+#include <algorithm>
+
 #include "collection/gacha/witch_room.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text_mesh.h"
@@ -36,6 +38,9 @@ constexpr std::array<Vec2, kReadingOrder.size()> kCenters{{{140, 262},
 constexpr Vec3 kPicturePlace{0, 0, -0.03f};
 constexpr Vec3 kUsesPlace{0.245f, -0.394f, -0.04f};
 constexpr Vec3 kNewPlace{0.2f, 0.47f, -0.05f};
+// As on the flat card, which is 300 wide: a socket of 60 and letters of 36.
+constexpr float kSocketSize = kCardSize.x * 60 / 300;
+constexpr float kUsesHeight = kCardSize.x * 36 / 300;
 
 MeshRenderer& AddQuad(Node& card, std::string name, Vec3 place, Vec2 size, TexturePtr texture) {
   Node& quad = card.AddChild(std::move(name));
@@ -125,11 +130,12 @@ void CardTable::AddHalo(const Card& card) {
 void CardTable::Label(std::size_t position, bool is_new) {
   const Card& card = cards_.at(position);
   if (card.record->mp == 0) {
-    AddQuad(card.object, "Passive", kUsesPlace, Vec2(0.12f), assets_.Ui("passive")).order = 1;
+    AddQuad(card.object, "Passive", kUsesPlace, Vec2(kSocketSize), assets_.Ui("passive")).order = 1;
   } else {
     Node& uses = card.object.AddChild("Uses");
     uses.SetLocalPosition(kUsesPlace);
-    uses.Add<TextMesh>(0.11f, theme::kText).SetText(std::to_string(card.record->mp));
+    const float height = std::max(kUsesHeight, theme::kSmall / kPixelsPerUnit / scale_);
+    uses.Add<TextMesh>(height, theme::kText).SetText(std::to_string(card.record->mp));
     if (auto* letters = uses.GetInChildren<MeshRenderer>()) letters->order = 1;
   }
   if (!is_new) return;

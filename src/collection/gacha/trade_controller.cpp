@@ -16,7 +16,8 @@ class TradeController : public Component {
     room_ = &node().AddChild("Room").Add<WitchRoom>(services_.assets, "Trade", "タップして概念を生成する");
     result_ = &AddGroup(AddCanvas(node(), "Result"), "Result");
     result_->SetActive(false);
-    AddHeading(*result_, {0, 24, 0, 56}, "生成結果", 38);
+    AddHeading(*result_, {0, 18, 0, 56}, "生成結果", 38);
+    AddDivider(*result_, 82, 90);
     AddButton(*result_, {130, 866, 280, 64}, "戻る", [this] { FinishGacha(); }, {.icon = Icon::Home});
   }
 

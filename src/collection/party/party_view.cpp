@@ -71,7 +71,7 @@ PartyView BuildPartyView(home::HomeController& home) {
 Node& AddRemoveEntry(Node& content, Action on_tap) {
   Button& entry = AddCardButton(content, ConceptList::kCellArea, "Remove", std::move(on_tap), UiSound::Select);
   AddIcon(AddPanel(entry, {9, 8, 100, 100}, PanelStyle::Inset), {22, 22, 56, 56}, Icon::Close, theme::kMutedText);
-  AddLabel(entry, {4, 109, -4, 26}, "はずす", {.size = theme::kSmall});
+  AddLabel(entry, {0, 109, 0, 26}, "はずす", {.size = theme::kSmall});
   return AddHighlight(entry, {}, theme::kCyan).node();
 }
 
