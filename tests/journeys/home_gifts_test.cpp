@@ -109,7 +109,8 @@ TEST_F(HomeJourney, ResidentTellsAStoryAndLeavesAPresent) {
   save().Save(save_chara_story_id, 12);
   save().Save(save_chara_story_already, 0);
   game.Tap("ホーム");
-  game.WaitFor("クエストから戻ってくると");
+  game.WaitFor("遊びに来ることがあります。");
+  Photograph("TapNext", "hint");
   game.WaitUntil([&] { return game.Sees("あったかそうだにゃ。") && game.CanTap("TapNext"); }, "the story");
   while (game.Sees("SystemDialog")) game.Tap("TapNext");
   Photograph("TapNext", "story");

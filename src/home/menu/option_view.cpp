@@ -1,5 +1,7 @@
 #include "home/menu/option_view.h"
 
+#include <cmath>
+
 namespace cd::home {
 namespace {
 
@@ -49,11 +51,24 @@ std::vector<VolumeControl> AddVolumes(Node& sound, const std::function<void(int,
 Text& AddHelp(Node& help) {
   Node& topics = AddScrollList(help, {16, 68, -16, -84}).content();
   for (const auto& [title, text] : kHelpTopics) {
+    constexpr float kTextTop = 44;
+    constexpr float kFoot = 14;
     Node& card = AddPanel(topics, {0, 0, 500, 136}, PanelStyle::Card);
     AddSection(card, {16, 10, -16, 28}, title);
-    AddLabel(card, {16, 44, -16, -8}, text, {.size = 18, .align = Align::TopLeft});
+    const Text& body = AddLabel(card, {16, kTextTop, -16, -kFoot}, text, {.size = 18, .align = Align::TopLeft});
+    // Each card is as tall as its text, so that the gaps between them are even.
+    WidgetOf(card).SetSize({500, kTextTop + std::ceil(body.PreferredSize().y) + kFoot});
   }
   return AddLabel(AddPanel(help, {20, 700, -20, 54}, PanelStyle::Glass), {12, 0, -12, 0}, {}, {.font = Font::Bold});
+}
+
+// Like the empty present box: a picture over the note.
+Node& AddGalleryNote(HomeController& home, Node& gallery) {
+  Node& note = AddGroup(gallery, "Empty", {0, 250, 0, 220});
+  AddPicture(note, {0, 0, 0, 128}, home.services.assets.Ui("icon_gallery"));
+  AddLabel(note, {16, 140, -16, 80}, "クエストをクリアすると、\n見たストーリーがここに並びます。",
+           {.color = kMutedText, .outlined = true});
+  return note;
 }
 
 }  // namespace
@@ -74,10 +89,7 @@ OptionView BuildOptionView(HomeController& home, const std::vector<MenuEntry>& e
       .help = help,
       .user_id = AddHelp(help),
       .gallery = AddListPanel(gallery, back_from(gallery)),
-      .gallery_note =
-          AddLabel(gallery, {16, 340, -16, 80}, "クエストをクリアすると、\n見たストーリーがここに並びます。",
-                   {.color = kMutedText, .outlined = true})
-              .node(),
+      .gallery_note = AddGalleryNote(home, gallery),
   };
 }
 

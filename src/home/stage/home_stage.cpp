@@ -71,9 +71,11 @@ void HomeStage::ShowVisitHint() {
   if (!IsHintDue(step, TutorialHint::ResidentVisit)) return;
   tutorial_chara_story = true;
   data_.SaveTutorialStep(WithHintShown(step, TutorialHint::ResidentVisit));
+  // Above the visitor's own talk, which starts beneath it.
   home_.services.dialogs.ShowSystemDialog({"クエストから戻ってくると\nヴォルモハウスの住人が遊びに来ることがあります。",
                                            "物語に関わる話やプレゼントをもらえることもあるのでチェックしましょう。",
-                                           "遊びに来た住人はクエストで使用することができます。"});
+                                           "遊びに来た住人はクエストで使用することができます。"},
+                                          {}, /*raised=*/true);
 }
 
 Routine HomeStage::PlaceLeaderAlone() {

@@ -8,7 +8,7 @@ namespace cd {
 
 void SocialLogin::OnCreated() {
   const Modal modal = AddModal(AddCanvas(node(), "Login", theme::kDialogDepth), "SocialLogin", {468, 400}, "ログイン");
-  AddIcon(modal.panel, {198, 88, 72, 72}, Icon::Account, theme::kBlue);
+  AddIcon(modal.panel, {198, 88, 72, 72}, Icon::Account);
   AddLabel(modal.panel, {26, 168, -26, 126},
            "このパソコンのユーザーとして\nログインします。\n（公開プロフィールのIDだけを使います）");
   AddButton(modal.panel, {32, 314, 192, 56}, "キャンセル", [this] { Finish(false); },
