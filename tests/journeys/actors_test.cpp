@@ -81,7 +81,7 @@ TEST(ActorsJourney, EveryMonster) {
     quest.Step(2);
     Pass(quest, 8);
     quest.Step(5);
-    for (const Enemy* seen : quest.floor().enemies) EXPECT_TRUE(!seen->visible || seen->pi->height() > 0.0f);
+    for (const Enemy* seen : quest.floor().enemies) EXPECT_TRUE(!seen->visible || seen->pi->top().y > 0.0f);
     ExpectNothingLeftBehind(quest);
   }
 }

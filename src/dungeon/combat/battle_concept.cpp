@@ -1,5 +1,7 @@
 #include "dungeon/combat/battle_concept.h"
 
+#include "engine/ui/widget.h"
+
 namespace cd::dungeon {
 namespace {
 
@@ -15,6 +17,7 @@ void Raise(const std::function<void()>& event) {
 void BattleConcept::OnPointerEnter(const PointerEvent& event) {
   if (startpos_) return;
   startpos_ = event.position;
+  ShowState();
   Raise(call_enter);
 }
 
@@ -36,12 +39,19 @@ void BattleConcept::Update() {
 void BattleConcept::CancelSelect() {
   startpos_.reset();
   if (uping_) SetLifted(false);
+  ShowState();
 }
 
 void BattleConcept::SetLifted(bool lifted) {
   uping_ = lifted;
   node().SetLocalPosition(node().local_position() + Vec3(0, lifted ? move_up : -move_up, 0));
   if (effect) effect->SetActive(lifted);
+  ShowState();
+}
+
+void BattleConcept::ShowState() {
+  // Shaded like a button while it is held down; a lifted card has its glow instead.
+  WidgetOf(node()).look = startpos_ && !uping_ ? Widget::Look::Pressed : Widget::Look::Normal;
 }
 
 }  // namespace cd::dungeon

@@ -30,6 +30,7 @@ class BattleConcept : public Component, public PointerHandler {
   void OnPointerDown(const PointerEvent& event) override { OnPointerEnter(event); }
   void OnPointerEnter(const PointerEvent& event) override;
   void SetLifted(bool lifted);
+  void ShowState();
 
   std::optional<Vec2> startpos_;  ///< Where the present press began.
   bool uping_ = false;

@@ -202,7 +202,6 @@ void BattleDisplay::ShowAutoMode(bool on) {
 
 void BattleDisplay::ShowHud(bool shown) {
   hud_.root->SetActive(shown);
-  hud_.hp_bars->SetActive(shown);
   game_.scene.editor->ShowMap(shown);
 }
 

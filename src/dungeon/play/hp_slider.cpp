@@ -8,8 +8,10 @@ namespace cd::dungeon {
 namespace {
 
 constexpr float kTrailHold = 0.2f;
-/// Seen from above, a head ends behind its highest point.
-constexpr Vec3 kClearance{0.0f, 0.3f, 1.3f};
+constexpr float kClearance = 0.3f;
+/// Seen from above, a head ends behind its highest point. The top of a tall figure that leans back to show its face
+/// stands further back still.
+constexpr float kBehind = 1.3f;
 
 }  // namespace
 
@@ -76,8 +78,9 @@ void HPSlider::ShowHp() {
 
 void HPSlider::Chase() {
   if (!owner_) return;
-  const Vec3 top = owner_->direct().position() + Vec3(0.0f, owner_->height(), 0.0f);
-  node().SetPosition(ScreenToUi(camera_.WorldToScreenPoint(top + kClearance)));
+  const Vec3 top = owner_->top();
+  const Vec3 over = owner_->direct().position() + Vec3(top.x, top.y + kClearance, std::max(top.z, kBehind));
+  node().SetPosition(ScreenToUi(camera_.WorldToScreenPoint(over)));
 }
 
 HPSlider& CreateHpBar(GameController& game, PlayerImage& owner) {

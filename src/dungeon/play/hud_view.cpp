@@ -171,8 +171,8 @@ void AddHints(HudView& hud, GameController& game) {
 
 HudView BuildHud(Node& screen, GameController& game) {
   HudView hud{.root = &AddGroup(screen, "Hud")};
-  // Under the map and every control, which a bar over a far monster would otherwise cover.
-  hud.hp_bars = &AddCanvas(*screen.parent(), "HpBars", theme::kScreenDepth - 2);
+  // Under the minimap, which a bar would cross as its monster walks by.
+  hud.hp_bars = &AddCanvas(*hud.root, "HpBars", theme::kScreenDepth - 2);
   game.battle_ui.warp_overlay = AddDim(*hud.root, "Warp", 0.45f);
   game.battle_ui.warp_overlay->SetActive(false);
   AddStatusBar(hud, game);

@@ -21,12 +21,13 @@ float PitchOf(DirectionCode direction) {
 }
 
 /// The highest point of what is drawn of it, in the world.
-float TopOf(const Node& model) {
-  float top = model.position().y;
+Vec3 TopOf(const Node& model) {
+  Vec3 top = model.position();
   model.ForEach<MeshRenderer>([&top](const MeshRenderer& part) {
     if (!part.mesh || !part.node().active()) return;
     const Vec3 crown = part.mesh->center() + Vec3(0, part.mesh->half_size().y, 0);
-    top = std::max(top, (part.node().world_matrix() * glm::vec4(crown, 1.0f)).y);
+    const Vec3 point = part.node().world_matrix() * glm::vec4(crown, 1.0f);
+    if (point.y > top.y) top = point;
   });
   return top;
 }
@@ -79,9 +80,12 @@ void PlayerImage::Update() {
   } else {
     model_->SetLocalPosition({0, kObjectHeight - kGroundHeight, 0});
   }
-  height_ = TopOf(*model_) - direct_->position().y;
+  // In the pivot's frame, so that it turns and leans with the model.
+  top_ = glm::inverse(direct_->rotation()) * (TopOf(*model_) - direct_->position());
   if (asset_name_.contains("td") && !asset_name_.contains("knight")) ChangeFace(BlendShapeAnim::kFrontFace);
 }
+
+Vec3 PlayerImage::top() const { return direct_->rotation() * top_; }
 
 void PlayerImage::SetDirection(DirectionCode direction) {
   direct_->SetLocalEuler(get_direction_eular(direction, 0) + Vec3(PitchOf(direction), 0, 0));

@@ -33,8 +33,8 @@ class PlayerImage : public Component {
 
   /// The pivot at the feet, which turns. Hops in place may move it.
   Node& direct() const { return *direct_; }
-  /// From the feet to the top of the model at rest; 0 until there is one.
-  float height() const { return height_; }
+  /// From the pivot to the highest point of the model at rest, as it faces and leans now; 0 until there is one.
+  Vec3 top() const;
 
   void OnCreated() override;
   void Update() override;
@@ -48,7 +48,7 @@ class PlayerImage : public Component {
   std::string bundle_name_;
   std::string asset_name_;
   bool figure_ = true;
-  float height_ = 0.0f;
+  Vec3 top_{};
   std::string now_anim_;
 };
 
