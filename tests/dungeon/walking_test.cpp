@@ -1,3 +1,4 @@
+#include "dungeon/play/player_image.h"
 #include "dungeon/play/player_motion.h"
 #include "dungeon/play/vitals.h"
 #include "engine/render/camera.h"
@@ -112,6 +113,27 @@ TEST_F(Walking, ABlowAwaySquareEndsTheTurnWithOrWithoutALanding) {
   Go({2, 1});
   EXPECT_EQ(floor().pos(), (Point{2, 1}));
   EXPECT_EQ(floor().turn_count, 2);
+}
+
+TEST_F(Walking, ATouchOnAMonsterMeansItsSquareNotTheGroundBehindIt) {
+  constexpr int kWitheredCorpse = 4;
+  quest.Play({{.rows = {"###", "#.#", "#.#", "#d#", "#@#", "###"}, .monsters = {{'d', kWitheredCorpse}}}});
+  const Enemy& corpse = *floor().enemies.front();
+  const auto head = [this](const PlayerImage& image) {
+    const Vec3 top = image.direct().position() + image.top() * 0.9f;
+    const Vec2 point(game().scene.main_camera->WorldToScreenPoint(top));
+    // The ground under that point lies behind the body, or the touch would prove nothing.
+    const Ray ray = game().scene.main_camera->ScreenPointToRay(point);
+    const Vec3 ground = ray.origin + ray.direction * ((kGroundHeight - ray.origin.y) / ray.direction.y);
+    EXPECT_NE(CellAt(ground), CellAt(image.direct().position()));
+    return point;
+  };
+  ASSERT_GT(corpse.pi->top().y, kSquareSize);
+
+  quest.TapAt(head(*corpse.pi));
+  quest.WaitForTurn();
+  EXPECT_LT(corpse.hp, corpse.max_hp);
+  EXPECT_EQ(floor().pos(), (Point{1, 4}));
 }
 
 TEST_F(Walking, ThePlayerAndAnAllySwapPlaces) {
