@@ -1,6 +1,5 @@
 #include "dungeon/play/tap_input.h"
 
-#include <limits>
 #include <optional>
 
 #include "data/data.h"
@@ -11,31 +10,20 @@
 #include "dungeon/play/player_image.h"
 #include "dungeon/play/player_step.h"
 #include "engine/render/camera.h"
+#include "engine/render/collider.h"
 
 namespace cd::dungeon {
 namespace {
 
-/// How far along the ray it enters the upright box that a body of that height fills over its square.
-std::optional<float> HitBody(const Ray& ray, Vec3 feet, float height) {
+/// How far along the ray it meets the monster's body: an upright box as tall as its model, over seven tenths of its
+/// square.
+std::optional<float> HitBody(const Ray& ray, const Enemy& enemy) {
   constexpr float kHalfWidth = kSquareSize * 0.35f;
-  const Vec3 low(feet.x - kHalfWidth, kGroundHeight, feet.z - kHalfWidth);
-  const Vec3 high(feet.x + kHalfWidth, feet.y + height, feet.z + kHalfWidth);
-  float enter = 0.0f;
-  float leave = std::numeric_limits<float>::infinity();
-  for (int axis = 0; axis < 3; ++axis) {
-    const float origin = ray.origin[axis];
-    const float step = ray.direction[axis];
-    if (step == 0.0f) {
-      if (origin < low[axis] || origin > high[axis]) return {};
-      continue;
-    }
-    const float a = (low[axis] - origin) / step;
-    const float b = (high[axis] - origin) / step;
-    enter = std::max(enter, std::min(a, b));
-    leave = std::min(leave, std::max(a, b));
-  }
-  if (enter > leave) return {};
-  return enter;
+  const float height = enemy.pi ? enemy.pi->top().y : 0.0f;
+  if (height <= 0.0f) return std::nullopt;
+  const Vec3 feet = enemy.pi->direct().position();
+  return IntersectBox(ray.origin, ray.direction, {feet.x - kHalfWidth, kGroundHeight, feet.z - kHalfWidth},
+                      {feet.x + kHalfWidth, feet.y + height, feet.z + kHalfWidth});
 }
 
 /// The square under a screen point, or null. A finger on a monster means the square that it stands on, not the ground
@@ -46,13 +34,10 @@ Masu* GetTapObj(const GameController& game, Vec2 point) {
   FloorController& floor = game.floor();
   float nearest = (kGroundHeight - ray.origin.y) / ray.direction.y;
   Masu* masu = floor.At(CellAt(ray.origin + ray.direction * nearest));
-  const auto try_body = [&](const PlayerImage* image, Masu* stand) {
-    if (!image || image->top().y <= 0.0f) return;
-    const std::optional<float> distance = HitBody(ray, image->direct().position(), image->top().y);
-    if (distance && *distance < nearest) std::tie(nearest, masu) = std::pair(*distance, stand);
-  };
   for (const Enemy* enemy : floor.enemies) {
-    if (!enemy->dead && enemy->visible) try_body(enemy->pi.get(), enemy->now_masu);
+    if (enemy->dead || !enemy->visible) continue;
+    const std::optional<float> distance = HitBody(ray, *enemy);
+    if (distance && *distance < nearest) std::tie(nearest, masu) = std::pair(*distance, enemy->now_masu);
   }
   return masu;
 }

@@ -7,28 +7,29 @@
 
 namespace cd {
 
-std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
-  const Mat4& world = node().world_matrix();
-  if (glm::determinant(glm::mat3(world)) == 0.0f) return std::nullopt;
-  const Mat4 to_local = glm::affineInverse(world);
-  const Vec3 origin = Vec3(to_local * Vec4(ray.origin, 1.0f)) - center;
-  const Vec3 direction(to_local * Vec4(ray.direction, 0.0f));
-
+std::optional<float> IntersectBox(Vec3 origin, Vec3 direction, Vec3 low, Vec3 high) {
   float enter = std::numeric_limits<float>::lowest();
   float leave = std::numeric_limits<float>::max();
   for (int axis = 0; axis < 3; ++axis) {
-    const float half = size[axis] / 2.0f;
     if (direction[axis] == 0.0f) {
-      if (std::abs(origin[axis]) > half) return std::nullopt;
+      if (origin[axis] < low[axis] || origin[axis] > high[axis]) return std::nullopt;
       continue;
     }
-    const float one_side = (-half - origin[axis]) / direction[axis];
-    const float other_side = (half - origin[axis]) / direction[axis];
+    const float one_side = (low[axis] - origin[axis]) / direction[axis];
+    const float other_side = (high[axis] - origin[axis]) / direction[axis];
     enter = std::max(enter, std::min(one_side, other_side));
     leave = std::min(leave, std::max(one_side, other_side));
   }
   if (enter < 0.0f || enter > leave) return std::nullopt;
   return enter;
+}
+
+std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
+  const Mat4& world = node().world_matrix();
+  if (glm::determinant(glm::mat3(world)) == 0.0f) return std::nullopt;
+  const Mat4 to_local = glm::affineInverse(world);
+  const Vec3 origin = Vec3(to_local * Vec4(ray.origin, 1.0f)) - center;
+  return IntersectBox(origin, Vec3(to_local * Vec4(ray.direction, 0.0f)), -size / 2.0f, size / 2.0f);
 }
 
 bool BoxCollider::Contains(Vec3 point) const {

@@ -13,6 +13,10 @@ struct Ray {
   Vec3 direction;
 };
 
+/// How far along the ray, in lengths of `direction`, it enters the box from `low` to `high`; none when it misses or
+/// starts inside.
+std::optional<float> IntersectBox(Vec3 origin, Vec3 direction, Vec3 low, Vec3 high);
+
 /// In its node's space. It is hit only while it is live.
 class BoxCollider : public Listed<BoxCollider> {
  public:
