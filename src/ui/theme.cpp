@@ -192,11 +192,11 @@ Text& AddField(Parent parent, Area area, std::string caption, std::string value)
   return text;
 }
 
-Text& AddBadge(Parent parent, Area area, std::string text, Color color) {
+Text& AddBadge(Parent parent, Area area, std::string text, Color color, float size) {
   Node& pill =
       AddBox(parent, "Badge", area, {.top = {}, .bottom = {0.7f, 0.7f, 0.7f}, .radius = kPill, .gloss = 0.15f});
   pill.Get<Box>()->color = color;
-  Text& label = AddTextTo(pill, std::move(text), {.size = kSmall, .font = Font::Bold});
+  Text& label = AddTextTo(pill, std::move(text), {.size = size, .font = Font::Bold});
   label.format.wrap = false;
   label.margin = 4;
   label.outline = 1;

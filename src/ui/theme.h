@@ -114,7 +114,7 @@ Text& AddSection(Parent parent, Area area, std::string text);
 /// A well with a caption (or `Glyph(icon)`) at its left; returns the value at its right, whose node is the whole well.
 Text& AddField(Parent parent, Area area, std::string caption, std::string value = {});
 /// A coloured pill: "NEW", a count, a level; about 24 high. Its `Box` is on the same node.
-Text& AddBadge(Parent parent, Area area, std::string text, Color color = theme::kRed);
+Text& AddBadge(Parent parent, Area area, std::string text, Color color = theme::kRed, float size = theme::kSmall);
 /// As large as the area. Change it with `SetText(Glyph(icon))`.
 Text& AddIcon(Parent parent, Area area, Icon icon, Color color = theme::kGold);
 

@@ -29,12 +29,6 @@ Node& Hidden(Node& node) {
   return node;
 }
 
-/// A badge that celebrates, rather than labels, and is read from afar.
-Node& Loud(Text& badge) {
-  badge.format.size = theme::kBody;
-  return badge.node();
-}
-
 Text& AddTally(Node& panel, float y, std::string caption, TexturePtr icon) {
   Node& row = AddPanel(panel, {24, y, -24, 64}, PanelStyle::Inset);
   AddPicture(row, {10, 8, 48, 48}, std::move(icon));
@@ -201,7 +195,8 @@ ResultView AddResult(Node& screen, GameController& game) {
           .to_next = AddLabel(rank, {352, 14, -16, 36}, {},
                               {.size = theme::kLarge, .font = Font::Bold, .align = Align::Right}),
           .bar = AddGauge(rank, {16, 68, -16, 24}, theme::kCyan),
-          .rank_up = Hidden(Loud(AddBadge(rank, {150, 60, 160, 40}, "RANK UP!", theme::kAmber))),
+          // It celebrates rather than labels, and is read from afar.
+          .rank_up = Hidden(AddBadge(rank, {150, 60, 160, 40}, "RANK UP!", theme::kAmber, theme::kBody).node()),
           .first_clear = Hidden(AddBadge(panel, {334, 358, 150, 32}, Glyph(Icon::Crown) + " 初回クリア").node()),
           .proceed = Hidden(AddButton(root, {150, 878, 240, 60}, "次へ", [&game] { QuestClearFinish(game); }).node()),
           .card_backs = std::move(backs)};
