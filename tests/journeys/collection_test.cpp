@@ -67,6 +67,11 @@ class Collector : public Driver {
     WaitFor(kError);
     Tap("OK");
   }
+  bool Sounding(Se se) const {
+    return std::ranges::any_of(services().sound.SEsources(), [se](const AudioSource* source) {
+      return source->playing() && source->clip()->name() == ClipName(se);
+    });
+  }
   int FirstListed() const {
     int id = 0;
     for (const Widget* widget : ShownWidgets(engine())) {
@@ -145,9 +150,13 @@ TEST(CollectionJourney, Details) {
   game.Look("passive");
   EXPECT_TRUE(game.Sees("使用回数：--"));
 
-  game.TapEach({"Close", "交換", "概念一覧", Card(kNewest)});
+  game.TapEach({"Close", "交換", "概念一覧"});
+  game.Settle();
+  game.Tap(Card(kNewest));
+  EXPECT_FALSE(game.Sounding(Se::Select)) << "a card of the collection opens quietly";
   game.Look("room");
   game.Drag({120, 300}, {420, 300});
+  EXPECT_TRUE(game.Sounding(Se::Select)) << "and turns with a sound";
   EXPECT_TRUE(game.Sees("タイプ；回復")) << "back from the first card is the last";
   game.Drag({420, 300}, {120, 300});
   EXPECT_TRUE(game.Sees("範囲：部屋内全て"));

@@ -52,7 +52,7 @@ Routine ConceptList::BuildLoad(std::function<void(const ConceptCell&)> dress, Ac
 }
 
 const ConceptCell& ConceptList::AddCell(ConceptRef card) {
-  Button& button = AddCardButton(content(), kCellArea, fmt::format("Concept{}", card->id), {}, UiSound::Select);
+  Button& button = AddCardButton(content(), kCellArea, fmt::format("Concept{}", card->id), {}, tap_sound);
   const home::ConceptIcon icon = home::AddConceptIcon(button, {9, 8, 100, 100}, services_.assets);
   icon.Show(services_.assets, card.get());
   // The full width keeps names of seven letters at their size.

@@ -51,6 +51,8 @@ class ConceptList : Screen {
   const std::vector<ConceptRef>& concepts_sorted() const { return concepts_sorted_; }
 
   CardHandler on_tap;
+  /// What a tap on a cell sounds; set before the first build.
+  UiSound tap_sound = UiSound::Select;
   /// Redraws the screen after a card was locked or unlocked in the detail view that a hold opens.
   Action on_lock;
   /// Replaces that detail view.

@@ -44,6 +44,8 @@ void CardScreen::Reload() {
 
 CollectionScreen::CollectionScreen(SharedPanels& shared, Node& menu)
     : CardScreen(shared, menu, "Collection", "概念一覧", 0) {
+  // Opening a card is quiet; turning through the cards in its view sounds.
+  list_.tap_sound = UiSound::None;
   list_.on_tap = list_.on_hold = [this](const ConceptRef& card) {
     shared_.details.ConceptDetail(card, list_.on_lock, list_.concepts_sorted());
   };
