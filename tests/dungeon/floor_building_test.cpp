@@ -108,6 +108,20 @@ TEST(FloorBuilding, ACrampedFloorGetsItsStairsAndWhatFits) {
   EXPECT_EQ(std::ranges::count_if(quest.floor().sp_objs, &SpecialObject::noentry), 9);
 }
 
+TEST(FloorBuilding, TheBorderIsDrawnOnlyInsideTheWindowAroundThePlayer) {
+  constexpr int kSide = 15;
+  std::vector<std::string> rows(kSide, std::string(kSide, '.'));
+  rows[5][5] = '@';
+  QuestDriver quest;
+  quest.Play({{.rows = rows}});
+  quest.Step();
+  int drawn = 0;
+  for (const Node& tile : quest.floor().holder->Find("Masu")->children())
+    drawn += tile.active() && !quest.floor().Contains(CellAt(tile.local_position()));
+  // The row above the floor and the column before it, each of them 13 squares long.
+  EXPECT_EQ(drawn, 25);
+}
+
 TEST(FloorBuilding, BadQuestDataLeadsHome) {
   QuestDriver quest;
   quest.Choose(2);

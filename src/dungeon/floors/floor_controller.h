@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "dungeon/floors/masu.h"
 
 namespace cd::dungeon {
+
+/// Squares this far from the player are drawn: a window of 13 × 13.
+constexpr int kDrawnRadius = 6;
 
 class FloorController {
  public:
@@ -35,6 +39,8 @@ class FloorController {
   /// The square in front of the player, or null.
   Masu* front() const { return now_masu->GetMasu(now_direction); }
   bool reached(const Masu& masu) const;
+  /// Whether the last drawing around `drawn_centre` took in that cell, which may lie in the border.
+  bool InDrawnWindow(Point cell) const { return drawn_centre && Distance(cell, *drawn_centre) <= kDrawnRadius; }
   void AddReachMasu(const Masu& masu);
   /// Puts the player there as at the start of the floor.
   void PlacePlayer(Masu& masu);
@@ -52,6 +58,8 @@ class FloorController {
   int map_type = 0;                            ///< The tile set.
   bool darkness = true;
   int sight = 1;
+  /// Where the squares were last drawn around. Only that moves the border's blocks, which have no squares.
+  std::optional<Point> drawn_centre;
 
   // In order of creation. Hits and removals change these lists, so walk a copy.
   std::vector<Enemy*> enemies;

@@ -35,11 +35,11 @@ void FloorView::LateUpdate() {
   auto view = tiles_.begin();
   for (int y = -kBorderBefore.y; y < floor_.height + kBorderAfter.y; ++y) {
     for (int x = -kBorderBefore.x; x < floor_.width + kBorderAfter.x; ++x, ++view) {
-      // A border block is drawn along with the square nearest to it, and lies as dark as the floor's edge.
+      // A border block is drawn when its own cell is in the window, and lies as dark as the floor's edge.
       const Masu& masu = *floor_.At({std::clamp(x, 0, floor_.width - 1), std::clamp(y, 0, floor_.height - 1)});
       const bool border = masu.pos != Point{x, y};
       const bool dark = masu.shadow || (border && floor_.darkness && !floor_.in_route);
-      if (masu.mesh) {
+      if (border ? floor_.InDrawnWindow({x, y}) : masu.mesh) {
         Show(*view, {x, y}, border ? MasuStatus::Wall : masu.masu_status, dark ? 0.0f : 1.0f);
       } else if (view->node && view->node->active()) {
         view->node->SetActive(false);

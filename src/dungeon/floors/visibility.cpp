@@ -6,8 +6,6 @@
 namespace cd::dungeon {
 namespace {
 
-constexpr int kDrawnRadius = 6;
-
 template <typename Kind>
 void MarkActors(const GameController& game, const std::vector<Kind*>& actors, const Masu* observer, StatusId reveals) {
   const Masu& from = observer ? *observer : *game.floor().now_masu;
@@ -31,7 +29,8 @@ void AllMeshOn(GameController& game) {
 void FloorMesh(GameController& game, const Masu* centre) {
   FloorController& floor = game.floor();
   const Point from = centre ? centre->pos : floor.pos();
-  for (Masu& masu : floor.masus) masu.MeshOnOff(Distance(masu.pos, from) <= kDrawnRadius);
+  floor.drawn_centre = from;
+  for (Masu& masu : floor.masus) masu.MeshOnOff(floor.InDrawnWindow(masu.pos));
 }
 
 void FloorShadow(GameController& game) {
