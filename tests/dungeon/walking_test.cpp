@@ -1,3 +1,4 @@
+#include "dungeon/play/hp_slider.h"
 #include "dungeon/play/player_image.h"
 #include "dungeon/play/player_motion.h"
 #include "dungeon/play/vitals.h"
@@ -168,6 +169,17 @@ TEST_F(Walking, TheStairsMayWaitForTheLastMonster) {
   EXPECT_TRUE(quest.Logged("全ての敵を倒さないと先に進めない！"));
   EXPECT_EQ(game().progress.now_floor, 0);
   EXPECT_EQ(floor().turn_count, 1);
+}
+
+TEST_F(Walking, AtTheClearTheMonstersStayButNotTheirHpBars) {
+  Play({"@>.a"});
+  ASSERT_TRUE(floor().enemies.front()->hps->node().active());
+  quest.TapSquare({2, 1});
+  quest.WaitUntil([this] { return game().progress.cleared; }, "the clear");
+  quest.Step();
+  const Enemy& monster = *floor().enemies.front();
+  EXPECT_TRUE(monster.body->active());
+  EXPECT_FALSE(monster.hps->node().active());
 }
 
 TEST_F(Walking, TheStairsEndOnlyTheBuffsThatLastForTheFloor) {

@@ -62,8 +62,8 @@ Routine ClearLoad(GameController& game) {
 
 Routine Celebrate(GameController& game) {
   SoundManager& sound = game.services.sound;
-  for (Enemy* enemy : game.floor().enemies) MeshOnOff(*enemy, false);
-  for (SpecialObject* object : game.floor().sp_objs) MeshOnOff(*object, false);
+  for (Enemy* enemy : game.floor().enemies) InFloor(*enemy, false);
+  for (SpecialObject* object : game.floor().sp_objs) InFloor(*object, false);
   game.floor().pi->SetClearDirection();
   game.floor().pi->PlayAnim("clear");
   CloseInOnPlayer(game);
