@@ -37,6 +37,14 @@ TEST_F(Combat, EachAttackHitsItsShapeForItsDamage) {
   }
 }
 
+TEST_F(Combat, RandomBlowsAroundThePlayerDrawTheirSquareByDirectionCode) {
+  // Every draw takes the last of the eight, down to the right, whichever way the player faces.
+  Begin({"...", ".@.", "..a"});
+  quest.floor().now_direction = DirectionCode::Left;
+  Use(71, 1);
+  EXPECT_EQ(Lost('a'), 15 * 40 * 5);
+}
+
 TEST_F(Combat, TheNormalAttackStacksItsBuffsInOrder) {
   Begin({"eaf", ".@."});
   player().soul = 15;
@@ -158,6 +166,19 @@ TEST_F(Combat, ARefusedConceptCostsNothing) {
   player().status.push_back({SoulCostDown, 6});
   Use(36);
   EXPECT_EQ(player().soul, 29);
+}
+
+TEST_F(Combat, TheCutInShowsTheUsesLeftAlsoWithoutItsPicture) {
+  Begin({"@"});
+  ASSERT_FALSE(quest.services().assets.IsBundleLoaded("concept1"));
+  player().concepts[0] = {1, 1, 5, 5};
+  Concept(game(), 0);
+  quest.Step(2);
+  const Node* cut_in = game().battle_ui.cut_in->FindDescendant("CutIn");
+  ASSERT_TRUE(cut_in);
+  std::vector<std::string> texts;
+  cut_in->ForEach<Text>([&texts](const Text& text) { texts.push_back(text.text()); });
+  EXPECT_EQ(texts, std::vector<std::string>{"4"});
 }
 
 TEST_F(Combat, ThrownItemsGrowWithEachPassive) {

@@ -61,6 +61,13 @@ std::vector<Masu*> RoomTargets(const FloorController& floor) {
   return squares;
 }
 
+/// The squares around the player by direction code, whichever way the player faces.
+std::vector<Masu*> Neighbours(const FloorController& floor) {
+  std::vector<Masu*> squares;
+  std::ranges::copy_if(floor.now_masu->neighbours, std::back_inserter(squares), [](const Masu* masu) { return masu; });
+  return squares;
+}
+
 }  // namespace
 
 Routine LongRangeAttack(GameController& game, int range, bool multi, Hit hit) {
@@ -97,7 +104,7 @@ Routine EntireAttack(GameController& game, Hit hit) {
 }
 
 Task<bool> EntireRandomAttack(GameController& game, bool target, Hit hit) {
-  const std::vector<Masu*> squares = target ? RoomTargets(game.floor()) : CheckRoundAttack(game.floor(), round_range());
+  const std::vector<Masu*> squares = target ? RoomTargets(game.floor()) : Neighbours(game.floor());
   if (squares.empty()) co_return false;
 
   const Masu& masu = *Pick(game.random(), squares);

@@ -24,10 +24,7 @@ Routine PlayCutIn(GameController& game, ConceptSlot slot) {
   rays.color = color;
   rays.node().Add<Rotate>(8.0f);
   Image& card = AddPicture(*panel, kCard, assets.GetSpriteFromOneBundle(fmt::format("concept{}", slot.id), true));
-  if (card.sprite) {
-    AddLabel(card, kUsesSocket, std::to_string(slot.mp),
-             {.size = theme::kHeading, .font = Font::Bold, .outlined = true});
-  }
+  AddLabel(card, kUsesSocket, std::to_string(slot.mp), {.size = theme::kHeading, .font = Font::Bold, .outlined = true});
 
   Widget& widget = WidgetOf(*panel);
   const auto fade = [&widget](float alpha) { widget.alpha = alpha; };
