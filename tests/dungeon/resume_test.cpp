@@ -1,4 +1,5 @@
 #include "data/quest_save.h"
+#include "dungeon/actors/enemy_health.h"
 #include "dungeon/play/floor_change.h"
 #include "dungeon/play/quest_snapshot.h"
 #include "dungeon/play/vitals.h"
@@ -38,6 +39,24 @@ TEST_F(Resuming, BringsBackEverythingThatWasSaved) {
   EXPECT_TRUE(game().snapshot->masus == before.masus);
   EXPECT_TRUE(game().snapshot->enemies == before.enemies);
   EXPECT_TRUE(game().snapshot->specials == before.specials);
+}
+
+TEST_F(Resuming, AMonstersBuffsComeBackWithTheirEffect) {
+  Play({"@.#.a"});
+  BufStatus(game(), *floor().enemies.front(), EnemyBuff::Angry);
+  BufStatus(game(), *floor().enemies.front(), EnemyBuff::Fed);
+  PrepareSaveQuest(game());
+  SaveQuestSnapshot(quest.data(), *game().snapshot);
+  quest.Reopen();
+  quest.WaitFor("Tap Next");
+
+  ASSERT_EQ(floor().enemies.size(), 1u);
+  const Enemy& monster = *floor().enemies.front();
+  EXPECT_EQ(monster.buf_status, (std::vector{EnemyBuff::Angry, EnemyBuff::Fed}));
+  const Vec3 over = monster.now_masu->position(kEffectHeight);
+  EXPECT_EQ(std::ranges::count_if(game().scene.effects->children(),
+                                  [over](const Node& effect) { return effect.position() == over; }),
+            2);
 }
 
 TEST_F(Resuming, ASaveInTheMiddleOfATurnIsThatOfItsStart) {

@@ -71,7 +71,7 @@ void FirstSet(GameController& game, Enemy& enemy, const EnemyField& record) {
   enemy.lv = record.lv;
   SetStats(enemy, game.data.enemy_row(enemy.enemy_id));
   for (const BadStatusId status : record.bad_status) BadStatus(game, enemy, status);
-  for (const int buff : record.buf_status) enemy.buf_status.push_back(static_cast<EnemyBuff>(buff));
+  for (const int buff : record.buf_status) BufStatus(game, enemy, static_cast<EnemyBuff>(buff));
 
   enemy.hp = record.hp;
   enemy.now_direction = record.now_direction;
