@@ -6,7 +6,9 @@ namespace cd {
 namespace {
 
 constexpr float kSwipeDistance = 50;
-constexpr double kShortTap = 0.2;
+/// A touch held longer than this is a hold, measured in real time so that the speed-up does not shorten it.
+constexpr float kShortTap = 0.2f;
+constexpr float kTapStart = 1.0f;
 constexpr float kRingSize = 70;
 constexpr float kRingSeconds = 0.3f;
 
@@ -61,8 +63,21 @@ void TapEffect::Update() {
   TweenFloat(ring, 0.0f, 1.0f, kRingSeconds, spread).InRealTime().OnComplete([&ring] { ring.node().Destroy(); });
 }
 
-void MessaggeLogClose::OnClick(const PointerEvent&) {
-  if (message_ && engine().time().real() - pressed_at_ <= kShortTap) message_->SetActive(false);
+void MessaggeLogClose::OnPointerDown(const PointerEvent&) {
+  if (std::exchange(pressed_, true)) return;
+  tap_time_ = kTapStart;
+}
+
+void MessaggeLogClose::Update() {
+  if (!pressed_) return;
+  if (!engine().input().touches().empty()) {
+    if (tap_time_ <= 0) return;
+    tap_time_ += engine().time().unscaled_delta();
+    if (tap_time_ > kTapStart + kShortTap) tap_time_ = 0;
+    return;
+  }
+  pressed_ = false;
+  if (tap_time_ >= kTapStart && message_) message_->SetActive(false);
 }
 
 void CardOpen::OnPointerEnter(const PointerEvent&) {

@@ -48,17 +48,20 @@ class TapEffect : public Component {
   void Update() override;
 };
 
-/// Hides `message` after a short tap on its widget, but not after a hold or a drag.
+/// Hides `message` when a touch that began on its widget ends soon, wherever it ends; a hold leaves it.
 class MessaggeLogClose : public Component, public PointerHandler {
  public:
   explicit MessaggeLogClose(Node& message) : message_(message) {}
 
+  void Update() override;
+
  private:
-  void OnPointerDown(const PointerEvent&) override { pressed_at_ = engine().time().real(); }
-  void OnClick(const PointerEvent& event) override;
+  void OnPointerDown(const PointerEvent& event) override;
 
   Handle<Node> message_;
-  double pressed_at_ = 0;
+  bool pressed_ = false;
+  /// Counts up from 1 while the screen is touched, and drops to 0 once the touch has become a hold.
+  float tap_time_ = 1.0f;
 };
 
 /// A card whose first touch opens it, and which can be clicked from then on.

@@ -55,13 +55,22 @@ TEST_F(WidgetsTest, ASlowOrCanceledSwipeFiresNothingThenOrAtTheNextPress) {
   EXPECT_THAT(log, ElementsAre("right"));
 }
 
-TEST_F(WidgetsTest, OnlyAShortTapClosesTheLog) {
-  Node& panel = AddPanel(canvas, {});
+TEST_F(WidgetsTest, AShortTouchClosesTheLogWhereverItEnds) {
+  Node& panel = AddPanel(canvas, {170, 380, 200, 200});
   panel.Add<MessaggeLogClose>(panel);
-  Tap(kCentre, 15);
-  EXPECT_TRUE(panel.active());
-  Tap(kCentre, 2);
-  EXPECT_FALSE(panel.active());
+  const std::vector<std::pair<std::function<void()>, bool>> cases = {
+      {[this] { Tap(kCentre, 15); }, false},
+      {[this] { Drag(kCentre, {0, 300}, 15); }, false},
+      {[this] { Tap(kCentre, 2); }, true},
+      {[this] { Drag(kCentre, {0, 300}, 2); }, true},
+      {[this] { Drag(kCentre, {300, 0}, 1); }, true},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    panel.SetActive(true);
+    cases[i].first();
+    Step();
+    EXPECT_EQ(panel.active(), !cases[i].second) << "case " << i;
+  }
 }
 
 TEST_F(WidgetsTest, AHoldFiresOnceAndIsNeitherATapNorADrag) {
