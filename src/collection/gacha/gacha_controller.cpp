@@ -119,6 +119,8 @@ void GachaController::TapCard(std::size_t p) {
 
 void GachaController::AllOpen() {
   if (all_opening_) return;
+  // Each run queues the characters of its own cards.
+  all_get_chara_.clear();
   all_opening_ = true;
   Start(AllOpenLoad());
 }
