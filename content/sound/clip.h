@@ -48,7 +48,8 @@ struct Clip {
   Place place;
   std::string target;  ///< "<bundle>/<file>" or "resources/<file>"
   bool loops = false;
-  double seconds = 0;  ///< Without what rings on after the last note.
+  double seconds = 0;      ///< Without what rings on after the last note.
+  double bar_seconds = 0;  ///< Of the music; a loop is a whole number of bars.
   std::vector<Note> notes;
   std::vector<Sweep> sweeps;
   Speaker speaker;

@@ -1,7 +1,10 @@
 // Renders the music, the sound effects and the voices from their scores.
+#include <cmath>
+
 #include "content/catalog/words.h"
 #include "content/sound/band.h"
 #include "content/sound/mastering.h"
+#include "content/sound/meter.h"
 #include "content/sound/score.h"
 #include "content/sound/synthesis.h"
 #include "content/stage/stage.h"
@@ -9,11 +12,15 @@
 namespace cd::content {
 namespace {
 
-// Music is levelled over whole phrases, and lies under the short sounds, which are levelled by their loudest moment.
-constexpr double kMusicLevel = 0.09;
-constexpr double kMusicWindowSeconds = 4;
-constexpr double kEffectLevel = 0.14;
-constexpr double kEffectWindowSeconds = 0.1;
+// Music sits at one loudness; the short sounds, which must be heard over it, are set by their loudest 400 ms.
+constexpr double kMusicLoudness = -20;
+constexpr double kShortLoudness = -15.5;
+/// Short of the highest true peak a file may have, which lossy coding may overshoot.
+constexpr double kCeiling = -1.5;
+constexpr double kHighestTruePeak = -1;
+constexpr double kCloseEnough = 0.2;
+constexpr int kLevellingRounds = 4;
+constexpr int kCodingRounds = 4;
 
 Audio Perform(const Clip& clip) {
   if (!clip.phrase.empty()) return Speak(clip.speaker, clip.phrase);
@@ -22,20 +29,47 @@ Audio Perform(const Clip& clip) {
   return audio;
 }
 
-Audio Render(const Clip& clip) {
+bool IsMusic(const Clip& clip) { return clip.target.starts_with("bgm/"); }
+
+double LoudnessOf(const Clip& clip, const Audio& audio) {
+  const Loudness loudness = Measure(audio);
+  return IsMusic(clip) ? loudness.integrated : loudness.momentary_max;
+}
+
+/// Brings the clip to its loudness by gain, with the peaks that would then stand too high limited.
+Audio Levelled(const Clip& clip, const Audio& audio, double ceiling) {
+  const double target = IsMusic(clip) ? kMusicLoudness : kShortLoudness;
+  const double reading = LoudnessOf(clip, audio);
+  if (!std::isfinite(reading)) throw std::runtime_error("it is silent");
+  double gain = target - reading;
+  Audio levelled;
+  for (int round = 0; round < kLevellingRounds; ++round) {
+    levelled = audio;
+    Amplify(levelled, gain);
+    LimitPeaks(levelled, ceiling, clip.loops);
+    const double error = target - LoudnessOf(clip, levelled);
+    if (std::abs(error) < kCloseEnough) break;
+    gain += error;
+  }
+  return levelled;
+}
+
+std::string Render(const Clip& clip) {
   Audio audio = Perform(clip);
   if (clip.loops) {
     CloseLoop(audio, clip.seconds);
   } else {
     TrimTail(audio);
   }
-  if (clip.target.starts_with("bgm/")) {
-    Level(audio, kMusicLevel, kMusicWindowSeconds);
-  } else {
-    MixToMono(audio);
-    Level(audio, kEffectLevel, kEffectWindowSeconds);
+  if (!IsMusic(clip)) MixToMono(audio);
+  double ceiling = kCeiling;
+  for (int round = 0; round < kCodingRounds; ++round) {
+    std::string bytes = EncodeOgg(Levelled(clip, audio, ceiling));
+    const double overshoot = Measure(DecodeOgg(bytes)).true_peak - kHighestTruePeak;
+    if (overshoot <= 0) return bytes;
+    ceiling -= overshoot + kCloseEnough;
   }
-  return audio;
+  throw std::runtime_error("its peaks stay too high after coding");
 }
 
 }  // namespace
@@ -48,7 +82,7 @@ int main(int argc, char** argv) {
     PrepareBand();
     ForEachInParallel(clips.size(), [&](std::size_t index) {
       const Clip& clip = clips[index];
-      ReadAt(clip.place, [&] { stage.Add(clip.target, EncodeOgg(Render(clip))); });
+      ReadAt(clip.place, [&] { stage.Add(clip.target, Render(clip)); });
     });
   });
 }

@@ -1,18 +1,69 @@
 #include "content/sound/mastering.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <deque>
+#include <memory>
+#include <numbers>
 #include <stdexcept>
 
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 namespace cd::content {
 namespace {
 
-/// Leaves room for the overshoot of lossy coding.
-constexpr double kHighestPeak = 0.8;
-constexpr double kSilence = 0.002;
 constexpr float kVorbisQuality = 0.2f;
+constexpr double kLookaheadSeconds = 0.002;
+constexpr double kReleaseSeconds = 0.08;
+
+/// Points between samples at which the waveform is rebuilt, to find the peaks that fall between them.
+constexpr int kOversampling = 4;
+constexpr int kInterpolationReach = 8;
+
+/// Windowed sinc taps for each point between two samples.
+using Taps = std::array<std::array<double, 2 * kInterpolationReach>, kOversampling - 1>;
+
+Taps MakeTaps() {
+  Taps taps{};
+  for (int point = 1; point < kOversampling; ++point) {
+    const double offset = static_cast<double>(point) / kOversampling;
+    for (int tap = 0; tap < 2 * kInterpolationReach; ++tap) {
+      const double x = tap - (kInterpolationReach - 1) - offset;
+      const double sinc = std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+      const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / kInterpolationReach);
+      taps[point - 1][tap] = sinc * window;
+    }
+  }
+  return taps;
+}
+
+/// The loudest point of each frame and of the stretch up to the next frame, in any channel.
+std::vector<double> FramePeaks(const Audio& audio, bool loops) {
+  static const Taps kTaps = MakeTaps();
+  const auto frames = static_cast<std::ptrdiff_t>(audio.samples.size() / audio.channels);
+  const auto sample = [&](std::ptrdiff_t frame, int channel) -> double {
+    if (loops) frame = (frame % frames + frames) % frames;
+    return frame < 0 || frame >= frames ? 0.0 : audio.samples[frame * audio.channels + channel];
+  };
+  std::vector<double> peaks(frames);
+  for (std::ptrdiff_t frame = 0; frame < frames; ++frame) {
+    double peak = 0;
+    for (int channel = 0; channel < audio.channels; ++channel) {
+      peak = std::max(peak, std::abs(sample(frame, channel)));
+      for (const auto& taps : kTaps) {
+        double point = 0;
+        for (int tap = 0; tap < 2 * kInterpolationReach; ++tap) {
+          point += taps[tap] * sample(frame + tap - (kInterpolationReach - 1), channel);
+        }
+        peak = std::max(peak, std::abs(point));
+      }
+    }
+    peaks[frame] = std::max(peak, 1e-9);
+  }
+  return peaks;
+}
 
 float Peak(const Audio& audio) {
   float peak = 0;
@@ -75,6 +126,20 @@ class OggEncoder {
   std::string bytes_;
 };
 
+/// Hands vorbisfile the bytes of a stream in memory.
+struct Reading {
+  std::string_view bytes;
+  std::size_t at = 0;
+
+  static std::size_t Read(void* out, std::size_t size, std::size_t count, void* source) {
+    auto& reading = *static_cast<Reading*>(source);
+    const std::size_t taken = std::min(size * count, reading.bytes.size() - reading.at);
+    std::copy_n(reading.bytes.data() + reading.at, taken, static_cast<char*>(out));
+    reading.at += taken;
+    return taken / size;
+  }
+};
+
 }  // namespace
 
 void CloseLoop(Audio& audio, double seconds) {
@@ -99,18 +164,49 @@ void MixToMono(Audio& audio) {
   audio = {1, std::move(mono)};
 }
 
-void Level(Audio& audio, double level, double window_seconds) {
-  const double peak = Peak(audio);
-  if (!(peak > kSilence)) throw std::runtime_error("it is silent");
-  const std::size_t window = FramesIn(window_seconds) * audio.channels;
-  double energy = 0;
-  double most_energy = 0;
-  for (std::size_t i = 0; i < audio.samples.size(); ++i) {
-    energy += std::pow(audio.samples[i], 2) - (i < window ? 0 : std::pow(audio.samples[i - window], 2));
-    most_energy = std::max(most_energy, energy);
+void Amplify(Audio& audio, double decibels) {
+  const auto gain = static_cast<float>(std::pow(10, decibels / 20));
+  for (float& sample : audio.samples) sample *= gain;
+}
+
+void LimitPeaks(Audio& audio, double ceiling_decibels, bool loops) {
+  const std::size_t frames = audio.samples.size() / audio.channels;
+  if (frames == 0) return;
+  const std::size_t lookahead = std::min(FramesIn(kLookaheadSeconds), frames);
+  const double ceiling = std::pow(10, ceiling_decibels / 20);
+  const auto at = [&](std::size_t frame) { return loops ? frame % frames : std::min(frame, frames - 1); };
+
+  // The gain each frame may have at most, and then the least of those in the frames just ahead.
+  const std::vector<double> peaks = FramePeaks(audio, loops);
+  std::vector<double> allowed(frames);
+  for (std::size_t frame = 0; frame < frames; ++frame) allowed[frame] = std::min(1.0, ceiling / peaks[frame]);
+  std::vector<double> ahead(frames);
+  std::deque<std::size_t> window;  // Frames whose allowance rises from front to back.
+  for (std::size_t frame = frames + lookahead; frame-- > 0;) {
+    while (!window.empty() && allowed[at(window.back())] >= allowed[at(frame)]) window.pop_back();
+    window.push_back(frame);
+    while (window.front() > frame + lookahead) window.pop_front();
+    if (frame < frames) ahead[frame] = allowed[at(window.front())];
   }
-  const double gain = std::min(level / std::sqrt(most_energy / static_cast<double>(window)), kHighestPeak / peak);
-  for (float& sample : audio.samples) sample *= static_cast<float>(gain);
+  // The gain falls at once and recovers slowly; a loop goes round twice, so that its start knows its end.
+  const double recovery = 1 - std::exp(-1 / (kReleaseSeconds * kSampleRate));
+  std::vector<double> held(frames);
+  double gain = 1;
+  for (int round = loops ? 2 : 1; round-- > 0;) {
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+      gain = std::min(ahead[frame], gain + (1 - gain) * recovery);
+      held[frame] = gain;
+    }
+  }
+  // Averaged over the lookahead, the gain glides down and has reached each peak's allowance by the time it comes.
+  double sum = 0;
+  for (std::size_t frame = 0; frame < lookahead; ++frame) sum += loops ? held[frames - 1 - frame] : 1;
+  for (std::size_t frame = 0; frame < frames; ++frame) {
+    sum += held[frame] - (frame >= lookahead ? held[frame - lookahead] : loops ? held[frames - lookahead + frame] : 1);
+    const auto smooth = static_cast<float>(sum / static_cast<double>(lookahead));
+    for (int channel = 0; channel < audio.channels; ++channel)
+      audio.samples[frame * audio.channels + channel] *= smooth;
+  }
 }
 
 std::string EncodeOgg(const Audio& audio) {
@@ -122,6 +218,27 @@ std::string EncodeOgg(const Audio& audio) {
   }
   encoder.Write(nullptr, 0);
   return encoder.bytes();
+}
+
+Audio DecodeOgg(std::string_view bytes) {
+  Reading reading{bytes};
+  OggVorbis_File file;
+  if (ov_open_callbacks(&reading, &file, nullptr, 0, {&Reading::Read, nullptr, nullptr, nullptr}) != 0) {
+    throw std::runtime_error("it is not Ogg Vorbis");
+  }
+  const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> closing(&file, ov_clear);
+  const vorbis_info* info = ov_info(&file, -1);
+  if (info->rate != kSampleRate) throw std::runtime_error("it is not at the builder's sample rate");
+  Audio audio{info->channels, {}};
+  float** channels = nullptr;
+  int section = 0;
+  for (long frames; (frames = ov_read_float(&file, &channels, 4096, &section)) != 0;) {
+    if (frames < 0) throw std::runtime_error("the stream is damaged");
+    for (long frame = 0; frame < frames; ++frame) {
+      for (int channel = 0; channel < audio.channels; ++channel) audio.samples.push_back(channels[channel][frame]);
+    }
+  }
+  return audio;
 }
 
 }  // namespace cd::content

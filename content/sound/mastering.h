@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "content/sound/clip.h"
 
@@ -13,10 +14,13 @@ void CloseLoop(Audio& audio, double seconds);
 void TrimTail(Audio& audio);
 void MixToMono(Audio& audio);
 
-/// Brings the loudest stretch of `window_seconds` to the RMS `level`, or as near as it gets without clipping.
-/// Silence throws.
-void Level(Audio& audio, double level, double window_seconds);
+void Amplify(Audio& audio, double decibels);
+/// Turns the gain down ahead of each peak, between samples too, that would rise above `ceiling_decibels`, and lets it
+/// recover after. A loop is treated as a circle, so that its seam stays whole.
+void LimitPeaks(Audio& audio, double ceiling_decibels, bool loops);
 
 std::string EncodeOgg(const Audio& audio);
+/// Throws unless `bytes` are an Ogg Vorbis stream at the builder's rate.
+Audio DecodeOgg(std::string_view bytes);
 
 }  // namespace cd::content

@@ -66,6 +66,7 @@ class ScoreReader {
     clips_.push_back({.place = place_, .target = words.Next()});
     beat_seconds_ = 60 / words.NumberOr(60);
     beats_per_bar_ = static_cast<int>(words.NumberOr(4));
+    clip().bar_seconds = beats_per_bar_ * beat_seconds_;
     clip().loops = words.Accept("loop");
     section_start_ = 0;
     chords_.clear();

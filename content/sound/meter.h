@@ -1,0 +1,29 @@
+// What a loudness meter and an analyser read from a clip: the levels by which clips are set against each other.
+#pragma once
+
+#include "content/sound/clip.h"
+
+namespace cd::content {
+
+struct Loudness {
+  double integrated = 0;     ///< LUFS, K-weighted and gated over the whole clip.
+  double range = 0;          ///< LU, the spread of its short-term loudness.
+  double momentary_max = 0;  ///< LUFS, its loudest 400 ms.
+  double true_peak = 0;      ///< dBTP.
+};
+
+/// By BS.1770. A mono clip is heard from both speakers, and is measured so. A clip shorter than the meter's window
+/// reads as if silence followed it.
+Loudness Measure(const Audio& audio);
+
+/// The share of the energy that lies between `low` and `high` hertz (fourth-order filters; `high` at the top of the
+/// band measures everything above `low`).
+double BandShare(const Audio& audio, double low, double high);
+
+/// Of the two channels of a stereo clip, from -1 to 1; 1 for a mono one.
+double StereoCorrelation(const Audio& audio);
+
+/// Of two clips' waveforms over their common length, from -1 to 1: how far one is a copy of the other.
+double Likeness(const Audio& first, const Audio& second);
+
+}  // namespace cd::content

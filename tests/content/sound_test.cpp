@@ -1,0 +1,160 @@
+// Measures every clip the builder made, as a player's ears and a phone's speaker would take it.
+#include <cmath>
+#include <numbers>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "content/sound/mastering.h"
+#include "content/sound/meter.h"
+#include "content/sound/score.h"
+#include "content/stage/stage.h"
+
+namespace cd::content {
+namespace {
+
+// Music sits at one loudness from piece to piece and from start to end; what must be heard over it stands above it.
+constexpr double kMusicLoudness = -20;
+constexpr double kMusicTolerance = 1;
+constexpr double kMusicRangeBelow = 6;
+constexpr double kShortLoudness = -15.5;  ///< At their loudest 400 ms: 3 to 6 LU above the music.
+constexpr double kShortTolerance = 1.5;
+constexpr double kHighestTruePeak = -1;
+constexpr double kShortestLoopSeconds = 60;
+
+// A phone's speaker gives little below 200 Hz, and an effect must still be heard there.
+constexpr double kSpeakerLow = 200;
+constexpr double kSpeakerHigh = 5000;
+constexpr double kLeastSpeakerShare = 0.5;
+
+/// Beyond this two clips are one sound (a copy, or the same noise through another filter).
+constexpr double kMostLikeness = 0.5;
+
+enum class Kind { Music, Effect, Voice };
+
+struct Reading {
+  const Clip* clip = nullptr;
+  Kind kind = Kind::Effect;
+  std::string bytes;
+  Audio audio;
+  Loudness loudness;
+  double speaker_share = 0;
+  double air = 0;  ///< dB of the octave above 8 kHz against the one above 1 kHz.
+  double correlation = 0;
+
+  double seconds() const { return static_cast<double>(audio.samples.size() / audio.channels) / kSampleRate; }
+  double bars() const { return clip->bar_seconds > 0 ? seconds() / clip->bar_seconds : 0; }
+  std::string name() const { return clip->target.substr(0, clip->target.size() - 4); }
+};
+
+Kind KindOf(std::string_view target) {
+  if (target.starts_with("bgm/")) return Kind::Music;
+  if (target.starts_with("voice/")) return Kind::Voice;
+  return Kind::Effect;
+}
+
+std::filesystem::path BuiltFile(std::string_view target) {
+  const std::filesystem::path stage = std::filesystem::path(CD_STAGES_DIR) / "sound";
+  return target.starts_with("resources/") ? stage / target : stage / "bundles" / target;
+}
+
+const std::vector<Clip>& Scores() {
+  static const std::vector<Clip> clips = ReadScores(std::filesystem::path(CD_CONTENT_DIR) / "sound/scores");
+  return clips;
+}
+
+const std::vector<Reading>& Readings() {
+  static const std::vector<Reading> readings = [] {
+    std::vector<Reading> all(Scores().size());
+    ForEachInParallel(all.size(), [&](std::size_t index) {
+      Reading& reading = all[index];
+      reading.clip = &Scores()[index];
+      reading.kind = KindOf(reading.clip->target);
+      reading.bytes = ReadFile(BuiltFile(reading.clip->target));
+      reading.audio = DecodeOgg(reading.bytes);
+      reading.loudness = Measure(reading.audio);
+      reading.speaker_share = BandShare(reading.audio, kSpeakerLow, kSpeakerHigh);
+      reading.air =
+          10 * std::log10(BandShare(reading.audio, 8000, kSampleRate / 2.0) / BandShare(reading.audio, 1000, 2000));
+      reading.correlation = StereoCorrelation(reading.audio);
+    });
+    return all;
+  }();
+  return readings;
+}
+
+void PrintTable() {
+  fmt::print("{:<22} {:>6} {:>5} {:>7} {:>5} {:>7} {:>6} {:>5} {:>6} {:>5}\n", "clip", "s", "bars", "LUFS", "LRA",
+             "M max", "dBTP", "200-5k", "air", "L/R");
+  for (const Reading& reading : Readings()) {
+    const Loudness& loudness = reading.loudness;
+    fmt::print("{:<22} {:>6.2f} {:>5.1f} {:>7.1f} {:>5.1f} {:>7.1f} {:>6.1f} {:>5.0f}% {:>6.1f} {:>5.2f}\n",
+               reading.name(), reading.seconds(), reading.bars(), loudness.integrated, loudness.range,
+               loudness.momentary_max, loudness.true_peak, 100 * reading.speaker_share, reading.air,
+               reading.correlation);
+  }
+}
+
+TEST(Sound, EveryClipMeetsItsTargets) {
+  PrintTable();
+  for (const Reading& reading : Readings()) {
+    SCOPED_TRACE(reading.name());
+    const Loudness& loudness = reading.loudness;
+    EXPECT_LE(loudness.true_peak, kHighestTruePeak);
+    if (reading.kind == Kind::Music) {
+      EXPECT_NEAR(loudness.integrated, kMusicLoudness, kMusicTolerance);
+      EXPECT_LT(loudness.range, kMusicRangeBelow);
+      if (reading.clip->loops) {
+        EXPECT_GE(reading.seconds(), kShortestLoopSeconds);
+        EXPECT_NEAR(reading.bars(), std::round(reading.bars()), 1e-3) << "a loop is a whole number of bars";
+      }
+    } else {
+      EXPECT_NEAR(loudness.momentary_max, kShortLoudness, kShortTolerance);
+    }
+    if (reading.kind == Kind::Effect) EXPECT_GE(reading.speaker_share, kLeastSpeakerShare);
+  }
+}
+
+TEST(Sound, NoTwoClipsAreOneSound) {
+  const std::vector<Reading>& readings = Readings();
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    for (std::size_t j = i + 1; j < readings.size(); ++j) {
+      const Reading& first = readings[i];
+      const Reading& second = readings[j];
+      EXPECT_NE(first.bytes, second.bytes) << first.name() << " and " << second.name() << " are one file";
+      if (first.kind == Kind::Music || first.kind != second.kind) continue;
+      EXPECT_LT(std::abs(Likeness(first.audio, second.audio)), kMostLikeness) << first.name() << ", " << second.name();
+    }
+  }
+}
+
+Audio Tone(int channels, double hertz, double amplitude) {
+  Audio audio{channels, {}};
+  for (std::size_t frame = 0; frame < FramesIn(5); ++frame) {
+    const double time = static_cast<double>(frame) / kSampleRate;
+    for (int channel = 0; channel < channels; ++channel) {
+      audio.samples.push_back(static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hertz * time)));
+    }
+  }
+  return audio;
+}
+
+TEST(Sound, TheMeterReadsKnownTones) {
+  // A 1 kHz tone whose peaks stand at -20 dBFS, from both speakers, reads -20 LUFS; mono counts as both.
+  for (const int channels : {1, 2}) {
+    const Loudness loudness = Measure(Tone(channels, 1000, 0.1));
+    EXPECT_NEAR(loudness.integrated, -20, 0.1) << channels;
+    EXPECT_NEAR(loudness.momentary_max, -20, 0.1) << channels;
+    EXPECT_NEAR(loudness.range, 0, 0.1) << channels;
+    EXPECT_NEAR(loudness.true_peak, -20, 0.1) << channels;
+  }
+  EXPECT_GT(BandShare(Tone(1, 1000, 0.1), kSpeakerLow, kSpeakerHigh), 0.95);
+  EXPECT_LT(BandShare(Tone(1, 60, 0.1), kSpeakerLow, kSpeakerHigh), 0.01);
+  EXPECT_LT(BandShare(Tone(1, 12000, 0.1), kSpeakerLow, kSpeakerHigh), 0.01);
+  EXPECT_NEAR(Likeness(Tone(1, 1000, 0.1), Tone(2, 1000, 0.3)), 1, 1e-6);
+  EXPECT_NEAR(std::abs(Likeness(Tone(1, 1000, 0.1), Tone(1, 1100, 0.1))), 0, 0.01);
+}
+
+}  // namespace
+}  // namespace cd::content
