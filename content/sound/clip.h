@@ -1,7 +1,9 @@
 // A sound as its score describes it, and as samples.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/catalog/source.h"
@@ -26,15 +28,25 @@ struct Note {
   double length = 0;
 };
 
-/// A tone or a band of noise that glides in pitch while it swells and dies away.
+/// A layer of a computed sound that glides in pitch while it swells, holds and dies away.
 struct Sweep {
-  bool noise = false;
+  enum class Wave {
+    Tone,     ///< A sine.
+    Buzz,     ///< A sawtooth, rich in overtones.
+    Noise,    ///< A band of noise around the pitch.
+    Crackle,  ///< Sparse snaps, each a band of noise around the pitch.
+  };
+  Wave wave = Wave::Tone;
   double start = 0;
   double length = 0;
   double from_hertz = 0;
   double to_hertz = 0;
   double gain = 0;
-  double attack = 0;  ///< The share of `length` spent swelling.
+  double attack = 0;  ///< The share of `length` spent swelling; the body holds for `hold`, and the rest is its tail.
+  double hold = 0;
+  double sharpness = 1.5;  ///< Of a noise band: its centre over its width.
+  double drive = 0;        ///< Saturation, which gives a low body overtones that a small speaker can play.
+  std::uint32_t seed = 0;  ///< Of the noise; each layer of each sound has its own.
 };
 
 struct Speaker {
@@ -43,6 +55,13 @@ struct Speaker {
   double syllable_seconds = 0;
   double tremble = 0;  ///< Depth of the vibrato in semitones.
 };
+
+/// The same name always gives the same number, on every machine.
+constexpr std::uint32_t SeedOf(std::string_view name) {
+  std::uint32_t hash = 2166136261u;
+  for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619u;
+  return hash;
+}
 
 struct Clip {
   Place place;

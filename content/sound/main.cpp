@@ -23,7 +23,7 @@ constexpr int kLevellingRounds = 4;
 constexpr int kCodingRounds = 4;
 
 Audio Perform(const Clip& clip) {
-  if (!clip.phrase.empty()) return Speak(clip.speaker, clip.phrase);
+  if (!clip.phrase.empty()) return Speak(clip.speaker, clip.phrase, SeedOf(clip.target));
   Audio audio = PlayNotes(clip);
   for (const Sweep& sweep : clip.sweeps) AddSweep(audio, sweep);
   return audio;

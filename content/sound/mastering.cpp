@@ -15,6 +15,8 @@ namespace cd::content {
 namespace {
 
 constexpr float kVorbisQuality = 0.2f;
+/// Of the peak: what lies below at the end is cut off, which keeps the tails that sounds die away in.
+constexpr float kAudible = 0.002f;
 constexpr double kLookaheadSeconds = 0.002;
 constexpr double kReleaseSeconds = 0.08;
 
@@ -149,7 +151,7 @@ void CloseLoop(Audio& audio, double seconds) {
 }
 
 void TrimTail(Audio& audio) {
-  const float audible = Peak(audio) / 60;
+  const float audible = Peak(audio) * kAudible;
   std::size_t length = audio.samples.size();
   while (length > 0 && (std::abs(audio.samples[length - 1]) < audible || length % audio.channels != 0)) --length;
   audio.samples.resize(length);

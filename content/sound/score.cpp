@@ -116,10 +116,25 @@ class ScoreReader {
   }
 
   void AddSweep(Words& words) {
-    const std::string wave = words.Next();
-    if (wave != "noise" && wave != "tone") throw std::runtime_error("a sweep is noise or a tone");
-    const Sweep sweep{wave == "noise", words.Number(), words.Number(),      words.Number(),
-                      words.Number(),  words.Number(), words.NumberOr(0.02)};
+    static const std::map<std::string, Sweep::Wave> kWaves = {{"tone", Sweep::Wave::Tone},
+                                                              {"buzz", Sweep::Wave::Buzz},
+                                                              {"noise", Sweep::Wave::Noise},
+                                                              {"crackle", Sweep::Wave::Crackle}};
+    const auto wave = kWaves.find(words.Next());
+    if (wave == kWaves.end()) throw std::runtime_error("a sweep is a tone, a buzz, noise or a crackle");
+    Sweep sweep{.wave = wave->second};
+    for (double* number : {&sweep.start, &sweep.length, &sweep.from_hertz, &sweep.to_hertz, &sweep.gain}) {
+      *number = words.Number();
+    }
+    sweep.attack = words.NumberOr(0.02);
+    static const std::map<std::string, double Sweep::*> kOptions = {
+        {"hold", &Sweep::hold}, {"q", &Sweep::sharpness}, {"drive", &Sweep::drive}};
+    while (!words.empty()) {
+      const auto option = kOptions.find(words.Next());
+      if (option == kOptions.end()) throw std::runtime_error("a sweep's options are hold, q and drive");
+      sweep.*(option->second) = words.Number();
+    }
+    sweep.seed = SeedOf(fmt::format("{}#{}", clip().target, clip().sweeps.size()));
     clip().sweeps.push_back(sweep);
     clip().seconds = std::max(clip().seconds, sweep.start + sweep.length);
   }

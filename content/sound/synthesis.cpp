@@ -14,12 +14,16 @@ namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
 
+/// White noise from a generator whose sequence the standard fixes, so that a seed sounds the same everywhere.
 class Noise {
  public:
-  double Next() { return 2.0 * static_cast<double>(random_()) / std::minstd_rand::max() - 1; }
+  explicit Noise(std::uint32_t seed) : random_(seed) {}
+  double Next() { return 2.0 * static_cast<double>(random_()) / std::mt19937::max() - 1; }
+  /// From 0 to 1.
+  double Chance() { return (Next() + 1) / 2; }
 
  private:
-  std::minstd_rand random_;
+  std::mt19937 random_;
 };
 
 /// A state-variable filter, which stays steady while its centre moves.
@@ -113,54 +117,86 @@ double Buzz(double phase, double step) {
   return saw;
 }
 
+/// Rises over `attack` of the way, holds for `hold`, then dies away to nothing at the end.
+double Envelope(double progress, double attack, double hold) {
+  constexpr double kTailDepth = 5;  ///< The tail falls by e to this power (about 43 dB), and then to nothing.
+  if (progress < attack) return std::sin(std::numbers::pi / 2 * progress / attack);
+  if (progress < attack + hold) return 1;
+  const double tail = (progress - attack - hold) / (1 - attack - hold);
+  return std::exp(-kTailDepth * tail) * (1 - tail);
+}
+
 }  // namespace
 
 void AddSweep(Audio& audio, const Sweep& sweep) {
-  constexpr double kNoiseSharpness = 1.5;
   constexpr double kNoiseGain = 3;
-  Noise noise;
+  constexpr double kCrackleRate = 90;  ///< Snaps a second.
+  constexpr double kSnapSeconds = 0.004;
+  Noise noise(sweep.seed);
   BandPass filter;
   double phase = 0;
+  double snap = 0;
+  // A narrow band of noise carries less of it; this keeps a layer's level apart from its width.
+  const double noise_gain = kNoiseGain * std::sqrt(sweep.sharpness / Sweep{}.sharpness);
   const std::size_t frames = FramesIn(sweep.length);
-  for (std::size_t frame = 0; frame < frames; ++frame) {
+  const std::size_t first = FramesIn(sweep.start);
+  for (std::size_t frame = 0; frame < frames && first + frame < audio.samples.size() / audio.channels; ++frame) {
     const double progress = static_cast<double>(frame) / static_cast<double>(frames);
     const double hertz = sweep.from_hertz * std::pow(sweep.to_hertz / sweep.from_hertz, progress);
-    const double swell = std::min(progress / sweep.attack, (1 - progress) / (1 - sweep.attack));
-    phase += hertz / kSampleRate;
-    const double wave =
-        sweep.noise ? kNoiseGain * filter.Next(noise.Next(), hertz, kNoiseSharpness) : std::sin(kTurn * phase);
+    const double step = hertz / kSampleRate;
+    phase = glm::fract(phase + step);
+    double wave = 0;
+    switch (sweep.wave) {
+      case Sweep::Wave::Tone: wave = std::sin(kTurn * phase); break;
+      case Sweep::Wave::Buzz: wave = Buzz(phase, step); break;
+      case Sweep::Wave::Noise: wave = noise_gain * filter.Next(noise.Next(), hertz, sweep.sharpness); break;
+      case Sweep::Wave::Crackle:
+        if (noise.Chance() < kCrackleRate / kSampleRate) snap = 0.4 + 0.6 * noise.Chance();
+        snap *= 1 - 1 / (kSnapSeconds * kSampleRate);
+        wave = 2 * noise_gain * filter.Next(snap * noise.Next(), hertz, sweep.sharpness);
+        break;
+    }
+    if (sweep.drive > 0) wave = std::tanh(sweep.drive * wave) / std::tanh(sweep.drive);
+    const double shape = Envelope(progress, sweep.attack, sweep.hold);
     for (int channel = 0; channel < audio.channels; ++channel) {
-      audio.samples[(FramesIn(sweep.start) + frame) * audio.channels + channel] +=
-          static_cast<float>(wave * swell * swell * sweep.gain);
+      audio.samples[(first + frame) * audio.channels + channel] += static_cast<float>(wave * shape * sweep.gain);
     }
   }
 }
 
-Audio Speak(const Speaker& speaker, std::string_view phrase) {
+Audio Speak(const Speaker& speaker, std::string_view phrase, std::uint32_t seed) {
   constexpr double kGlide = 1 / (0.014 * kSampleRate);
   constexpr double kVibratoHertz = 7;
   constexpr glm::dvec3 kFormantGains(1, -0.9, 0.5);
   constexpr glm::dvec3 kFormantSharpness(3, 7, 9);
 
+  // Each take of a line is said a little differently: higher or lower, quicker or slower, livelier or flatter.
+  constexpr double kPitchSpread = 1.5;  ///< Semitones either way.
+  constexpr double kPaceSpread = 0.1;
+  constexpr double kLeastLiveliness = 0.75;
+  Noise noise(seed);
+  const double hertz = speaker.hertz * std::exp2(kPitchSpread * noise.Next() / 12);
+  const double syllable_seconds = speaker.syllable_seconds * (1 + kPaceSpread * noise.Next());
+  const double liveliness = kLeastLiveliness + (1 - kLeastLiveliness) * 2 * noise.Chance();
+
   const std::vector<Phone> phones = Pronounce(phrase.substr(0, phrase.size() - 1));
   double seconds = 0;
-  for (const Phone& phone : phones) seconds += phone.syllables * speaker.syllable_seconds;
+  for (const Phone& phone : phones) seconds += phone.syllables * syllable_seconds;
 
   Audio audio;
-  Noise noise;
   BandPass hiss_filter;
   std::array<BandPass, 3> throat;
   Phone now{.formants = phones.front().formants};
   double phase = 0;
   for (const Phone& phone : phones) {
-    for (std::size_t left = FramesIn(phone.syllables * speaker.syllable_seconds); left > 0; --left) {
+    for (std::size_t left = FramesIn(phone.syllables * syllable_seconds); left > 0; --left) {
       now.formants = glm::mix(now.formants, phone.formants, kGlide);
       now.voicing = std::lerp(now.voicing, phone.voicing, kGlide);
       now.hiss = std::lerp(now.hiss, phone.hiss, 2 * kGlide);
       const double time = static_cast<double>(audio.samples.size()) / kSampleRate;
-      const double semitones =
-          Intonation(phrase.back(), time / seconds) + speaker.tremble * std::sin(kTurn * kVibratoHertz * time);
-      const double step = speaker.hertz * std::exp2(semitones / 12) / kSampleRate;
+      const double semitones = liveliness * Intonation(phrase.back(), time / seconds) +
+                               speaker.tremble * std::sin(kTurn * kVibratoHertz * time);
+      const double step = hertz * std::exp2(semitones / 12) / kSampleRate;
       phase = glm::fract(phase + step);
       double sample = now.hiss * hiss_filter.Next(noise.Next(), phone.hiss_hertz, 1.5);
       for (int i = 0; i < 3; ++i) {

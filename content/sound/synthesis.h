@@ -11,7 +11,7 @@ namespace cd::content {
 void AddSweep(Audio& audio, const Sweep& sweep);
 
 /// `phrase` is romaji, with "-" for a long vowel, "N" for the syllabic n and "_" for a pause. Its last character gives
-/// the melody: "." calm, "!" sharp, "?" rising, "~" glad, ";" sinking.
-Audio Speak(const Speaker& speaker, std::string_view phrase);
+/// the melody: "." calm, "!" sharp, "?" rising, "~" glad, ";" sinking. `seed` picks the take.
+Audio Speak(const Speaker& speaker, std::string_view phrase, std::uint32_t seed);
 
 }  // namespace cd::content
