@@ -13,7 +13,6 @@ constexpr double kRingSeconds = 2;
 constexpr int kPanControl = 10;
 constexpr int kReverbControl = 91;
 constexpr int kCentre = 64;
-constexpr int kReverbSend = 80;
 
 struct Event {
   std::size_t frame = 0;
@@ -34,6 +33,7 @@ Settings MakeSettings() {
   fluid_settings_setnum(settings.get(), "synth.reverb.room-size", 0.6);
   fluid_settings_setnum(settings.get(), "synth.reverb.damp", 0.4);
   fluid_settings_setnum(settings.get(), "synth.reverb.level", 0.7);
+  fluid_settings_setnum(settings.get(), "synth.reverb.width", 1);
   fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
   fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
   return settings;
@@ -46,7 +46,7 @@ void Seat(fluid_synth_t* synth, int font, int channel, const Instrument& instrum
     throw std::runtime_error("an instrument is not in the sound font, or there are more than 16");
   }
   fluid_synth_cc(synth, channel, kPanControl, kCentre + instrument.pan);
-  fluid_synth_cc(synth, channel, kReverbControl, kReverbSend);
+  fluid_synth_cc(synth, channel, kReverbControl, instrument.reverb);
 }
 
 }  // namespace

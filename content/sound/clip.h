@@ -15,6 +15,7 @@ inline constexpr int kSampleRate = 32000;
 struct Instrument {
   int program = 0;  ///< General MIDI, from 0; kDrumKit for percussion.
   int pan = 0;      ///< -64 (left) to 63.
+  int reverb = 0;   ///< The send to the hall, 0 to 127.
 
   static constexpr int kDrumKit = 128;
   auto operator<=>(const Instrument&) const = default;

@@ -21,6 +21,9 @@ constexpr double kHighestTruePeak = -1;
 constexpr double kCloseEnough = 0.2;
 constexpr int kLevellingRounds = 4;
 constexpr int kCodingRounds = 4;
+/// The sound font's instruments are dull at the top, and a phone's speaker plays little below.
+constexpr double kAirHertz = 5000;
+constexpr double kAirDecibels = 5;
 
 Audio Perform(const Clip& clip) {
   if (!clip.phrase.empty()) return Speak(clip.speaker, clip.phrase, SeedOf(clip.target));
@@ -61,7 +64,12 @@ std::string Render(const Clip& clip) {
   } else {
     TrimTail(audio);
   }
-  if (!IsMusic(clip)) MixToMono(audio);
+  if (IsMusic(clip)) {
+    Brighten(audio, kAirHertz, kAirDecibels);
+    if (clip.loops) RideLevel(audio);
+  } else {
+    MixToMono(audio);
+  }
   double ceiling = kCeiling;
   for (int round = 0; round < kCodingRounds; ++round) {
     std::string bytes = EncodeOgg(Levelled(clip, audio, ceiling));

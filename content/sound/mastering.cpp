@@ -11,6 +11,9 @@
 #include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>
 
+#include "content/sound/filters.h"
+#include "content/sound/meter.h"
+
 namespace cd::content {
 namespace {
 
@@ -169,6 +172,45 @@ void MixToMono(Audio& audio) {
 void Amplify(Audio& audio, double decibels) {
   const auto gain = static_cast<float>(std::pow(10, decibels / 20));
   for (float& sample : audio.samples) sample *= gain;
+}
+
+void RideLevel(Audio& audio) {
+  constexpr double kHopSeconds = 0.1;
+  constexpr double kStrength = 0.5;    ///< Of the way from a passage's loudness to the whole's.
+  constexpr double kMostDecibels = 5;  ///< Either way.
+  constexpr int kSmoothingHops = 5;    ///< Either side.
+  const double whole = Measure(audio).integrated;
+  const std::vector<double> loudness = ShortTermLoudness(audio, kHopSeconds, true);
+  const auto hops = static_cast<std::ptrdiff_t>(loudness.size());
+  const auto hop_at = [&](std::ptrdiff_t hop) { return static_cast<std::size_t>((hop % hops + hops) % hops); };
+  std::vector<double> wanted(loudness.size());
+  for (std::size_t hop = 0; hop < loudness.size(); ++hop) {
+    if (std::isfinite(loudness[hop]))
+      wanted[hop] = std::clamp(kStrength * (whole - loudness[hop]), -kMostDecibels, kMostDecibels);
+  }
+  std::vector<double> gains(loudness.size());
+  for (std::ptrdiff_t hop = 0; hop < hops; ++hop) {
+    double sum = 0;
+    for (std::ptrdiff_t near = hop - kSmoothingHops; near <= hop + kSmoothingHops; ++near) sum += wanted[hop_at(near)];
+    gains[hop] = std::pow(10, sum / (2 * kSmoothingHops + 1) / 20);
+  }
+  const double hop_frames = static_cast<double>(FramesIn(kHopSeconds));
+  for (std::size_t frame = 0; frame < audio.samples.size() / audio.channels; ++frame) {
+    const double place = static_cast<double>(frame) / hop_frames;
+    const auto hop = static_cast<std::ptrdiff_t>(place);
+    const auto gain =
+        static_cast<float>(std::lerp(gains[hop_at(hop)], gains[hop_at(hop + 1)], place - static_cast<double>(hop)));
+    for (int channel = 0; channel < audio.channels; ++channel) audio.samples[frame * audio.channels + channel] *= gain;
+  }
+}
+
+void Brighten(Audio& audio, double hertz, double decibels) {
+  for (int channel = 0; channel < audio.channels; ++channel) {
+    Biquad shelf = Biquad::HighShelf(hertz, decibels);
+    for (std::size_t i = channel; i < audio.samples.size(); i += audio.channels) {
+      audio.samples[i] = static_cast<float>(shelf.Next(audio.samples[i]));
+    }
+  }
 }
 
 void LimitPeaks(Audio& audio, double ceiling_decibels, bool loops) {

@@ -15,6 +15,11 @@ void TrimTail(Audio& audio);
 void MixToMono(Audio& audio);
 
 void Amplify(Audio& audio, double decibels);
+/// Rides the gain of a loop as a mixer would, lifting its quiet passages and easing its loud ones part of the way
+/// towards the loudness of the whole.
+void RideLevel(Audio& audio);
+/// Lifts what lies above `hertz` by `decibels`.
+void Brighten(Audio& audio, double hertz, double decibels);
 /// Turns the gain down ahead of each peak, between samples too, that would rise above `ceiling_decibels`, and lets it
 /// recover after. A loop is treated as a circle, so that its seam stays whole.
 void LimitPeaks(Audio& audio, double ceiling_decibels, bool loops);

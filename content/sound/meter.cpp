@@ -14,10 +14,21 @@ namespace cd::content {
 namespace {
 
 constexpr double kMomentarySeconds = 0.4;
+constexpr double kShortTermSeconds = 3;
 /// How often the momentary loudness is read.
 constexpr double kReadingSeconds = 0.01;
 
 double Decibels(double ratio) { return 20 * std::log10(ratio); }
+
+using Meter = std::unique_ptr<ebur128_state, void (*)(ebur128_state*)>;
+
+Meter MakeMeter(int channels, int mode) {
+  Meter meter(ebur128_init(static_cast<unsigned>(channels), kSampleRate, mode),
+              [](ebur128_state* state) { ebur128_destroy(&state); });
+  if (!meter) throw std::runtime_error("the loudness meter cannot start");
+  if (channels == 1) ebur128_set_channel(meter.get(), 0, EBUR128_DUAL_MONO);
+  return meter;
+}
 
 std::vector<double> Mono(const Audio& audio) {
   std::vector<double> mono(audio.samples.size() / audio.channels);
@@ -29,11 +40,7 @@ std::vector<double> Mono(const Audio& audio) {
 
 Loudness Measure(const Audio& audio) {
   const auto channels = static_cast<unsigned>(audio.channels);
-  const std::unique_ptr<ebur128_state, void (*)(ebur128_state*)> meter(
-      ebur128_init(channels, kSampleRate, EBUR128_MODE_I | EBUR128_MODE_LRA | EBUR128_MODE_TRUE_PEAK),
-      [](ebur128_state* state) { ebur128_destroy(&state); });
-  if (!meter) throw std::runtime_error("the loudness meter cannot start");
-  if (channels == 1) ebur128_set_channel(meter.get(), 0, EBUR128_DUAL_MONO);
+  const Meter meter = MakeMeter(audio.channels, EBUR128_MODE_I | EBUR128_MODE_LRA | EBUR128_MODE_TRUE_PEAK);
 
   Loudness loudness{.momentary_max = -HUGE_VAL};
   const auto feed = [&](const std::vector<float>& samples) {
@@ -57,6 +64,30 @@ Loudness Measure(const Audio& audio) {
     peak = std::max(peak, channel_peak);
   }
   loudness.true_peak = Decibels(peak);
+  return loudness;
+}
+
+std::vector<double> ShortTermLoudness(const Audio& audio, double hop_seconds, bool loops) {
+  const std::size_t frames = audio.samples.size() / audio.channels;
+  const std::size_t half = std::min(FramesIn(kShortTermSeconds / 2), frames) * audio.channels;
+  // The meter reads the 3 s before the last frame it was given, so it runs half a window ahead of the hop it reads
+  // for; before the start and after the end it hears silence, or, in a loop, the other end.
+  std::vector<float> heard(loops ? audio.samples.end() - half : audio.samples.end(), audio.samples.end());
+  heard.resize(half);
+  heard.insert(heard.end(), audio.samples.begin(), audio.samples.end());
+  heard.insert(heard.end(), audio.samples.begin(), loops ? audio.samples.begin() + half : audio.samples.begin());
+  heard.resize(audio.samples.size() + 2 * half);
+
+  const Meter meter = MakeMeter(audio.channels, EBUR128_MODE_S);
+  const std::size_t hop = FramesIn(hop_seconds) * audio.channels;
+  ebur128_add_frames_float(meter.get(), heard.data(), 2 * half / audio.channels);
+  std::vector<double> loudness;
+  for (std::size_t at = 2 * half; at < heard.size(); at += hop) {
+    double reading = 0;
+    ebur128_loudness_shortterm(meter.get(), &reading);
+    loudness.push_back(reading);
+    ebur128_add_frames_float(meter.get(), &heard[at], std::min(hop, heard.size() - at) / audio.channels);
+  }
   return loudness;
 }
 

@@ -1,6 +1,8 @@
 // What a loudness meter and an analyser read from a clip: the levels by which clips are set against each other.
 #pragma once
 
+#include <vector>
+
 #include "content/sound/clip.h"
 
 namespace cd::content {
@@ -15,6 +17,10 @@ struct Loudness {
 /// By BS.1770. A mono clip is heard from both speakers, and is measured so. A clip shorter than the meter's window
 /// reads as if silence followed it.
 Loudness Measure(const Audio& audio);
+
+/// The loudness of the 3 s around each `hop_seconds`, from the first; a loop's start hears its end. LUFS, or -inf for
+/// silence.
+std::vector<double> ShortTermLoudness(const Audio& audio, double hop_seconds, bool loops);
 
 /// The share of the energy that lies between `low` and `high` hertz (fourth-order filters; `high` at the top of the
 /// band measures everything above `low`).

@@ -8,7 +8,8 @@
 namespace cd {
 namespace {
 
-constexpr std::array kBgmNames = {"departure", "home", "title", "gacha", "clear", "bonus", "story"};
+// Number 2 is kept free: the title screen is silent, and nothing plays it.
+constexpr std::array kBgmNames = {"departure", "home", "", "gacha", "clear", "bonus", "story"};
 constexpr std::array kSeNames = {"tap",      "hit",  "swing",  "pickup", "break",     "start",  "decide",  "select",
                                  "cancel",   "card", "chest",  "page",   "explosion", "summon", "fanfare", "levelup",
                                  "roulette", "blow", "stairs", "rare4",  "rare5",     "concept"};

@@ -8,7 +8,8 @@
 
 namespace cd {
 
-enum class Bgm { Departure = 0, Home = 1, Title = 2, Gacha = 3, Clear = 4, Bonus = 5, Story = 6 };
+/// 2 names no music.
+enum class Bgm { Departure = 0, Home = 1, Gacha = 3, Clear = 4, Bonus = 5, Story = 6 };
 
 /// `Start` to `Cancel` ship with the game; the others come with the bundle "se".
 enum class Se {
