@@ -12,12 +12,8 @@
 namespace cd::content {
 namespace {
 
-// Music sits at one loudness; the short sounds, which must be heard over it, are set by their loudest 400 ms.
-constexpr double kMusicLoudness = -20;
-constexpr double kShortLoudness = -15.5;
 /// Short of the highest true peak a file may have, which lossy coding may overshoot.
 constexpr double kCeiling = -1.5;
-constexpr double kHighestTruePeak = -1;
 constexpr double kCloseEnough = 0.2;
 constexpr int kLevellingRounds = 4;
 constexpr int kCodingRounds = 4;

@@ -7,6 +7,12 @@
 
 namespace cd::content {
 
+// Music sits at one loudness; the short sounds, which must be heard over it, stand 3 to 6 LU above it at their loudest
+// 400 ms. No file's true peak may stand higher than kHighestTruePeak.
+inline constexpr double kMusicLoudness = -20;
+inline constexpr double kShortLoudness = -15.5;
+inline constexpr double kHighestTruePeak = -1;
+
 struct Loudness {
   double integrated = 0;     ///< LUFS, K-weighted and gated over the whole clip.
   double range = 0;          ///< LU, the spread of its short-term loudness.

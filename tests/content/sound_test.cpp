@@ -15,12 +15,9 @@ namespace cd::content {
 namespace {
 
 // Music sits at one loudness from piece to piece and from start to end; what must be heard over it stands above it.
-constexpr double kMusicLoudness = -20;
 constexpr double kMusicTolerance = 1;
 constexpr double kMusicRangeBelow = 6;
-constexpr double kShortLoudness = -15.5;  ///< At their loudest 400 ms: 3 to 6 LU above the music.
 constexpr double kShortTolerance = 1.5;
-constexpr double kHighestTruePeak = -1;
 constexpr double kShortestLoopSeconds = 60;
 
 // A phone's speaker gives little below 200 Hz, and an effect must still be heard there.
@@ -129,12 +126,12 @@ TEST(Sound, NoTwoClipsAreOneSound) {
   }
 }
 
-Audio Tone(int channels, double hertz, double amplitude) {
+Audio Tone(int channels, double hertz, double amplitude, double seconds = 5, double phase = 0) {
   Audio audio{channels, {}};
-  for (std::size_t frame = 0; frame < FramesIn(5); ++frame) {
+  for (std::size_t frame = 0; frame < FramesIn(seconds); ++frame) {
     const double time = static_cast<double>(frame) / kSampleRate;
     for (int channel = 0; channel < channels; ++channel) {
-      audio.samples.push_back(static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hertz * time)));
+      audio.samples.push_back(static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hertz * time + phase)));
     }
   }
   return audio;
@@ -154,6 +151,26 @@ TEST(Sound, TheMeterReadsKnownTones) {
   EXPECT_LT(BandShare(Tone(1, 12000, 0.1), kSpeakerLow, kSpeakerHigh), 0.01);
   EXPECT_NEAR(Likeness(Tone(1, 1000, 0.1), Tone(2, 1000, 0.3)), 1, 1e-6);
   EXPECT_NEAR(std::abs(Likeness(Tone(1, 1000, 0.1), Tone(1, 1100, 0.1))), 0, 0.01);
+}
+
+TEST(Sound, TheLimiterHoldsPeaksBetweenSamplesAndLeavesTheRest) {
+  // A quiet second, then a tone at a quarter of the rate whose samples fall halfway up its crests, 3 dB under them.
+  constexpr double kCeiling = -1;
+  const Audio quiet = Tone(1, 500, 0.1, 1);
+  const Audio loud = Tone(1, kSampleRate / 4.0, 1, 1, std::numbers::pi / 4);
+  Audio both = quiet;
+  both.samples.insert(both.samples.end(), loud.samples.begin(), loud.samples.end());
+  ASSERT_GT(Measure(both).true_peak, -0.5);
+  for (const bool loops : {false, true}) {
+    Audio limited = both;
+    LimitPeaks(limited, kCeiling, loops);
+    EXPECT_LE(Measure(limited).true_peak, kCeiling + 0.05) << loops;
+    const std::size_t middle = quiet.samples.size() / 2 + 7;
+    EXPECT_NEAR(limited.samples[middle] / both.samples[middle], 1, 1e-3) << loops;
+    // A loop's end runs into its start, which is turned down ahead of the crests as any other frame is.
+    const double start_gain = limited.samples[1] / both.samples[1];
+    EXPECT_EQ(start_gain < 0.95, loops) << start_gain;
+  }
 }
 
 }  // namespace
