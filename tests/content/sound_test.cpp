@@ -1,6 +1,8 @@
 // Measures every clip the builder made, as a player's ears and a phone's speaker would take it.
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -115,14 +117,20 @@ TEST(Sound, EveryClipMeetsItsTargets) {
 
 TEST(Sound, NoTwoClipsAreOneSound) {
   const std::vector<Reading>& readings = Readings();
+  std::map<Kind, std::tuple<double, std::string, std::string>> most_alike;
   for (std::size_t i = 0; i < readings.size(); ++i) {
     for (std::size_t j = i + 1; j < readings.size(); ++j) {
       const Reading& first = readings[i];
       const Reading& second = readings[j];
       EXPECT_NE(first.bytes, second.bytes) << first.name() << " and " << second.name() << " are one file";
       if (first.kind == Kind::Music || first.kind != second.kind) continue;
-      EXPECT_LT(std::abs(Likeness(first.audio, second.audio)), kMostLikeness) << first.name() << ", " << second.name();
+      const double likeness = std::abs(Likeness(first.audio, second.audio));
+      EXPECT_LT(likeness, kMostLikeness) << first.name() << ", " << second.name();
+      most_alike[first.kind] = std::max(most_alike[first.kind], {likeness, first.name(), second.name()});
     }
+  }
+  for (const auto& [kind, pair] : most_alike) {
+    fmt::print("most alike: {} and {}, {:.2f}\n", std::get<1>(pair), std::get<2>(pair), std::get<0>(pair));
   }
 }
 
