@@ -8,7 +8,7 @@ namespace cd {
 
 class App {
  public:
-  /// Opens the start scene. Throws when the data folder cannot be written.
+  /// Opens the start scene.
   App(Settings settings, Device& device, const Clock& clock, Random& random);
   ~App();
 

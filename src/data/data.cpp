@@ -65,6 +65,14 @@ TutorialStep Data::tutorial_step() const {
 
 void Data::SaveTutorialStep(TutorialStep step) { save().Save(save_first_flg, step); }
 
+bool Data::IdentityUnreadable() const {
+  const SaveStore& save = this->save();
+  if (save.Damaged(save_first_flg) || save.Damaged(save_viewer_id)) return true;
+  if (!save.Exists(save_first_flg)) return false;
+  const std::optional<std::string> viewer_id = save.Load<std::string>(save_viewer_id);
+  return !save.Load<TutorialStep>(save_first_flg) || !viewer_id || !ParseInt(*viewer_id);
+}
+
 std::vector<int> Data::get_concept_new() const { return LoadMarks(save(), save_concept_new); }
 
 void Data::set_concept_new(const std::vector<int>& card_ids) { SaveMarks(save(), save_concept_new, card_ids); }

@@ -56,6 +56,9 @@ class Data : public MasterTables, public FrameBudget {
   /// The saved step; `Registered` while there is none.
   TutorialStep tutorial_step() const;
   void SaveTutorialStep(TutorialStep step);
+  /// Whether the save holds a registered player whose id, or whose registration, cannot be read: a damaged save,
+  /// which only a transfer can recover.
+  bool IdentityUnreadable() const;
 
   // The saved marks on what the player has obtained and not yet looked at.
   std::vector<int> get_concept_new() const;

@@ -10,7 +10,7 @@
 namespace cd {
 
 struct Platform {
-  /// Throws when the data folder cannot be written.
+  /// A data folder that cannot be written leaves `save` closed, for the title to report.
   Platform(Settings chosen, Device& host_device) : settings(std::move(chosen)), device(host_device) {}
 
   static constexpr char kSaveFile[] = "save.db";

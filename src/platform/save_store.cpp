@@ -7,8 +7,6 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include "engine/core/routine.h"
-
 namespace cd {
 namespace {
 
@@ -31,7 +29,8 @@ void CreateOwnerOnly(const fs::path& file) {
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
 }
 
-void SetAside(const fs::path& file) {
+/// Throws when a file cannot be moved, so that nothing is opened in its place.
+void MoveAside(const fs::path& file) {
   std::string aside;
   for (int number = 1; fs::exists(aside = file.string() + ".damaged-" + std::to_string(number));) ++number;
   for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -39,26 +38,41 @@ void SetAside(const fs::path& file) {
   }
 }
 
+bool IsDamage(const SQLite::Exception& error) {
+  const int code = error.getErrorCode();
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
 }  // namespace
 
-SaveStore::SaveStore(const fs::path& file) {
-  try {
-    Open(file);
-  } catch (const SQLite::Exception& error) {
-    const int code = error.getErrorCode();
-    if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB && code != SQLITE_ERROR) throw;
-    database_.reset();
-    SetAside(file);
-    Open(file);
-  }
-}
+SaveStore::SaveStore(fs::path file) : file_(std::move(file)) { Reopen(); }
 
 SaveStore::~SaveStore() = default;
 
-void SaveStore::Open(const fs::path& file) {
+bool SaveStore::Reopen() {
+  if (database_) return true;
+  try {
+    try {
+      Open();
+    } catch (const SQLite::Exception& error) {
+      if (!IsDamage(error)) throw;
+      database_.reset();
+      MoveAside(file_);
+      set_aside_ = true;
+      Open();
+    }
+  } catch (const std::exception&) {
+    // A full disk, a folder that cannot be written, or something else in the file's place.
+    database_.reset();
+  }
+  if (!database_) values_.clear();
+  return database_ != nullptr;
+}
+
+void SaveStore::Open() {
   constexpr int kBusyMilliseconds = 2000;
-  CreateOwnerOnly(file);
-  database_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, kBusyMilliseconds);
+  CreateOwnerOnly(file_);
+  database_ = std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READWRITE, kBusyMilliseconds);
   if (database_->execAndGet("PRAGMA quick_check").getString() != "ok") {
     throw SQLite::Exception("the save file is damaged", SQLITE_CORRUPT);
   }
@@ -70,45 +84,99 @@ void SaveStore::Open(const fs::path& file) {
 
 void SaveStore::ReadAll() {
   values_.clear();
+  damaged_.clear();
+  unwritten_.clear();
   SQLite::Statement rows(*database_, "SELECT key, value, checksum FROM saved");
   while (rows.executeStep()) {
+    std::string key = rows.getColumn(0).getString();
     std::string value = rows.getColumn(1).getString();
-    if (Checksum(value) == rows.getColumn(2).getInt64()) values_[rows.getColumn(0).getString()] = std::move(value);
+    if (Checksum(value) == rows.getColumn(2).getInt64()) {
+      values_[std::move(key)] = std::move(value);
+    } else {
+      damaged_.insert(std::move(key));
+    }
   }
 }
 
-void SaveStore::Put(std::string_view key, std::string bytes) {
-  const std::string name(key);
-  if (const auto found = values_.find(key); found != values_.end() && found->second == bytes) return;
-  SQLite::Statement put(*database_, "INSERT OR REPLACE INTO saved VALUES (?, ?, ?)");
-  put.bind(1, name);
-  put.bindNoCopy(2, bytes.data(), static_cast<int>(bytes.size()));
-  put.bind(3, Checksum(bytes));
-  put.exec();
-  values_[name] = std::move(bytes);
+bool SaveStore::SetAside() {
+  database_.reset();
+  values_.clear();
+  damaged_.clear();
+  unwritten_.clear();
+  try {
+    MoveAside(file_);
+  } catch (const fs::filesystem_error&) {
+    return false;
+  }
+  set_aside_ = true;
+  return Reopen();
 }
 
-void SaveStore::Delete(std::string_view key) {
+void SaveStore::Put(std::string_view key, std::optional<std::string> bytes) {
   const auto found = values_.find(key);
-  if (found == values_.end()) return;
-  SQLite::Statement erase(*database_, "DELETE FROM saved WHERE key = ?");
-  erase.bind(1, found->first);
-  erase.exec();
-  values_.erase(found);
+  const bool present = found != values_.end();
+  if (bytes ? present && found->second == *bytes : !present) return;
+  if (undo_ && !undo_->contains(key)) undo_->emplace(key, present ? std::optional(found->second) : std::nullopt);
+  if (bytes) {
+    values_.insert_or_assign(std::string(key), std::move(*bytes));
+  } else {
+    values_.erase(found);
+  }
+  if (!database_) return;
+  unwritten_.emplace(key);
+  if (!undo_) Flush();
+}
+
+bool SaveStore::Flush() {
+  if (!database_ || unwritten_.empty()) return unwritten_.empty();
+  try {
+    SQLite::Transaction transaction(*database_);
+    SQLite::Statement put(*database_, "INSERT OR REPLACE INTO saved VALUES (?, ?, ?)");
+    SQLite::Statement erase(*database_, "DELETE FROM saved WHERE key = ?");
+    for (const std::string& key : unwritten_) {
+      const auto found = values_.find(key);
+      SQLite::Statement& statement = found == values_.end() ? erase : put;
+      statement.reset();
+      statement.bind(1, key);
+      if (found != values_.end()) {
+        put.bindNoCopy(2, found->second.data(), static_cast<int>(found->second.size()));
+        put.bind(3, Checksum(found->second));
+      }
+      statement.exec();
+    }
+    transaction.commit();
+  } catch (const SQLite::Exception&) {
+    return false;
+  }
+  for (const std::string& key : unwritten_) damaged_.erase(key);
+  unwritten_.clear();
+  return true;
 }
 
 void SaveStore::Transaction(const std::function<void()>& changes) {
-  if (in_transaction_) return changes();
-  in_transaction_ = true;
-  const ScopeExit leave([this] { in_transaction_ = false; });
+  if (undo_) return changes();
+  undo_.emplace();
+  const std::set<std::string, std::less<>> unwritten_before = unwritten_;
   try {
-    SQLite::Transaction transaction(*database_);
     changes();
-    transaction.commit();
   } catch (...) {
-    ReadAll();
+    for (auto& [key, value] : *undo_) {
+      if (value) {
+        values_.insert_or_assign(key, std::move(*value));
+      } else {
+        values_.erase(key);
+      }
+    }
+    unwritten_ = unwritten_before;
+    undo_.reset();
     throw;
   }
+  undo_.reset();
+  Flush();
+}
+
+void SaveStore::RefuseWrites(bool refuse) {
+  if (database_) database_->exec(refuse ? "PRAGMA query_only = ON" : "PRAGMA query_only = OFF");
 }
 
 }  // namespace cd

@@ -1,4 +1,6 @@
-// Typed values under text keys, in one owner-only file. Every save is on the disk when it returns.
+// Typed values under text keys, in one owner-only file. A save is on the disk when it returns, unless the disk
+// refuses it (when it is full, say): the value is kept all the same, and reaches the disk with the first later write
+// that succeeds. Nothing that the disk does makes the store throw.
 #pragma once
 
 #include <filesystem>
@@ -6,8 +8,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/archive.h"
 
@@ -19,12 +23,19 @@ namespace cd {
 
 class SaveStore {
  public:
-  /// A damaged file is set aside beside the new one. Throws, as every write does, when the file cannot be written.
-  explicit SaveStore(const std::filesystem::path& file);
+  /// A damaged file is set aside beside the new one. A file that cannot be opened at all leaves the store closed.
+  explicit SaveStore(std::filesystem::path file);
   ~SaveStore();
+
+  /// A closed store holds what is saved in memory alone, and forgets it when `Reopen` reads the file.
+  bool closed() const { return database_ == nullptr; }
+  /// True once the store is open.
+  bool Reopen();
 
   /// False for a damaged value too.
   bool Exists(std::string_view key) const { return values_.contains(key); }
+  /// Whether the file holds a value under the key that failed its check.
+  bool Damaged(std::string_view key) const { return damaged_.contains(key); }
 
   /// None when the value is absent, damaged or of another type.
   template <typename T>
@@ -43,19 +54,42 @@ class SaveStore {
   }
 
   /// Harmless for an absent key.
-  void Delete(std::string_view key);
+  void Delete(std::string_view key) { Put(key, std::nullopt); }
 
-  /// The saves and deletions made inside `changes` reach the disk together or not at all. It may be nested.
+  /// The saves and deletions made inside `changes` reach the disk together or not at all. It may be nested. When
+  /// `changes` throws, the values are as they were before.
   void Transaction(const std::function<void()>& changes);
 
- private:
-  void Open(const std::filesystem::path& file);
-  void ReadAll();
-  void Put(std::string_view key, std::string bytes);
+  /// Whether some of what was saved is in memory alone, since the disk refused it.
+  bool behind() const { return !unwritten_.empty(); }
+  /// Tries to write that again. True when nothing is left behind.
+  bool Retry() { return Flush(); }
 
+  /// For a file that opens but holds nothing that the game can use: it is set aside as a damaged file is, and the
+  /// store goes on empty. False, with the store closed, when the file could not be moved.
+  bool SetAside();
+  /// True once after a damaged file has been set aside.
+  bool TakeSetAside() { return std::exchange(set_aside_, false); }
+
+  /// Makes the disk refuse every write from now on, or take them again. For trying what the game does then.
+  void RefuseWrites(bool refuse);
+
+ private:
+  void Open();
+  void ReadAll();
+  /// Saves `bytes` under the key, or deletes it when there are none.
+  void Put(std::string_view key, std::optional<std::string> bytes);
+  /// Writes every unwritten value in one transaction. False when the disk refuses.
+  bool Flush();
+
+  std::filesystem::path file_;
   std::unique_ptr<SQLite::Database> database_;
-  std::map<std::string, std::string, std::less<>> values_;  ///< The sound values of the file.
-  bool in_transaction_ = false;
+  std::map<std::string, std::string, std::less<>> values_;  ///< The sound values of the file, and every later save.
+  std::set<std::string, std::less<>> damaged_;
+  std::set<std::string, std::less<>> unwritten_;  ///< Keys whose value, or whose absence, the disk has yet to take.
+  /// While a transaction runs: the earlier value of each key that it changed.
+  std::optional<std::map<std::string, std::optional<std::string>, std::less<>>> undo_;
+  bool set_aside_ = false;
 };
 
 }  // namespace cd

@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
 #include "shell/boot/asset_bundle_load.h"
@@ -158,6 +161,70 @@ TEST_F(BootJourney, BrokenDownloadsCanBeRepeated) {
   }
   game.Tap("はじめから");
   game.WaitForScene(kStoryScene);
+}
+
+void ChangeAByteOf(const std::filesystem::path& file, std::string_view key) {
+  SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
+  SQLite::Statement read(database, "SELECT value FROM saved WHERE key = ?");
+  read.bind(1, std::string(key));
+  ASSERT_TRUE(read.executeStep());
+  std::string value = read.getColumn(0).getString();
+  value.back() ^= 1;
+  SQLite::Statement write(database, "UPDATE saved SET value = ? WHERE key = ?");
+  write.bind(1, value.data(), static_cast<int>(value.size()));
+  write.bind(2, std::string(key));
+  write.exec();
+}
+
+TEST_F(BootJourney, ADamagedSaveIsSetAsideAndItsAccountTakenOver) {
+  const std::filesystem::path file = game.settings.data_dir / Platform::kSaveFile;
+  const std::pair<std::string_view, std::function<void()>> damages[] = {
+      {"id", [&] { ChangeAByteOf(file, save_viewer_id); }},
+      {"registration", [&] { ChangeAByteOf(file, save_first_flg); }},
+      {"truncated", [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+      {"random", [&] { std::ofstream(file) << std::string(5000, '\x5a'); }},
+  };
+  game.device.social_user_id = "linked";
+  for (int number = 1; const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    game.CreatePlayer([](server::Player& player) {
+      player.soul = 777;
+      player.facebook_id = "linked";
+    });
+    const std::string account = SaveStore(file).Load<std::string>(save_viewer_id).value();
+    damage();
+    game.Launch();
+    game.WaitFor("セーブデータを読み込めなかったため");
+    if (number == 1) game.Shot("damaged");
+    game.Tap("OK");
+    EXPECT_TRUE(std::filesystem::exists(fmt::format("{}.damaged-{}", file.string(), number++)));
+
+    game.Tap("TapStart");
+    game.Tap("同意する");
+    game.Tap("データ引き継ぎ");
+    game.Tap("続ける");
+    game.WaitForScene(kMainScene);
+    EXPECT_EQ(save().Load<std::string>(save_viewer_id), account);
+    EXPECT_EQ(game.data().soul, 777);
+  }
+  EXPECT_EQ(game.link.Count("init_user"), 0);
+}
+
+TEST_F(BootJourney, ASaveThatCannotBeWrittenHoldsTheTitleUntilItCan) {
+  const std::filesystem::path file = game.settings.data_dir / Platform::kSaveFile;
+  std::filesystem::create_directories(file);
+  game.Launch();
+  game.WaitFor("ゲームを始められません。");
+  game.Shot("cannot-save");
+  EXPECT_FALSE(game.CanTap("TapStart"));
+  game.Tap("リトライ");
+  game.WaitFor("ゲームを始められません。");
+
+  std::filesystem::remove(file);
+  game.Tap("リトライ");
+  game.Tap("TapStart");
+  game.Tap("同意する");
+  EXPECT_EQ(SaveStore(file).Load<int>(save_policy_flg), 1);
 }
 
 TEST_F(BootJourney, AccountTransfer) {

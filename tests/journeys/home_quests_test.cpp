@@ -77,6 +77,28 @@ TEST_F(HomeJourney, DamagedHandOverIsDropped) {
   EXPECT_FALSE(save().Exists(save_quest_start_id));
 }
 
+TEST_F(HomeJourney, AQuestPaidForOnAFullDiskIsPlayedAndSavedOnceThereIsRoom) {
+  Enter();
+  ChooseFirstQuest(game);
+  save().RefuseWrites(true);
+  game.Tap(kStart);
+  game.WaitForScene(kDangeonScene);
+  game.WaitFor("端末の空き容量が足りないため");
+  game.Shot("disk-full");
+  game.Tap("OK");
+  EXPECT_EQ(game.data().dungeon_info.id, 1);
+  EXPECT_FALSE(SaveStore(game.settings.data_dir / Platform::kSaveFile).Exists(save_quest_start_id));
+
+  save().RefuseWrites(false);
+  game.WaitUntil([this] { return !save().behind(); }, "the hand-over on the disk");
+  EXPECT_FALSE(game.Sees("端末の空き容量が足りないため"));
+  game.Kill();
+  game.EnterHome();
+  Answer(kResumeOffer, "はい");
+  game.WaitForScene(kDangeonScene);
+  EXPECT_EQ(game.link.Count("quest_start"), 1);
+}
+
 TEST_F(HomeJourney, ResidentJoinsChaptersButNotEvents) {
   Enter(Veteran);
   save().Save(save_chara_story_id, 12);

@@ -70,13 +70,70 @@ TEST_F(SaveStoreTest, AFailedTransactionChangesNothing) {
 TEST_F(SaveStoreTest, ADamagedValueIsAbsentAndADamagedFileIsSetAside) {
   SaveStore(file).Save("a", 1);
   SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec("UPDATE saved SET value = x'6902000000'");
-  EXPECT_FALSE(SaveStore(file).Exists("a"));
+  SaveStore damaged(file);
+  EXPECT_FALSE(damaged.Exists("a"));
+  EXPECT_TRUE(damaged.Damaged("a"));
+  EXPECT_FALSE(damaged.TakeSetAside());
+  damaged.Save("a", 2);
+  EXPECT_FALSE(damaged.Damaged("a"));
 
   const std::string junk(4096, 'x');
   std::ofstream(file) << junk;
-  SaveStore(file).Save("a", 3);
+  SaveStore opened(file);
+  EXPECT_TRUE(opened.TakeSetAside());
+  EXPECT_FALSE(opened.TakeSetAside());
+  opened.Save("a", 3);
   EXPECT_EQ(SaveStore(file).Load<int>("a"), 3);
   EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), junk);
+
+  EXPECT_TRUE(opened.SetAside());
+  EXPECT_TRUE(opened.TakeSetAside());
+  EXPECT_FALSE(opened.Exists("a"));
+  EXPECT_EQ(SaveStore(file.string() + ".damaged-2").Load<int>("a"), 3);
+  EXPECT_FALSE(SaveStore(file).Exists("a"));
+}
+
+TEST_F(SaveStoreTest, WhatTheDiskRefusesIsKeptAndWrittenWhenItCan) {
+  SaveStore store(file);
+  store.Save("kept", 1);
+  store.Save("gone", 1);
+  store.RefuseWrites(true);
+  store.Transaction([&] {
+    store.Save("kept", 2);
+    store.Delete("gone");
+    store.Save("new", std::string(100'000, 'x'));
+  });
+  store.Save("single", 3);
+  EXPECT_TRUE(store.behind());
+  EXPECT_EQ(store.Load<int>("kept"), 2);
+  EXPECT_FALSE(store.Exists("gone"));
+  EXPECT_FALSE(store.Retry());
+  EXPECT_EQ(SaveStore(file).Load<int>("kept"), 1);
+
+  store.RefuseWrites(false);
+  EXPECT_TRUE(store.Retry());
+  EXPECT_FALSE(store.behind());
+  const SaveStore reopened(file);
+  EXPECT_EQ(reopened.Load<int>("kept"), 2);
+  EXPECT_FALSE(reopened.Exists("gone"));
+  EXPECT_EQ(reopened.Load<std::string>("new")->size(), 100'000U);
+  EXPECT_EQ(reopened.Load<int>("single"), 3);
+}
+
+TEST_F(SaveStoreTest, AFileThatCannotBeOpenedLeavesTheStoreClosedUntilItCan) {
+  fs::create_directory(file);
+  SaveStore store(file);
+  EXPECT_TRUE(store.closed());
+  store.Save("a", 1);
+  EXPECT_EQ(store.Load<int>("a"), 1);
+  EXPECT_FALSE(store.behind());
+  EXPECT_FALSE(store.Reopen());
+
+  fs::remove(file);
+  SaveStore(file).Save("b", 2);
+  EXPECT_TRUE(store.Reopen());
+  EXPECT_FALSE(store.Exists("a"));
+  EXPECT_EQ(store.Load<int>("b"), 2);
 }
 
 TEST(ArchiveTest, RefusesEveryShortenedRecord) {

@@ -93,6 +93,11 @@ void DialogController::ShowRefusal(const std::string& title, const std::string& 
   callback_owner_ = node();
 }
 
+bool DialogController::showing() const {
+  return view_->one_button.root.active() || view_->two_buttons.root.active() || view_->long_text.root.active() ||
+         view_->chara.root.active() || view_->system.root.active();
+}
+
 void DialogController::ResultGet(DialogResult result) {
   sound_.PlaySE(result == DialogResult::Yes ? Se::Decide : Se::Cancel);
   for (const ButtonDialogView* view : {&view_->one_button, &view_->two_buttons, &view_->long_text})

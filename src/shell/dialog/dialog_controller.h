@@ -45,6 +45,9 @@ class DialogController : public ServerClient {
   void ErrorDialog(Action then = {});
   void GemDialog(std::int64_t cost, Action cb = {});
 
+  /// Whether a dialog of any kind is on screen.
+  bool showing() const;
+
   void ResultGet(DialogResult result);
   void CompleteWait();
 

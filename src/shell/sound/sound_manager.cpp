@@ -12,18 +12,22 @@ constexpr float kFadeSeconds = 2.0f;
 }  // namespace
 
 void SoundManager::OnCreated() {
+  bgm_source_ = &node().Add<AudioSource>();
+  for (AudioSource*& source : se_sources_) source = &node().Add<AudioSource>();
+  for (AudioSource*& source : voice_sources_) source = &node().Add<AudioSource>();
+  ReadVolumes();
+  engine().Get<UiSounds>().play_se = [this](int se_num) { PlaySE(static_cast<Se>(se_num)); };
+}
+
+void SoundManager::ReadVolumes() {
   if (!save_.Exists(save_bgm)) {
     save_.Transaction([this] {
       for (const std::string_view key : {save_bgm, save_voice, save_se}) save_.Save(key, kFullVolume);
     });
   }
-  bgm_source_ = &node().Add<AudioSource>();
-  for (AudioSource*& source : se_sources_) source = &node().Add<AudioSource>();
-  for (AudioSource*& source : voice_sources_) source = &node().Add<AudioSource>();
   SetBGM(save_.Load<float>(save_bgm).value_or(kFullVolume));
   SetSE(save_.Load<float>(save_se).value_or(kFullVolume));
   SetVoice(save_.Load<float>(save_voice).value_or(kFullVolume));
-  engine().Get<UiSounds>().play_se = [this](int se_num) { PlaySE(static_cast<Se>(se_num)); };
 }
 
 void SoundManager::PlayMusic(std::string_view name, bool loop) {

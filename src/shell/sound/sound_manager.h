@@ -23,6 +23,8 @@ class SoundManager : public Component {
 
   SoundManager(SaveStore& save, AssetManager& assets) : save_(save), assets_(assets) {}
   void OnCreated() override;
+  /// Takes the volumes from the save, storing full ones where there are none.
+  void ReadVolumes();
 
   /// Loops. The music that is already in place is never restarted.
   void PlayBGM(Bgm num) { PlayBGM(ClipName(num)); }

@@ -52,7 +52,25 @@ void TitleController::OnStart() {
   dialogs.NowLoading(false);
   services_.sound.StopBGM();
   services_.data.fromscene = FromScene::Title;
-  if (!services_.platform.save.Exists(save_sort)) services_.platform.save.Save(save_sort, 0);
+  CheckSave();
+}
+
+void TitleController::CheckSave() {
+  SaveStore& save = services_.platform.save;
+  if (!save.Reopen() || (services_.data.IdentityUnreadable() && !save.SetAside())) {
+    return services_.dialogs.ShowDialog("保存できません",
+                                        "端末の空き容量が足りないか、保存先に書き込めないため、ゲームを始められません。"
+                                        "\n確かめてからリトライしてください。",
+                                        "リトライ", "", [this](DialogResult) { CheckSave(); });
+  }
+  // What a closed or set-aside save held is not what is saved now.
+  services_.sound.ReadVolumes();
+  if (!save.Exists(save_sort)) save.Save(save_sort, 0);
+  if (save.TakeSetAside()) {
+    services_.dialogs.Tell("セーブデータ",
+                           "この端末のセーブデータを読み込めなかったため、別に保管しました。\n"
+                           "連携済みのアカウントは\n「データ引き継ぎ」で引き継げます。");
+  }
 }
 
 void TitleController::Show(std::optional<TitlePanel> panel) {

@@ -55,6 +55,9 @@ class TitleController : public Component {
  private:
   /// False, with the fitting panel shown, unless the check has passed.
   bool Passed(CheckResult result, TitlePanel refused, TitlePanel failed);
+  /// Holds the title behind a dialog until the save can be written, and sets aside one that names no player that
+  /// can be read.
+  void CheckSave();
   Routine MaintenanceCheck();
   Routine ReqTransfer();
   Routine Check();
