@@ -81,6 +81,7 @@ Task<std::optional<std::string>> ServerClient::SendDirect(HttpRequest www) {
     const double deadline = time.real() + kTimeLimitSeconds;
     co_await Until([&] { return exchange->done || time.real() >= deadline; });
   }
+  server_failed_ = exchange->server_failed();
   if (!exchange->ok()) co_return std::nullopt;
   co_return exchange->body;
 }

@@ -45,6 +45,9 @@ class ServerClient : public Component {
 
   virtual void NowLoading(bool on) = 0;
 
+  /// Whether the last exchange to end was answered by a failure of the server itself, rather than lost on the way.
+  bool server_failed() const { return server_failed_; }
+
   bool check_through = false;  ///< The next gate clears it and lets its request through unchecked.
   bool app_finish = false;     ///< A refusal is on screen, which no error dialog may cover. The title clears it.
 
@@ -65,6 +68,7 @@ class ServerClient : public Component {
   Data& data_;
   Platform& platform_;
   int overlay_holds_ = 0;
+  bool server_failed_ = false;
 };
 
 }  // namespace cd

@@ -45,6 +45,7 @@ struct HttpClient::Transfer {
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (error.empty() && status / 100 != 2) error = "HTTP status " + std::to_string(status);
+    exchange->status = static_cast<int>(status);
     exchange->error = std::move(error);
     exchange->progress = 1.0f;
     exchange->done = true;

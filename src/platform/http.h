@@ -25,9 +25,17 @@ struct HttpRequest {
 /// A request that has been sent. It is never done before the client's next Poll.
 struct HttpExchange {
   bool ok() const { return done && error.empty(); }
+  /// The server itself failed, as opposed to the way to it: a status of 500 to 599, but for the two that a gateway
+  /// gives when it cannot reach the server.
+  bool server_failed() const {
+    constexpr int kBadGateway = 502;
+    constexpr int kGatewayTimeout = 504;
+    return status / 100 == 5 && status != kBadGateway && status != kGatewayTimeout;
+  }
 
   bool done = false;
   float progress = 0.0f;
+  int status = 0;     ///< The HTTP status; 0 until an answer has come.
   std::string error;  ///< Also set by a status outside 200 to 299.
   std::string body;
 };

@@ -170,6 +170,18 @@ TEST_F(HomeJourney, FailedListsCanBeAskedForAgain) {
   game.PointOf(kQuest1);
 }
 
+TEST_F(HomeJourney, AFailedServerIsNotTakenForAPoorSignal) {
+  Enter();
+  OpenTab(kQuestTab);
+  for (const auto& [fault, message] :
+       {std::pair{Fault::Dropped, "電波の良いところで"}, {Fault::Failing, "サーバーで問題が起きています。"}}) {
+    game.link.FailNext("get_dungeon_group_list", fault);
+    game.Tap(kNormal);
+    Answer(message);
+    game.Tap("Back");
+  }
+}
+
 TEST_F(HomeJourney, TabsTappedDuringARequest) {
   Enter();
   const Vec2 quest_tab = game.PointOf(kQuestTab);

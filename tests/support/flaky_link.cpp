@@ -10,6 +10,7 @@ namespace {
 constexpr double kBeyondPatience = 6.0;
 constexpr double kSlowSeconds = 2.0;
 constexpr int kBadGateway = 502;
+constexpr int kInternalServerError = 500;
 constexpr char kJson[] = "application/json";
 
 }  // namespace
@@ -21,6 +22,8 @@ FlakyLink::FlakyLink(int server_port, const Clock& clock) : clock_(clock) {
     if (fault == Fault::Refused) {
       reply.status = 200;
       reply.set_content(R"({"result":500})", kJson);
+    } else if (fault == Fault::Failing) {
+      reply.status = kInternalServerError;
     } else if (fault != Fault::Dropped && fault != Fault::TimedOut) {
       httplib::Client server("127.0.0.1", server_port);
       server.set_tcp_nodelay(true);

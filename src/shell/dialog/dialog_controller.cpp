@@ -75,7 +75,11 @@ void DialogController::ShowSystemDialog(const std::vector<std::string>& mess, Ac
 }
 
 void DialogController::ErrorDialog(Action then) {
-  if (!app_finish) Tell("エラーが発生しました。", "電波の良いところでやり直してください。", std::move(then));
+  if (app_finish) return;
+  Tell("エラーが発生しました。",
+       server_failed() ? "サーバーで問題が起きています。\nしばらくしてからやり直してください。"
+                       : "電波の良いところでやり直してください。",
+       std::move(then));
 }
 
 void DialogController::GemDialog(std::int64_t cost, Action cb) {
