@@ -12,7 +12,12 @@
 namespace cd {
 namespace {
 
+// Bounds on what a bundle may unpack to, checked against what it declares before anything is unpacked. The largest
+// bundle of the game's own content holds 501 assets and unpacks to 5.2 MB; its largest table is 42 KB.
 constexpr zip_uint64_t kLargestAsset = 64U << 20;
+constexpr zip_uint64_t kLargestTable = 1U << 20;
+constexpr zip_uint64_t kLargestUnpacked = 96U << 20;
+constexpr zip_uint64_t kMostAssets = 8192;
 
 std::optional<AssetKind> KindOf(std::string_view extension) {
   if (extension == "png" || extension == "jpg") return AssetKind::Picture;
@@ -42,12 +47,18 @@ std::shared_ptr<Bundle> Bundle::Open(std::string bytes) {
   }
 
   const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(bundle->archive_, 0));
+  if (count > kMostAssets) return nullptr;
+  zip_uint64_t unpacked = 0;
   for (zip_uint64_t index = 0; index < count; ++index) {
-    const char* entry = zip_get_name(bundle->archive_, index, 0);
-    const std::string name = ToLower(entry ? entry : "");
+    zip_stat_t facts;
+    if (zip_stat_index(bundle->archive_, index, 0, &facts) != 0 || !(facts.valid & ZIP_STAT_SIZE)) return nullptr;
+    const std::string name = ToLower(facts.valid & ZIP_STAT_NAME ? facts.name : "");
     const std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos) continue;
-    if (const auto kind = KindOf(name.substr(dot + 1))) bundle->entries_[{*kind, name.substr(0, dot)}] = index;
+    const std::optional<AssetKind> kind = dot == std::string::npos ? std::nullopt : KindOf(name.substr(dot + 1));
+    if (kind == AssetKind::Text && facts.size > kLargestTable) return nullptr;
+    if (facts.size > kLargestUnpacked - unpacked) return nullptr;
+    unpacked += facts.size;
+    if (kind) bundle->entries_[{*kind, name.substr(0, dot)}] = index;
   }
   return bundle;
 }
@@ -64,8 +75,10 @@ std::optional<std::string> Bundle::Read(std::string_view name, AssetKind kind) c
                                                                 zip_fclose);
   if (!file || facts.size > kLargestAsset) return std::nullopt;
 
-  std::string bytes(facts.size, '\0');
-  if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes)) return std::nullopt;
+  // One byte more than it declares shows a stream that would unpack to more, which is not read any further.
+  std::string bytes(facts.size + 1, '\0');
+  if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) - 1) return std::nullopt;
+  bytes.pop_back();
   return bytes;
 }
 

@@ -16,7 +16,7 @@ enum class AssetKind { Picture, Model, Sound, Text };
 
 class Bundle {
  public:
-  /// Null when the bytes are no bundle.
+  /// Null when the bytes are no bundle, or declare more than any bundle of the game's may unpack to.
   static std::shared_ptr<Bundle> Open(std::string bytes);
 
   Bundle(const Bundle&) = delete;

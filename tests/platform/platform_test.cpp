@@ -5,6 +5,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include "engine/core/files.h"
 #include "platform/url.h"
@@ -190,6 +191,53 @@ TEST(BundleCacheTest, KeepsOnlyWhatMatchesTheManifest) {
   EXPECT_EQ(downloads, 2);
 
   EXPECT_FALSE(Manifest::Parse(R"({"bundles": {"a": "../../x"}})"));
+}
+
+/// A zip of those files, deflated.
+std::string Zip(const std::vector<std::pair<std::string, std::string>>& files) {
+  zip_source_t* output = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+  zip_source_keep(output);
+  zip_t* archive = zip_open_from_source(output, ZIP_TRUNCATE, nullptr);
+  for (const auto& [name, bytes] : files) {
+    zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+  }
+  zip_close(archive);
+  zip_stat_t facts;
+  zip_source_stat(output, &facts);
+  std::string bytes(facts.size, '\0');
+  zip_source_open(output);
+  zip_source_read(output, bytes.data(), facts.size);
+  zip_source_close(output);
+  zip_source_free(output);
+  return bytes;
+}
+
+/// Makes the one entry of `zip` declare a size of `size` when unpacked.
+void DeclareSize(std::string& zip, std::uint32_t size) {
+  constexpr std::size_t kInLocalHeader = 22;
+  constexpr std::size_t kInDirectory = 24;
+  const std::size_t directory = zip.rfind("PK\1\2");
+  std::memcpy(zip.data() + kInLocalHeader, &size, sizeof(size));
+  std::memcpy(zip.data() + directory + kInDirectory, &size, sizeof(size));
+}
+
+TEST(BundleTest, RefusesWhatUnpacksToMoreThanAnyBundleNeeds) {
+  const std::string table = "1,a,b\n";
+  EXPECT_EQ(Bundle::Open(Zip({{"chara.csv", table}}))->Read("chara", AssetKind::Text), table);
+
+  EXPECT_FALSE(Bundle::Open(Zip({{"chara.csv", std::string(2U << 20, '\n')}})));
+  std::string huge = Zip({{"a.png", "small"}});
+  DeclareSize(huge, 100U << 20);
+  EXPECT_FALSE(Bundle::Open(huge));
+  std::vector<std::pair<std::string, std::string>> crowd;
+  for (int i = 0; i < 10'000; ++i) crowd.emplace_back(fmt::format("{}.csv", i), "");
+  EXPECT_FALSE(Bundle::Open(Zip(crowd)));
+
+  std::string lying = Zip({{"chara.csv", std::string(100'000, 'x')}});
+  DeclareSize(lying, 10);
+  const auto bundle = Bundle::Open(lying);
+  ASSERT_TRUE(bundle);
+  EXPECT_EQ(bundle->Read("chara", AssetKind::Text), std::nullopt);
 }
 
 TEST(UrlTest, IsNotFooledByLookalikes) {

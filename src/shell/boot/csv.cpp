@@ -78,4 +78,10 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text) {
   return rows;
 }
 
+std::size_t CountCsvRows(std::string_view text) {
+  std::size_t rows = 0;
+  while (!text.empty()) rows += TakeLine(text).starts_with('#') ? 0 : 1;
+  return rows;
+}
+
 }  // namespace cd

@@ -13,5 +13,7 @@ std::vector<std::string> SplitCsvLine(std::string_view line);
 
 /// The rows of a whole table in file order, without its comment lines.
 std::vector<std::vector<std::string>> ParseCsv(std::string_view text);
+/// How many rows `ParseCsv` would give, found without making them.
+std::size_t CountCsvRows(std::string_view text);
 
 }  // namespace cd

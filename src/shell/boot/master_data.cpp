@@ -30,7 +30,11 @@ struct TableRule {
   std::vector<NumberRule> numbers;
 };
 
+// The longest table of the game's own content has 116 rows.
+constexpr std::size_t kMostRows = 2048;
+
 bool ReadCSV(const TableRule& rule, std::string_view text, MasterTable& table) {
+  if (CountCsvRows(text) > kMostRows) return false;
   table = ParseCsv(text);
   return table.size() >= rule.least_rows && std::ranges::all_of(table, [&](const MasterRow& row) {
            return row.size() >= rule.cells &&
@@ -55,6 +59,7 @@ std::optional<StoryItem> ReadStoryRow(const MasterRow& row) {
 }
 
 bool ReadCSVStory(const std::optional<std::string>& text, std::vector<StoryItem>& items) {
+  if (CountCsvRows(text.value_or("")) > kMostRows) return false;
   for (const MasterRow& row : ParseCsv(text.value_or(""))) {
     std::optional<StoryItem> item = ReadStoryRow(row);
     if (!item) return false;

@@ -10,8 +10,8 @@
 
 namespace cd {
 
-/// `read` gives the text of a table by its name. None when one is missing, short or malformed: no row is ever dropped,
-/// since a row's position is its id.
+/// `read` gives the text of a table by its name. None when one is missing, short, long or malformed: no row is ever
+/// dropped, since a row's position is its id.
 std::optional<MasterTables> ReadMasterTables(const std::function<std::optional<std::string>(std::string_view)>& read);
 
 }  // namespace cd
