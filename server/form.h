@@ -63,4 +63,7 @@ class Form {
   Fields fields_;
 };
 
+/// Reads "application/x-www-form-urlencoded" text. Fields without a name are left out.
+Form::Fields ParseFields(std::string_view text);
+
 }  // namespace cd::server

@@ -1,84 +1,44 @@
 #include "server/server.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
-#include <httplib.h>
 
-#include "content/stage/stage.h"
+#include "server/listener.h"
 #include "server/service.h"
 
 namespace cd::server {
 namespace {
 
-constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::size_t kLongestBody = 4096;
-constexpr std::size_t kWorkers = 4;
-/// No dot and no slash, so a name cannot leave the folder.
-constexpr const char* kBundlePath = R"(/Android/([\w-]{1,64}))";
+constexpr const char* kMaintenancePath = "/check/maintenance.txt";
+constexpr std::string_view kBundlePrefix = "/Android/";
+constexpr std::size_t kLongestBundleName = 64;
+constexpr std::string_view kFormType = "application/x-www-form-urlencoded";
 
-void SendFile(httplib::Response& response, const std::filesystem::path& file, const char* type) {
-  if (std::filesystem::is_regular_file(file)) {
-    response.set_content(content::ReadFile(file), type);
-  } else {
-    response.status = std::to_underlying(HttpStatus::NotFound);
+/// Letters, digits, '_' and '-', so that a name cannot leave the folder.
+bool IsBundleName(std::string_view name) {
+  return !name.empty() && name.size() <= kLongestBundleName && std::ranges::all_of(name, [](char each) {
+    return std::isalnum(static_cast<unsigned char>(each)) || each == '_' || each == '-';
+  });
+}
+
+Outgoing Route(Service& service, const ServerOptions& options, const Incoming& request) {
+  constexpr const char* kJson = "application/json; charset=utf-8";
+  const std::string_view path = request.path;
+  if (request.method == "POST" && path == "/") {
+    const bool form = request.content_type.starts_with(kFormType);
+    const Reply reply = service.Answer(Form(form ? ParseFields(request.body) : Form::Fields{}));
+    return {.status = std::to_underlying(reply.status), .type = kJson, .body = reply.body};
   }
-}
-
-/// The limit on a body's length holds only for one that states its length and comes as it is.
-httplib::Server::HandlerResponse RefuseUnboundedBody(const httplib::Request& request, httplib::Response& response) {
-  const bool bodiless = request.method == "GET" || request.method == "HEAD";
-  const bool encoded = request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding");
-  if (bodiless || (request.has_header("Content-Length") && !encoded))
-    return httplib::Server::HandlerResponse::Unhandled;
-  response.status = std::to_underlying(HttpStatus::LengthRequired);
-  return httplib::Server::HandlerResponse::Handled;
-}
-
-void Configure(httplib::Server& http) {
-  http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-  http.set_payload_max_length(kLongestBody);
-  http.set_pre_routing_handler(RefuseUnboundedBody);
-  http.set_tcp_nodelay(true);
-  // An idle connection would hold a worker, and with it the server's end.
-  http.set_keep_alive_max_count(1);
-  // By default the port would be shared in silence with a server that is already running.
-  http.set_socket_options([](socket_t socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  });
-  http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr thrown) {
-    response.status = std::to_underlying(HttpStatus::InternalError);
-    try {
-      std::rethrow_exception(std::move(thrown));
-    } catch (const std::exception& error) {
-      fmt::print(stderr, "A request failed: {}\n", error.what());
-    }
-  });
-}
-
-void AddRoutes(httplib::Server& http, Service& service, const ServerOptions& options) {
-  http.Post("/", [&service](const httplib::Request& request, httplib::Response& response) {
-    const Reply reply = service.Answer(Form(request.params));
-    response.status = std::to_underlying(reply.status);
-    response.set_content(reply.body, "application/json; charset=utf-8");
-  });
-  http.Get(R"(/check/maintenance\.txt)", [&service](const httplib::Request&, httplib::Response& response) {
-    response.set_content(service.maintenance() ? "1" : "0", "text/plain");
-  });
-  http.Get(kBundlePath,
-           [folder = options.host_dir / "Android"](const httplib::Request& request, httplib::Response& response) {
-             SendFile(response, folder / request.matches.str(1), "application/octet-stream");
-           });
-  http.Get(kNewsPath, [page = options.catalog_dir / "news.html"](const httplib::Request&, httplib::Response& response) {
-    SendFile(response, page, "text/html; charset=utf-8");
-  });
-}
-
-int Bind(httplib::Server& http, int port) {
-  const int bound = port == 0 ? http.bind_to_any_port(kLoopback) : http.bind_to_port(kLoopback, port) ? port : -1;
-  if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, port));
-  return bound;
+  if (request.method != "GET" && request.method != "HEAD") return {.status = std::to_underlying(HttpStatus::NotFound)};
+  if (path == kMaintenancePath) return {.body = service.maintenance() ? "1" : "0"};
+  if (path.starts_with(kBundlePrefix) && IsBundleName(path.substr(kBundlePrefix.size()))) {
+    return {.type = "application/octet-stream",
+            .file = options.host_dir / "Android" / std::string(path.substr(kBundlePrefix.size()))};
+  }
+  if (path == kNewsPath) return {.type = "text/html; charset=utf-8", .file = options.catalog_dir / "news.html"};
+  return {.status = std::to_underlying(HttpStatus::NotFound)};
 }
 
 }  // namespace
@@ -88,22 +48,15 @@ std::filesystem::path ProgramDirectory() { return std::filesystem::read_symlink(
 Server::Server(ServerOptions options)
     : catalog_(content::LoadCatalog(options.catalog_dir)),
       store_(options.data_dir / "players.db"),
-      service_(std::make_unique<Service>(catalog_, store_, options)),
-      http_(std::make_unique<httplib::Server>()) {
-  Configure(*http_);
-  AddRoutes(*http_, *service_, options);
-  port_ = Bind(*http_, options.port);
-  listener_ = std::thread([this] { http_->listen_after_bind(); });
-  // Stopping has no effect on a listener that has not begun.
-  while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      service_(std::make_unique<Service>(catalog_, store_, options)) {
+  listener_ = std::make_unique<Listener>(
+      options.port, [this, options](const Incoming& request) { return Route(*service_, options, request); });
+  port_ = listener_->port();
 }
 
-Server::~Server() {
-  http_->stop();
-  listener_.join();
-}
+Server::~Server() = default;
 
-std::string Server::url() const { return fmt::format("http://{}:{}", kLoopback, port_); }
+std::string Server::url() const { return fmt::format("http://127.0.0.1:{}", port_); }
 
 int Server::RegisterPlayer() { return service_->RegisterPlayer(); }
 

@@ -8,18 +8,14 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "content/catalog/catalog.h"
 #include "server/store.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace cd::server {
 
 class Service;
+class Listener;
 
 /// The folder of the running program, where the build puts host/ and catalog/.
 std::filesystem::path ProgramDirectory();
@@ -62,9 +58,8 @@ class Server {
   content::Catalog catalog_;
   Store store_;
   std::unique_ptr<Service> service_;
-  std::unique_ptr<httplib::Server> http_;
+  std::unique_ptr<Listener> listener_;
   int port_ = 0;
-  std::thread listener_;
 };
 
 }  // namespace cd::server

@@ -11,6 +11,9 @@ namespace {
 
 // A transfer that has stood still for this long has failed, whether or not anyone still waits for it.
 constexpr long kStallSeconds = 20;
+// A kept connection is used again only within this time, well inside the game server's own 30 seconds, so that it
+// is not closed at the other end while a request is on its way.
+constexpr long kReuseSeconds = 20;
 
 std::string EncodeForm(const Form& form) {
   std::string encoded;
@@ -27,6 +30,17 @@ struct HttpClient::Transfer {
   ~Transfer() {
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
+  }
+
+  /// The form goes out through here rather than as a block that curl holds, so that curl cannot rewind it: when a
+  /// kept connection dies after the form has left, the transfer fails instead of being sent again in silence.
+  static std::size_t Supply(char* buffer, std::size_t size, std::size_t count, void* self) {
+    auto& transfer = *static_cast<Transfer*>(self);
+    const std::size_t taken = std::min(size * count, transfer.form.size() - transfer.form_sent);
+    std::copy_n(transfer.form.data() + transfer.form_sent, taken, buffer);
+    transfer.form_sent += taken;
+    return taken;
   }
 
   static std::size_t Receive(char* bytes, std::size_t /*size*/, std::size_t count, void* self) {
@@ -54,6 +68,9 @@ struct HttpClient::Transfer {
   CURLM* multi = nullptr;
   CURL* easy = curl_easy_init();
   std::size_t reply_limit = 0;
+  std::string form;
+  std::size_t form_sent = 0;
+  curl_slist* headers = nullptr;
   bool refused = false;
   std::shared_ptr<HttpExchange> exchange = std::make_shared<HttpExchange>();
 };
@@ -83,11 +100,19 @@ std::shared_ptr<const HttpExchange> HttpClient::Send(const HttpRequest& request)
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kStallSeconds);
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-  // When a kept connection turns out dead, curl sends the request again, and a purchase could be made twice.
-  curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, kReuseSeconds);
   if (IsLoopback(request.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
   if (!trusted_certificates_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trusted_certificates_.c_str());
-  if (request.form) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, EncodeForm(*request.form).c_str());
+  if (request.form) {
+    transfer.form = EncodeForm(*request.form);
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.form.size()));
+    curl_easy_setopt(easy, CURLOPT_READFUNCTION, &Transfer::Supply);
+    curl_easy_setopt(easy, CURLOPT_READDATA, &transfer);
+    // A form is small; waiting for the server's leave to send it would cost a round trip.
+    transfer.headers = curl_slist_append(nullptr, "Expect:");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+  }
   curl_multi_add_handle(multi_, easy);
   return transfer.exchange;
 }

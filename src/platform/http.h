@@ -40,6 +40,8 @@ struct HttpExchange {
   std::string body;
 };
 
+/// Keeps its connections for the next request, so that one costs a single round trip. A form that may have reached
+/// the server is never sent again on its own, even when its connection turns out to have died under it.
 class HttpClient {
  public:
   /// Certificates are always verified: against that PEM file if one is named, else against the system's.

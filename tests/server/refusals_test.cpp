@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include "content/stage/stage.h"
+#include "server/form.h"
 #include "tests/server/harness.h"
 
 namespace cd::test {
@@ -106,6 +107,19 @@ TEST_F(ServerTest, BadRequestsChangeNothing) {
   EXPECT_EQ(HttpPost(player_.port, "").status, 400);
   EXPECT_EQ(HttpPost(player_.port, "uri=get_user").status, 400);
   EXPECT_EQ(HttpPost(player_.port, "uri=get_user&viewerId=5").status, 404);
+}
+
+TEST(FormText, IsReadAsTheGameEncodesIt) {
+  using Fields = server::Form::Fields;
+  const std::vector<std::pair<std::string, Fields>> cases = {
+      {"", {}},
+      {"uri=get_user&viewerId=7", {{"uri", "get_user"}, {"viewerId", "7"}}},
+      {"conceptId=4&conceptId=4&conceptId=0", {{"conceptId", "4"}, {"conceptId", "4"}, {"conceptId", "0"}}},
+      {"id=a%26b%3D%E3%81%82+c", {{"id", "a&b=あ c"}}},
+      {"a=&=b&c&d=1=2", {{"a", ""}, {"c", ""}, {"d", "1=2"}}},
+      {"bad=%zz%4&end=%", {{"bad", "%zz%4"}, {"end", "%"}}},
+  };
+  for (const auto& [text, fields] : cases) EXPECT_EQ(server::ParseFields(text), fields) << text;
 }
 
 TEST_F(ServerTest, ABodyOfUnknownSizeIsNotRead) {

@@ -1,0 +1,220 @@
+#include "server/listener.h"
+
+#include <charconv>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <microhttpd.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace cd::server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kLoopback = "127.0.0.1";
+/// The threads share the connections; a request takes one of them only while its reply is made.
+constexpr unsigned kThreads = 4;
+/// How often the deadlines are looked at, and so how late one may be enforced.
+constexpr auto kSweepInterval = std::chrono::milliseconds(100);
+constexpr auto kNever = Clock::time_point::max();
+
+constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
+constexpr int kLengthRequired = 411;
+constexpr int kTooLarge = 413;
+constexpr int kInternalError = 500;
+
+/// A connection as its deadline sees it.
+struct Peer {
+  int socket = -1;
+  Clock::time_point deadline = kNever;
+};
+
+/// A request from its headers until its reply is done.
+struct Pending {
+  Incoming request;
+};
+
+const char* Header(MHD_Connection* connection, const char* name) {
+  return MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+}
+
+Peer* PeerOf(MHD_Connection* connection) {
+  const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+  return info ? static_cast<Peer*>(info->socket_context) : nullptr;
+}
+
+MHD_Response* FileResponse(const std::filesystem::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status{};
+  if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (descriptor >= 0) close(descriptor);
+    return nullptr;
+  }
+  // The response closes the file when it is done with it.
+  return MHD_create_response_from_fd(static_cast<std::size_t>(status.st_size), descriptor);
+}
+
+MHD_Result Send(MHD_Connection* connection, Outgoing reply) {
+  MHD_Response* response = reply.file.empty() ? nullptr : FileResponse(reply.file);
+  if (!reply.file.empty() && !response) reply = {.status = kNotFound};
+  if (!response) {
+    response = MHD_create_response_from_buffer(reply.body.size(), reply.body.data(), MHD_RESPMEM_MUST_COPY);
+  }
+  if (!response) return MHD_NO;
+  MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.type.c_str());
+  const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
+  MHD_destroy_response(response);
+  return queued;
+}
+
+/// Refuses a body that does not state its length, that comes encoded, or that is too long.
+std::optional<int> RefuseBody(MHD_Connection* connection, std::size_t longest) {
+  const char* length = Header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+  if (!length || Header(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING) ||
+      Header(connection, MHD_HTTP_HEADER_CONTENT_ENCODING)) {
+    return kLengthRequired;
+  }
+  std::size_t size = 0;
+  const char* end = length + std::strlen(length);
+  const auto [stop, error] = std::from_chars(length, end, size);
+  if (error == std::errc::result_out_of_range) return kTooLarge;
+  if (error != std::errc{} || stop != end) return kBadRequest;
+  if (size > longest) return kTooLarge;
+  return std::nullopt;
+}
+
+}  // namespace
+
+struct Listener::State {
+  Handler handler;
+  ListenerLimits limits;
+  MHD_Daemon* daemon = nullptr;
+
+  std::mutex mutex;
+  std::unordered_set<Peer*> peers;
+  std::condition_variable_any wake;
+  std::jthread sweeper;
+
+  void SetDeadline(MHD_Connection* connection, Clock::time_point deadline) {
+    if (Peer* peer = PeerOf(connection)) {
+      const std::scoped_lock lock(mutex);
+      peer->deadline = deadline;
+    }
+  }
+
+  /// Ends a connection past its deadline as its peer would, so that the event loop closes it in its own time.
+  void Sweep(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    while (!stop.stop_requested()) {
+      wake.wait_for(lock, stop, kSweepInterval, [] { return false; });
+      const Clock::time_point now = Clock::now();
+      for (Peer* peer : peers) {
+        if (peer->deadline > now) continue;
+        shutdown(peer->socket, SHUT_RDWR);
+        peer->deadline = kNever;
+      }
+    }
+  }
+
+  static void Notify(void* self, MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode code) {
+    State& state = *static_cast<State*>(self);
+    const std::scoped_lock lock(state.mutex);
+    if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+      const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+      auto* peer = new Peer{.socket = info->connect_fd, .deadline = Clock::now() + state.limits.idle_deadline};
+      state.peers.insert(peer);
+      *context = peer;
+    } else if (auto* peer = static_cast<Peer*>(*context)) {
+      // Called before the socket is closed, so the sweeper never touches a number that has been handed out again.
+      state.peers.erase(peer);
+      delete peer;
+      *context = nullptr;
+    }
+  }
+
+  /// Called when a request's first line has arrived.
+  static void* FirstLine(void* self, const char*, MHD_Connection* connection) {
+    State& state = *static_cast<State*>(self);
+    state.SetDeadline(connection, Clock::now() + state.limits.request_deadline);
+    return nullptr;
+  }
+
+  static void Completed(void* self, MHD_Connection* connection, void** context, MHD_RequestTerminationCode) {
+    State& state = *static_cast<State*>(self);
+    delete static_cast<Pending*>(std::exchange(*context, nullptr));
+    state.SetDeadline(connection, Clock::now() + state.limits.idle_deadline);
+  }
+
+  static MHD_Result Answer(void* self, MHD_Connection* connection, const char* url, const char* method,
+                           const char* /*version*/, const char* upload, std::size_t* upload_size, void** context) {
+    State& state = *static_cast<State*>(self);
+    auto* pending = static_cast<Pending*>(*context);
+    if (!pending) {
+      const auto header = [&](const char* name) -> std::string {
+        const char* value = Header(connection, name);
+        return value ? value : "";
+      };
+      *context = pending =
+          new Pending{{.method = method, .path = url, .content_type = header(MHD_HTTP_HEADER_CONTENT_TYPE)}};
+      if (pending->request.method == MHD_HTTP_METHOD_POST) {
+        if (const std::optional<int> refusal = RefuseBody(connection, state.limits.longest_body)) {
+          return Send(connection, {.status = *refusal});
+        }
+      }
+      return MHD_YES;
+    }
+    if (*upload_size != 0) {
+      std::string& body = pending->request.body;
+      if (body.size() + *upload_size > state.limits.longest_body) return Send(connection, {.status = kTooLarge});
+      body.append(upload, *upload_size);
+      *upload_size = 0;
+      return MHD_YES;
+    }
+    // The request is whole: its reply takes as long as it takes.
+    state.SetDeadline(connection, kNever);
+    try {
+      return Send(connection, state.handler(pending->request));
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "A request failed: {}\n", error.what());
+      return Send(connection, {.status = kInternalError});
+    }
+  }
+};
+
+Listener::Listener(int port, Handler handler, ListenerLimits limits) : state_(std::make_unique<State>()) {
+  state_->handler = std::move(handler);
+  state_->limits = limits;
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  inet_pton(AF_INET, kLoopback, &address.sin_addr);
+  const auto idle_seconds =
+      static_cast<unsigned>(std::chrono::ceil<std::chrono::seconds>(limits.idle_deadline).count());
+  State* state = state_.get();
+  state->daemon =
+      MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL, static_cast<std::uint16_t>(port), nullptr,
+                       nullptr, &State::Answer, state, MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_THREAD_POOL_SIZE,
+                       kThreads, MHD_OPTION_CONNECTION_TIMEOUT, idle_seconds, MHD_OPTION_NOTIFY_CONNECTION,
+                       &State::Notify, state, MHD_OPTION_NOTIFY_COMPLETED, &State::Completed, state,
+                       MHD_OPTION_URI_LOG_CALLBACK, &State::FirstLine, state, MHD_OPTION_END);
+  if (!state->daemon) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, port));
+  state->sweeper = std::jthread([state](std::stop_token stop) { state->Sweep(stop); });
+}
+
+Listener::~Listener() {
+  state_->sweeper.request_stop();
+  state_->sweeper.join();
+  MHD_stop_daemon(state_->daemon);
+}
+
+int Listener::port() const { return MHD_get_daemon_info(state_->daemon, MHD_DAEMON_INFO_BIND_PORT)->port; }
+
+}  // namespace cd::server

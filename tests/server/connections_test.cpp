@@ -1,0 +1,62 @@
+// Connections that say nothing, or say it slowly, hold neither the server nor its players.
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "server/listener.h"
+#include "tests/load/slow_clients.h"
+#include "tests/server/harness.h"
+
+namespace cd::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST_F(ServerTest, AnswersEveryPlayerWhileACrowdHoldsConnections) {
+  const SlowClients crowd(player_.port, {.idle = 200, .trickling = 4, .short_bodies = 4, .pause = 200ms});
+  const LoadFigures figures = AskForAccounts(player_.port, player_.viewer_id, 8, 500ms);
+  EXPECT_EQ(figures.failed, 0);
+  EXPECT_GT(figures.answered, 0);
+}
+
+TEST(Listener, ClosesWhatDoesNotArriveInTimeAndWhatStaysIdle) {
+  const server::Listener listener(0, [](const server::Incoming&) { return server::Outgoing{.body = "{}"}; },
+                                  {.request_deadline = 300ms, .idle_deadline = 1s});
+  const SlowClients short_bodies(listener.port(), {.short_bodies = 3});
+  // Their first line is whole after some 850 ms, and their bytes keep coming after that.
+  const SlowClients trickling(listener.port(), {.trickling = 3, .pause = 50ms});
+  const SlowClients idle(listener.port(), {.idle = 3});
+  std::this_thread::sleep_for(700ms);
+  EXPECT_EQ(short_bodies.StillOpen(), 0);
+  EXPECT_EQ(idle.StillOpen(), 3);
+  std::this_thread::sleep_for(1100ms);
+  EXPECT_EQ(trickling.StillOpen(), 0);
+  EXPECT_EQ(idle.StillOpen(), 0);
+}
+
+TEST_F(ServerTest, KeepsAConnectionForTheNextRequest) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(player_.port))};
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const std::string request =
+      "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: 15\r\n\r\nuri=get_version";
+  for (int each = 0; each < 3; ++each) {
+    ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+    std::string reply;
+    for (char bytes[1024]; !reply.ends_with(R"({"version":"1.0.0"})");) {
+      const ssize_t got = recv(socket, bytes, sizeof bytes, 0);
+      ASSERT_GT(got, 0) << "after " << each << " replies";
+      reply.append(bytes, static_cast<std::size_t>(got));
+    }
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
+  }
+  close(socket);
+}
+
+}  // namespace
+}  // namespace cd::test
