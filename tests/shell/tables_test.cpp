@@ -54,7 +54,7 @@ TEST(MasterData, RefusesAMalformedRowInsteadOfDroppingIt) {
   };
   for (const auto& [table, row] : cases) EXPECT_FALSE(ReadWith(table, row)) << table << ": " << row;
   EXPECT_TRUE(ReadWith("concept", "112,5,t,e,6,0,,,,,,\n"));
-  // Far more rows than the game's own tables have are taken; a table ever so long is not.
+  // Far more rows than the game's own tables have are taken; a table ever so long, or ever so wide, is not.
   const auto rows = [](int count) {
     std::string text;
     for (int row = 0; row < count; ++row) text += fmt::format("{},7,text,v,a\n", 1000 + row);
@@ -64,6 +64,9 @@ TEST(MasterData, RefusesAMalformedRowInsteadOfDroppingIt) {
   EXPECT_TRUE(ReadWith("story", rows(1000)));
   EXPECT_FALSE(ReadWith("scenario", rows(3000)));
   EXPECT_FALSE(ReadWith("story", rows(3000)));
+  std::string quoted = "900,";
+  while (quoted.size() < (64U << 10)) quoted += "\"a\",";
+  EXPECT_FALSE(ReadWith("scenario", quoted + "\n"));
   EXPECT_TRUE(ReadWith("rank", "999,30,5000000000\n"));
 }
 

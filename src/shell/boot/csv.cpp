@@ -78,10 +78,15 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text) {
   return rows;
 }
 
-std::size_t CountCsvRows(std::string_view text) {
-  std::size_t rows = 0;
-  while (!text.empty()) rows += TakeLine(text).starts_with('#') ? 0 : 1;
-  return rows;
+CsvSize MeasureCsv(std::string_view text) {
+  CsvSize size;
+  while (!text.empty()) {
+    const std::string_view line = TakeLine(text);
+    if (line.starts_with('#')) continue;
+    ++size.rows;
+    size.longest_line = std::max(size.longest_line, line.size());
+  }
+  return size;
 }
 
 }  // namespace cd

@@ -13,7 +13,12 @@ std::vector<std::string> SplitCsvLine(std::string_view line);
 
 /// The rows of a whole table in file order, without its comment lines.
 std::vector<std::vector<std::string>> ParseCsv(std::string_view text);
-/// How many rows `ParseCsv` would give, found without making them.
-std::size_t CountCsvRows(std::string_view text);
+struct CsvSize {
+  std::size_t rows = 0;
+  std::size_t longest_line = 0;  ///< In bytes.
+};
+
+/// How many rows `ParseCsv` would give, and how long their lines are, found without making them.
+CsvSize MeasureCsv(std::string_view text);
 
 }  // namespace cd

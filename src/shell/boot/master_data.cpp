@@ -30,11 +30,18 @@ struct TableRule {
   std::vector<NumberRule> numbers;
 };
 
-// The longest table of the game's own content has 116 rows.
+// The longest table of the game's own content has 116 rows, and its longest row takes 707 bytes. A line takes time
+// that grows with the square of its length to cut.
 constexpr std::size_t kMostRows = 2048;
+constexpr std::size_t kLongestLine = 16U << 10;
+
+bool FitsBounds(std::string_view text) {
+  const CsvSize size = MeasureCsv(text);
+  return size.rows <= kMostRows && size.longest_line <= kLongestLine;
+}
 
 bool ReadCSV(const TableRule& rule, std::string_view text, MasterTable& table) {
-  if (CountCsvRows(text) > kMostRows) return false;
+  if (!FitsBounds(text)) return false;
   table = ParseCsv(text);
   return table.size() >= rule.least_rows && std::ranges::all_of(table, [&](const MasterRow& row) {
            return row.size() >= rule.cells &&
@@ -59,7 +66,7 @@ std::optional<StoryItem> ReadStoryRow(const MasterRow& row) {
 }
 
 bool ReadCSVStory(const std::optional<std::string>& text, std::vector<StoryItem>& items) {
-  if (CountCsvRows(text.value_or("")) > kMostRows) return false;
+  if (!FitsBounds(text.value_or(""))) return false;
   for (const MasterRow& row : ParseCsv(text.value_or(""))) {
     std::optional<StoryItem> item = ReadStoryRow(row);
     if (!item) return false;
