@@ -227,6 +227,19 @@ TEST_F(BootJourney, ASaveThatCannotBeWrittenHoldsTheTitleUntilItCan) {
   EXPECT_EQ(SaveStore(file).Load<int>(save_policy_flg), 1);
 }
 
+TEST_F(BootJourney, AFailedServerIsNotTakenForAPoorSignal) {
+  game.CreatePlayer();
+  game.Launch();
+  game.link.FailNext("get_user", Fault::Failing);
+  game.Tap("TapStart");
+  ExpectPanel("サーバーで問題が起きています。", "server-failed");
+  game.link.FailNext("get_user", Fault::Dropped);
+  game.Tap("リトライ");
+  ExpectPanel("電波の良いところで", "signal-lost");
+  game.Tap("リトライ");
+  game.WaitForScene(kMainScene);
+}
+
 TEST_F(BootJourney, AccountTransfer) {
   Driver old_device(2, game.world());
   old_device.CreatePlayer([](server::Player& player) { player.soul = 777; });

@@ -76,9 +76,7 @@ void DialogController::ShowSystemDialog(const std::vector<std::string>& mess, Ac
 
 void DialogController::ErrorDialog(Action then) {
   if (app_finish) return;
-  Tell("エラーが発生しました。",
-       server_failed() ? "サーバーで問題が起きています。\nしばらくしてからやり直してください。"
-                       : "電波の良いところでやり直してください。",
+  Tell("エラーが発生しました。", server_failed() ? kServerFailedText : "電波の良いところでやり直してください。",
        std::move(then));
 }
 

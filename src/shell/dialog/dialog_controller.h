@@ -13,6 +13,9 @@ namespace cd {
 
 class SoundManager;
 
+/// What a failed exchange says when the server itself failed, and not the way to it.
+inline constexpr char kServerFailedText[] = "サーバーで問題が起きています。\nしばらくしてからやり直してください。";
+
 /// Where a loaded figure is put.
 struct FigurePlacement {
   int layer = 0;

@@ -74,6 +74,11 @@ void TitleController::CheckSave() {
 }
 
 void TitleController::Show(std::optional<TitlePanel> panel) {
+  if (const auto failure = panel ? view_->exchange_failures.find(*panel) : view_->exchange_failures.end();
+      failure != view_->exchange_failures.end()) {
+    const auto& [message, signal] = failure->second;
+    message->SetText(services_.dialogs.server_failed() ? kServerFailedText : signal);
+  }
   view_->idle.SetActive(!panel);
   for (const auto& [which, object] : view_->titleobjs) object->SetActive(which == panel);
 }

@@ -28,6 +28,8 @@ struct TitleView {
   Node& idle;
   std::map<TitlePanel, Node*> titleobjs;
   Text& low_storage_text;
+  /// The notices of a failed exchange, with their messages, which blame the signal.
+  std::map<TitlePanel, std::pair<Text*, std::string>> exchange_failures;
   BootProgressView progress;
 };
 

@@ -94,6 +94,7 @@ TitleView BuildTitleView(Services& services, TitleController& title) {
 
   using enum TitlePanel;
   using Title = TitleController;
+  constexpr TitlePanel kExchangeFailures[] = {Error, TransferCheckError, ConnectionError};
   const Notice notices[] = {
       {Error, Icon::Alert, "エラー", "プレイデータを読み込めませんでした。\n電波の良いところでやり直してください。",
        "リトライ", &Title::FirstCheckSet},
@@ -111,7 +112,12 @@ TitleView BuildTitleView(Services& services, TitleController& title) {
       {DownloadError, Icon::Download, "ダウンロード",
        "ダウンロードに失敗しました。\n電波の良いところでやり直してください。", "リトライ", &Title::FirstCheck},
   };
-  for (const Notice& notice : notices) AddNotice(screen, title, notice, panels);
+  std::map<TitlePanel, std::pair<Text*, std::string>> exchange_failures;
+  for (const Notice& notice : notices) {
+    Text& message = AddNotice(screen, title, notice, panels);
+    if (std::ranges::find(kExchangeFailures, notice.panel) != std::end(kExchangeFailures))
+      exchange_failures[notice.panel] = {&message, notice.message};
+  }
   Text& low_storage =
       AddNotice(screen, title, {LowStorage, Icon::Box, "空き容量", "", "リトライ", &Title::FirstCheck}, panels);
 
@@ -122,6 +128,7 @@ TitleView BuildTitleView(Services& services, TitleController& title) {
   return {idle,
           std::move(panels),
           low_storage,
+          std::move(exchange_failures),
           {.panel = progress,
            .count = AddLabel(progress, {360, 14, -20, 32}, {}, {.size = 18, .align = Align::Right}),
            .load_text = AddLabel(progress, {396, 52, -20, 30}, {}, {.font = Font::Bold, .align = Align::Right}),
