@@ -31,21 +31,17 @@ Audio Perform(const Clip& clip) {
 bool IsMusic(const Clip& clip) { return clip.target.starts_with("bgm/"); }
 
 double LoudnessOf(const Clip& clip, const Audio& audio) {
-  const Loudness loudness = Measure(audio);
+  const Loudness loudness = Measure(audio, false);
   return IsMusic(clip) ? loudness.integrated : loudness.momentary_max;
 }
 
 /// Brings the clip to its loudness by gain, with the peaks that would then stand too high limited.
-Audio Levelled(const Clip& clip, const Audio& audio, double ceiling) {
+Audio Levelled(const Clip& clip, const Limiter& limiter, double reading, double ceiling) {
   const double target = IsMusic(clip) ? kMusicLoudness : kShortLoudness;
-  const double reading = LoudnessOf(clip, audio);
-  if (!std::isfinite(reading)) throw std::runtime_error("it is silent");
   double gain = target - reading;
   Audio levelled;
   for (int round = 0; round < kLevellingRounds; ++round) {
-    levelled = audio;
-    Amplify(levelled, gain);
-    LimitPeaks(levelled, ceiling, clip.loops);
+    levelled = limiter.Amplified(gain, ceiling);
     const double error = target - LoudnessOf(clip, levelled);
     if (std::abs(error) < kCloseEnough) break;
     gain += error;
@@ -66,9 +62,12 @@ std::string Render(const Clip& clip) {
   } else {
     MixToMono(audio);
   }
+  const double reading = LoudnessOf(clip, audio);
+  if (!std::isfinite(reading)) throw std::runtime_error("it is silent");
+  const Limiter limiter(std::move(audio), clip.loops);
   double ceiling = kCeiling;
   for (int round = 0; round < kCodingRounds; ++round) {
-    std::string bytes = EncodeOgg(Levelled(clip, audio, ceiling));
+    std::string bytes = EncodeOgg(Levelled(clip, limiter, reading, ceiling));
     const double overshoot = Measure(DecodeOgg(bytes)).true_peak - kHighestTruePeak;
     if (overshoot <= 0) return bytes;
     ceiling -= overshoot + kCloseEnough;

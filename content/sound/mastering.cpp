@@ -47,25 +47,28 @@ Taps MakeTaps() {
 /// The loudest point of each frame and of the stretch up to the next frame, in any channel.
 std::vector<double> FramePeaks(const Audio& audio, bool loops) {
   static const Taps kTaps = MakeTaps();
-  const auto frames = static_cast<std::ptrdiff_t>(audio.samples.size() / audio.channels);
-  const auto sample = [&](std::ptrdiff_t frame, int channel) -> double {
-    if (loops) frame = (frame % frames + frames) % frames;
-    return frame < 0 || frame >= frames ? 0.0 : audio.samples[frame * audio.channels + channel];
-  };
-  std::vector<double> peaks(frames);
-  for (std::ptrdiff_t frame = 0; frame < frames; ++frame) {
-    double peak = 0;
-    for (int channel = 0; channel < audio.channels; ++channel) {
-      peak = std::max(peak, std::abs(sample(frame, channel)));
+  const std::size_t frames = audio.samples.size() / audio.channels;
+  std::vector<double> peaks(frames, 1e-9);
+  // One channel at a time, with what lies beyond either end: silence, or the loop's other end.
+  std::vector<double> line(frames + 2 * kInterpolationReach);
+  for (int channel = 0; channel < audio.channels; ++channel) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const auto frame = static_cast<std::ptrdiff_t>(i) - kInterpolationReach;
+      const auto wrapped = (frame % static_cast<std::ptrdiff_t>(frames) + static_cast<std::ptrdiff_t>(frames)) %
+                           static_cast<std::ptrdiff_t>(frames);
+      const bool inside = frame >= 0 && frame < static_cast<std::ptrdiff_t>(frames);
+      line[i] = inside || loops ? audio.samples[static_cast<std::size_t>(wrapped) * audio.channels + channel] : 0.0;
+    }
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+      const double* nearby = &line[frame + 1];  // The first tap's sample, reach - 1 before the frame.
+      double peak = std::abs(line[frame + kInterpolationReach]);
       for (const auto& taps : kTaps) {
         double point = 0;
-        for (int tap = 0; tap < 2 * kInterpolationReach; ++tap) {
-          point += taps[tap] * sample(frame + tap - (kInterpolationReach - 1), channel);
-        }
+        for (int tap = 0; tap < 2 * kInterpolationReach; ++tap) point += taps[tap] * nearby[tap];
         peak = std::max(peak, std::abs(point));
       }
+      peaks[frame] = std::max(peaks[frame], peak);
     }
-    peaks[frame] = std::max(peak, 1e-9);
   }
   return peaks;
 }
@@ -169,24 +172,20 @@ void MixToMono(Audio& audio) {
   audio = {1, std::move(mono)};
 }
 
-void Amplify(Audio& audio, double decibels) {
-  const auto gain = static_cast<float>(std::pow(10, decibels / 20));
-  for (float& sample : audio.samples) sample *= gain;
-}
-
 void RideLevel(Audio& audio) {
   constexpr double kHopSeconds = 0.1;
   constexpr double kStrength = 0.5;    ///< Of the way from a passage's loudness to the whole's.
   constexpr double kMostDecibels = 5;  ///< Either way.
   constexpr int kSmoothingHops = 5;    ///< Either side.
-  const double whole = Measure(audio).integrated;
+  const double whole = Measure(audio, false).integrated;
   const std::vector<double> loudness = ShortTermLoudness(audio, kHopSeconds, true);
   const auto hops = static_cast<std::ptrdiff_t>(loudness.size());
   const auto hop_at = [&](std::ptrdiff_t hop) { return static_cast<std::size_t>((hop % hops + hops) % hops); };
   std::vector<double> wanted(loudness.size());
   for (std::size_t hop = 0; hop < loudness.size(); ++hop) {
-    if (std::isfinite(loudness[hop]))
+    if (std::isfinite(loudness[hop])) {
       wanted[hop] = std::clamp(kStrength * (whole - loudness[hop]), -kMostDecibels, kMostDecibels);
+    }
   }
   std::vector<double> gains(loudness.size());
   for (std::ptrdiff_t hop = 0; hop < hops; ++hop) {
@@ -213,17 +212,25 @@ void Brighten(Audio& audio, double hertz, double decibels) {
   }
 }
 
-void LimitPeaks(Audio& audio, double ceiling_decibels, bool loops) {
+Limiter::Limiter(Audio audio, bool loops)
+    : audio_(std::move(audio)), loops_(loops), peaks_(FramePeaks(audio_, loops_)) {}
+
+Audio Limiter::Amplified(double decibels, double ceiling_decibels) const {
+  Audio audio = audio_;
+  const bool loops = loops_;
   const std::size_t frames = audio.samples.size() / audio.channels;
-  if (frames == 0) return;
+  if (frames == 0) return audio;
+  const auto gain_before = std::pow(10, decibels / 20);
+  for (float& sample : audio.samples) sample = static_cast<float>(sample * gain_before);
   const std::size_t lookahead = std::min(FramesIn(kLookaheadSeconds), frames);
   const double ceiling = std::pow(10, ceiling_decibels / 20);
   const auto at = [&](std::size_t frame) { return loops ? frame % frames : std::min(frame, frames - 1); };
 
   // The gain each frame may have at most, and then the least of those in the frames just ahead.
-  const std::vector<double> peaks = FramePeaks(audio, loops);
   std::vector<double> allowed(frames);
-  for (std::size_t frame = 0; frame < frames; ++frame) allowed[frame] = std::min(1.0, ceiling / peaks[frame]);
+  for (std::size_t frame = 0; frame < frames; ++frame) {
+    allowed[frame] = std::min(1.0, ceiling / (gain_before * peaks_[frame]));
+  }
   std::vector<double> ahead(frames);
   std::deque<std::size_t> window;  // Frames whose allowance rises from front to back.
   for (std::size_t frame = frames + lookahead; frame-- > 0;) {
@@ -251,6 +258,7 @@ void LimitPeaks(Audio& audio, double ceiling_decibels, bool loops) {
     for (int channel = 0; channel < audio.channels; ++channel)
       audio.samples[frame * audio.channels + channel] *= smooth;
   }
+  return audio;
 }
 
 std::string EncodeOgg(const Audio& audio) {

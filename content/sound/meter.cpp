@@ -16,7 +16,7 @@ namespace {
 constexpr double kMomentarySeconds = 0.4;
 constexpr double kShortTermSeconds = 3;
 /// How often the momentary loudness is read.
-constexpr double kReadingSeconds = 0.01;
+constexpr double kReadingSeconds = 0.05;
 
 double Decibels(double ratio) { return 20 * std::log10(ratio); }
 
@@ -38,9 +38,10 @@ std::vector<double> Mono(const Audio& audio) {
 
 }  // namespace
 
-Loudness Measure(const Audio& audio) {
+Loudness Measure(const Audio& audio, bool true_peak) {
   const auto channels = static_cast<unsigned>(audio.channels);
-  const Meter meter = MakeMeter(audio.channels, EBUR128_MODE_I | EBUR128_MODE_LRA | EBUR128_MODE_TRUE_PEAK);
+  const Meter meter =
+      MakeMeter(audio.channels, EBUR128_MODE_I | EBUR128_MODE_LRA | (true_peak ? EBUR128_MODE_TRUE_PEAK : 0));
 
   Loudness loudness{.momentary_max = -HUGE_VAL};
   const auto feed = [&](const std::vector<float>& samples) {
@@ -57,6 +58,7 @@ Loudness Measure(const Audio& audio) {
   ebur128_loudness_range(meter.get(), &loudness.range);
   // Silence follows until the clip's end has passed through the momentary window.
   feed(std::vector<float>(FramesIn(kMomentarySeconds) * channels));
+  if (!true_peak) return loudness;
   double peak = 0;
   for (unsigned channel = 0; channel < channels; ++channel) {
     double channel_peak = 0;

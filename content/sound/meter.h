@@ -21,8 +21,8 @@ struct Loudness {
 };
 
 /// By BS.1770. A mono clip is heard from both speakers, and is measured so. A clip shorter than the meter's window
-/// reads as if silence followed it.
-Loudness Measure(const Audio& audio);
+/// reads as if silence followed it. Without `true_peak`, the dearest part to read, that reading stays 0.
+Loudness Measure(const Audio& audio, bool true_peak = true);
 
 /// The loudness of the 3 s around each `hop_seconds`, from the first; a loop's start hears its end. LUFS, or -inf for
 /// silence.

@@ -170,8 +170,7 @@ TEST(Sound, TheLimiterHoldsPeaksBetweenSamplesAndLeavesTheRest) {
   both.samples.insert(both.samples.end(), loud.samples.begin(), loud.samples.end());
   ASSERT_GT(Measure(both).true_peak, -0.5);
   for (const bool loops : {false, true}) {
-    Audio limited = both;
-    LimitPeaks(limited, kCeiling, loops);
+    const Audio limited = Limiter(both, loops).Amplified(0, kCeiling);
     EXPECT_LE(Measure(limited).true_peak, kCeiling + 0.05) << loops;
     const std::size_t middle = quiet.samples.size() / 2 + 7;
     EXPECT_NEAR(limited.samples[middle] / both.samples[middle], 1, 1e-3) << loops;
