@@ -2,6 +2,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <set>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include "content/sound/meter.h"
 #include "content/sound/score.h"
 #include "content/stage/stage.h"
+#include "tests/support/temp_folder.h"
 
 namespace cd::content {
 namespace {
@@ -177,6 +179,81 @@ TEST(Sound, TheLimiterHoldsPeaksBetweenSamplesAndLeavesTheRest) {
     // A loop's end runs into its start, which is turned down ahead of the crests as any other frame is.
     const double start_gain = limited.samples[1] / both.samples[1];
     EXPECT_EQ(start_gain < 0.95, loops) << start_gain;
+  }
+}
+
+class Scores : public testing::Test {
+ protected:
+  std::vector<Clip> Read(std::string_view body) const {
+    WriteFile(folder_.path() / "a.score",
+              fmt::format("instrument bass 32 0\ninstrument flute 73 8\ninstrument drums 128 0\n{}", body));
+    return ReadScores(folder_.path());
+  }
+
+  test::TempFolder folder_;
+};
+
+TEST_F(Scores, SectionsComeBackWithFillsAndPlayersTiming) {
+  constexpr int kKick = 36;
+  constexpr int kSnare = 38;
+  constexpr std::string_view kScore =
+      "clip bgm/a.ogg 60 2 loop\n"
+      "back bass 90 1 3 | 1 .\n"
+      "back drums 80 1 | k .\n"
+      "fill drums 80 1 | s s\n"
+      "bars C G\n"
+      "tune flute 100 1 | c5 d5 | b4 - |\n"
+      "again 1 bass 70 -12\n"
+      "drop drums\n"
+      "bars C\n";
+  const std::vector<Clip> clips = Read(kScore);
+  ASSERT_EQ(clips.size(), 1u);
+  const Clip& clip = clips[0];
+  EXPECT_EQ(clip.seconds, 10);
+  EXPECT_EQ(clip.bar_seconds, 2);
+
+  // Beats on which each key sounds, rounded back to the grid they were loosened from.
+  std::map<int, std::vector<double>> beats;
+  std::set<int> velocities;
+  for (const Note& note : clip.notes) {
+    EXPECT_NEAR(note.start, std::round(note.start), 0.012) << note.key;
+    beats[note.key].push_back(std::round(note.start));
+    velocities.insert(note.velocity);
+  }
+  for (auto& [key, starts] : beats) std::ranges::sort(starts);
+  EXPECT_EQ(beats[kKick], (std::vector<double>{0, 4, 6})) << "the fill took the first section's last bar";
+  EXPECT_EQ(beats[kSnare], (std::vector<double>{2, 3}));
+  EXPECT_EQ(beats[48], (std::vector<double>{0, 4, 8})) << "the bass's pattern goes on under every section";
+  EXPECT_EQ(beats[72], (std::vector<double>{0}));
+  EXPECT_EQ(beats[60], (std::vector<double>{4})) << "the tune again, on the bass an octave down";
+  EXPECT_EQ(beats[59], (std::vector<double>{6}));
+  EXPECT_GT(velocities.size(), 3u) << "the players vary";
+  EXPECT_TRUE(std::ranges::any_of(clip.notes, [](const Note& note) { return note.start != std::round(note.start); }));
+
+  // Only the tunes ring in the hall, whoever plays them.
+  const std::set<int> tune_keys = {72, 74, 71, 60, 62, 59};
+  for (const Note& note : clip.notes) {
+    EXPECT_EQ(note.instrument.reverb > 0, tune_keys.contains(note.key)) << note.key << " at " << note.start;
+  }
+  // The same score always plays the same.
+  const std::vector<Clip> again = Read(kScore);
+  EXPECT_TRUE(std::ranges::equal(again[0].notes, clip.notes, [](const Note& a, const Note& b) {
+    return a.start == b.start && a.velocity == b.velocity && a.key == b.key;
+  }));
+}
+
+TEST_F(Scores, FaultyCompositionsAreRefused) {
+  const std::vector<std::pair<std::string_view, std::string_view>> cases = {
+      {"clip bgm/a.ogg 60 2\nback drums 80 1 | k .\nfill drums 80 1 | s\n", "a fill is one bar"},
+      {"clip bgm/a.ogg 60 2\nback drums 80 1 | k .\nfill drums 80 2 | s s s s\n", "as many steps to a beat"},
+      {"clip bgm/a.ogg 60 2\nback drums 80 1 | k .\nbars C\nfill drums 80 1 | s s\n", "no section after it"},
+      {"clip bgm/a.ogg 60 2\nbars C\nagain 2\n", "no such section yet"},
+      {"clip bgm/a.ogg 60 2\ndrop flute\n", "plays no pattern"},
+      {"clip se/a.ogg\nsweep hiss 0 1 100 200 1\n", "a tone, a buzz, noise or a crackle"},
+      {"clip se/a.ogg\nsweep noise 0 1 100 200 1 0.1 width 3\n", "options are hold, q and drive"},
+  };
+  for (const auto& [score, message] : cases) {
+    EXPECT_THAT([&] { Read(score); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(message))) << score;
   }
 }
 
