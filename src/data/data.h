@@ -114,7 +114,7 @@ class Data : public MasterTables, public FrameBudget {
 
   // Shared by the parts of the quest scene.
   bool nowload = false;  ///< The floors are still being built.
-  int animating = 0;     ///< Forced moves and hits under way; at home, lists being built.
+  int animating = 0;     ///< Forced moves and hits under way.
   bool eturn = false;    ///< The enemy phase is running.
   int wait = 0;          ///< Death sequences under way.
 

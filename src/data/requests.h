@@ -86,7 +86,4 @@ class Requests {
 /// The MD5 digest in lowercase hexadecimal.
 std::string GetMd5(std::string_view text);
 
-/// Where screens leave error texts. The game keeps no log, so it does nothing.
-inline void DebugLog(const auto& /*message*/) {}
-
 }  // namespace cd

@@ -75,7 +75,6 @@ void HomeController::HomeSegue(HomeTab tab) {
   StopCommand();
   ResetList(now_home_);
   now_home_ = tab;
-  services.data.animating = 0;
   Start(HomeSegueLoad());
   Opendialog(tab);
   if (const auto& opened = tabs_[std::to_underlying(tab)]) opened->Open();
@@ -91,7 +90,6 @@ Routine HomeController::HomeSegueLoad() {
   // The service outlives this scene, and must not keep the overlay locked.
   ScopeExit unlock([&dialogs] { dialogs.loading_on = false; });
   co_await Seconds(kShortestSwitch);
-  co_await Until([this] { return services.data.animating <= 0; });
   NowLoading(false);
   unlock.Run();
   dialogs.NowLoading(false);

@@ -54,7 +54,6 @@ class HomeController : public Component {
   // ---- Tabs ----
 
   void HomeSegue(HomeTab tab);
-  HomeTab now_home() const { return now_home_; }
   /// Stops every routine started on this controller and every pending picture, unless a tab switch is running.
   void StopCommand();
   /// An unseen cover that swallows every touch.

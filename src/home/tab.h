@@ -17,8 +17,7 @@ class Tab {
  public:
   virtual ~Tab() = default;
 
-  /// The opener. It runs at every switch to the tab, once its first panels are shown. The screen stays covered for
-  /// as long as it keeps `Data::animating` above 0.
+  /// The opener. It runs at every switch to the tab, once its first panels are shown.
   virtual void Open() {}
   /// Asked before every switch while this tab is on show. A tab that says no may ask the player, and call
   /// `HomeSegue(next)` again.

@@ -78,7 +78,6 @@ void PartyTab::WeaponListSet() {
   list_.Clear();
   CheckChange();
   DrawSlots();
-  data_.animating = 0;
   remove_frame_ = AddRemoveEntry(list_.content(), [this] { ConceptWeaponSelect(kNoCard); });
   ShowSelection();
   list_.Build([this](const ConceptCell& cell) {

@@ -47,7 +47,6 @@ struct Masu {
 
   void ShadowOnOff(bool on) { shadow = on; }
   void MeshOnOff(bool on) { mesh = on; }
-  bool GetMeshOnOff() const { return mesh; }
   /// Also switches the model. Walls are never on the minimap.
   void MapOnOff(bool on) {
     map = on && masu_status != MasuStatus::Wall;
