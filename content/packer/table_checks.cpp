@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "content/catalog/words.h"
+#include "data/concept_reach.h"
+#include "data/enemy_stats.h"
 #include "data/master_tables.h"
 #include "data/rule_tables.h"
 #include "data/texts.h"
@@ -24,8 +26,6 @@ constexpr int kVisitorColumn = 3;
 constexpr int kSpeakerColumn = 4;
 constexpr int kStoryVoiceColumn = 3;
 constexpr int kVisitVoiceColumn = 6;
-/// The monster kinds that leave something behind.
-constexpr int kDroppers[] = {6, 38, 44};
 constexpr std::string_view kVoiceLines[] = {"atk01",   "atk02",   "atk03",   "dmg01",   "dmg02",   "dmg03",
                                             "clear01", "clear02", "clear03", "reply01", "reply03", "gameover01"};
 
@@ -60,6 +60,41 @@ void CheckCharacters(const Sheet& rows, const Inventory& inventory) {
   }
 }
 
+/// The words of a level's card text: its power, the length of its line, the distance of its point, its room.
+void CheckCardText(const SheetRow& row, int id, int lv) {
+  static const std::regex kPower("威力(\\d+)");
+  static const std::regex kAhead("前方(?:へ)?(\\d+)マス");
+  static const std::regex kBehind("後方(\\d+)マス");
+  const std::string& text =
+      row.Text(static_cast<int>(lv == 1 ? ConceptColumn::Explain : ConceptColumn::Explain2 + lv - 2));
+  const auto numbers = [&text](const std::regex& pattern) {
+    std::vector<int> found;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), pattern); match != std::sregex_iterator(); ++match)
+      found.push_back(std::stoi((*match)[1]));
+    return found;
+  };
+  const auto require = [&](bool holds, std::string_view what, int game_value) {
+    Require(holds, row.place(), fmt::format("at level {} the card's {} is not the game's {}", lv, what, game_value));
+  };
+
+  const std::vector<int> powers = numbers(kPower);
+  require((powers.empty() ? 0 : powers.front()) == concept_power(id, lv), "power", concept_power(id, lv));
+
+  const Range& range = concept_range(id);
+  const int length = AtLevel(range.length, lv);
+  const bool line = range.shape == RangeShape::Line && length != kUnlimited;
+  const std::vector<int> ahead = numbers(kAhead);
+  require(std::ranges::all_of(ahead, [&](int n) { return line && n == length; }), "line ahead", line ? length : 0);
+  // A line of one square is the square in front, which cards put in many words.
+  require(!ahead.empty() || !line || length == 1, "line ahead", length);
+  const bool behind = line && range.behind_at_top_level && lv == kMaxConceptLevel;
+  require(numbers(kBehind) == (behind ? std::vector{length} : std::vector<int>{}), "line behind", behind ? length : 0);
+  if (range.shape == RangeShape::Point && length > 0)
+    require(text.contains(fmt::format("{}マス先", length)), "distance", length);
+  if (range.shape == RangeShape::Room || range.shape == RangeShape::RandomTarget)
+    require(text.contains("部屋"), "room", 0);
+}
+
 void CheckConcepts(const Sheet& rows, const Inventory& inventory) {
   std::set<std::string> titles;
   for (const SheetRow& row : rows) {
@@ -72,6 +107,7 @@ void CheckConcepts(const Sheet& rows, const Inventory& inventory) {
     const int kind = std::to_underlying(concept_type(id));
     Require(row.Count(kConceptKindColumn) == kind, row.place(),
             fmt::format("the game gives this concept kind {}", kind));
+    for (int lv = 1; lv <= kMaxConceptLevel; ++lv) CheckCardText(row, id, lv);
     for (const std::string& name : {fmt::format("concept{}", id), fmt::format("concepticon{}", id)}) {
       RequireAsset(inventory, row.place(), name, name);
     }
@@ -104,7 +140,7 @@ void CheckMonsters(const Sheet& rows, const Inventory& inventory) {
     const std::string& first = row.Text(EnemyColumn::FirstBundle);
     Require(inventory.bundles.contains(first), row.place(), fmt::format("there is no bundle {}", first));
     RequireAsset(inventory, row.place(), model, model);
-    if (std::ranges::count(kDroppers, row.Count(0)) > 0) RequireAsset(inventory, row.place(), model, model + "Pop");
+    if (LeavesDrop(enemy_specials(row.Count(0)))) RequireAsset(inventory, row.place(), model, model + "Pop");
   }
 }
 
@@ -145,8 +181,8 @@ constexpr std::pair<std::string_view, TableRule> kTables[] = {
     {"concept", {13, kConceptCount, true, true, CheckConcepts}},
     {"rank", {3, 2, false, true, CheckRanks}},
     {"item", {3, 6, true, true, CheckItems}},
-    {"scenario", {3, 62, false, false, CheckTips}},
-    {"enemy", {10, 53, true, true, CheckMonsters}},
+    {"scenario", {3, kTipCount, false, false, CheckTips}},
+    {"enemy", {10, kEnemyKindCount, true, true, CheckMonsters}},
     {"story", {5, 1, false, false, CheckStories}},
     {"charastory", {9, 1, false, false, CheckVisits}},
 };

@@ -1,7 +1,7 @@
 // The ability codes of monsters and objects. The same codes name the monsters' special attacks.
 #pragma once
 
-namespace cd::dungeon {
+namespace cd {
 
 enum class EnemySpecial {
   None = -1,
@@ -68,4 +68,4 @@ enum class EnemySpecial {
   SummonTwo = 65,
 };
 
-}  // namespace cd::dungeon
+}  // namespace cd

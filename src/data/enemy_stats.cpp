@@ -1,6 +1,7 @@
 #include "data/enemy_stats.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace cd {
 
@@ -69,6 +70,29 @@ bool ApplyEnemyStats(MasterTable& enemies) {
     std::copy_n(ene_dt.begin() + row * kEnemyStatCount, kEnemyStatCount, enemies[row].begin() + EnemyColumn::Hp);
   }
   return true;
+}
+
+std::vector<EnemySpecial> enemy_specials(int kind) {
+  constexpr std::size_t kAbilities = kEnemyStatCount - 1;
+  std::vector<EnemySpecial> specials;
+  if (kind < 1 || kind > kEnemyKindCount) return specials;
+  const std::string_view codes = ene_dt[static_cast<std::size_t>(kind - 1) * kEnemyStatCount + kAbilities];
+  for (const char* at = codes.data(); at < codes.data() + codes.size(); ++at) {
+    int code = 0;
+    at = std::from_chars(at, codes.data() + codes.size(), code).ptr;
+    specials.push_back(static_cast<EnemySpecial>(code));
+  }
+  return specials;
+}
+
+int SummonCount(std::span<const EnemySpecial> specials) {
+  const auto has = [specials](EnemySpecial code) { return std::ranges::count(specials, code) > 0; };
+  return has(EnemySpecial::SummonOne) ? 1 : has(EnemySpecial::SummonTwo) ? 2 : 0;
+}
+
+bool LeavesDrop(std::span<const EnemySpecial> specials) {
+  return std::ranges::any_of(
+      specials, [](EnemySpecial code) { return code == EnemySpecial::Drop || code == EnemySpecial::RevivalDrop; });
 }
 
 }  // namespace cd

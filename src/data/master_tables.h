@@ -29,6 +29,8 @@ struct ItemColumn {
 struct ScenarioColumn {
   enum : std::size_t { Speaker = 1, Tip = 2 };
 };
+/// The tips that a quest's boot draws from.
+inline constexpr int kTipCount = 62;
 struct EnemyColumn {
   enum : std::size_t {
     Name = 1,

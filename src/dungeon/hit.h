@@ -59,8 +59,6 @@ enum class EnemyAfterHit {
   SealAll = 109,
 };
 
-enum class RangeShape { Line, Point, Relative, Room, RandomTarget };
-
 /// A code and how likely it is to act: `{AfterHit::Knockback}`, `{AfterHit::Inflict, 0.8f, BadStatusId::Sleep}`.
 template <typename Code>
 struct Odds {

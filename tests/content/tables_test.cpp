@@ -40,6 +40,12 @@ TEST_F(Tables, AFaultyRowIsRefusedWithItsFileAndLine) {
        "concept.csv:3: the game gives this concept 10 uses"},
       {"concept.csv", "\n3,\\d,", "\n3,6,", "concept.csv:4: column 1 must be 1 to 5"},
       {"concept.csv", "\n4,", "\n5,", "concept.csv:5: the game takes this row for id 4"},
+      {"concept.csv", "威力15。,0", "威力16。,0", "concept.csv:3: at level 4 the card's power is not the game's 15"},
+      {"concept.csv", "前方5マス以内の敵1体を射抜く", "前方4マス以内の敵1体を射抜く",
+       "concept.csv:25: at level 1 the card's line ahead is not the game's 5"},
+      {"concept.csv", "2マス先の敵", "3マス先の敵",
+       "concept.csv:15: at level 1 the card's distance is not the game's 2"},
+      {"concept.csv", "と後方2マス", "", "concept.csv:33: at level 4 the card's line behind is not the game's 2"},
       {"item.csv", "\n2,", "\n\n2,", "item.csv:3: the game would read this blank line"},
       {"item.csv", "\n2,", "\n2,,", "item.csv:3: a row has 3 cells, not 4"},
       {"item.csv", "\n6,.*", "", "it has 5 rows, and the game needs 6"},
@@ -54,6 +60,9 @@ TEST_F(Tables, AFaultyRowIsRefusedWithItsFileAndLine) {
 }
 
 TEST_F(Tables, AMissingAssetIsRefusedWhereItIsNamed) {
+  inventory_.bundles.at("apple").erase("applePop.glb");
+  EXPECT_THAT([&] { CheckTable(sources_ / "tables/enemy.csv", inventory_); },
+              ThrowsMessage<SourceError>(HasSubstr("enemy.csv:6: apple has no asset applePop")));
   inventory_.bundles.at("battleui").erase("bitem1.png");
   EXPECT_THAT([&] { CheckTable(sources_ / "tables/item.csv", inventory_); },
               ThrowsMessage<SourceError>(HasSubstr("item.csv:2: battleui has no asset bitem1")));

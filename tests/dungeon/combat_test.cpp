@@ -191,5 +191,17 @@ TEST_F(Combat, ThrownItemsGrowWithEachPassive) {
   EXPECT_TRUE(player().belongings.empty());
 }
 
+TEST_F(Combat, ALevelOutsideOneToFourChangesNothing) {
+  Begin({"a", ".", "@"});
+  player().concepts = {{{45, 5}}};
+  GetBelongings(game(), ItemId::Throw, 1);
+  UseItem(game(), 0);
+  quest.WaitForTurn();
+  EXPECT_EQ(Lost('a'), 25 * 5);
+  Use(34, 0);
+  EXPECT_EQ(player().concepts[0].mp, 4);
+  EXPECT_EQ(Lost('a'), 25 * 5);
+}
+
 }  // namespace
 }  // namespace cd::test

@@ -54,7 +54,7 @@ bool Aim(GameController& game, const ConceptSlot& card) {
     floor.now_direction = direction;
     if (!floor.front() || RouteCheck(floor, *floor.front())) continue;
     const auto worth_it = [](const Masu* masu) { return masu->enemy && !masu->enemy->shielded(); };
-    if (std::ranges::any_of(SquaresIn(floor, FindConceptRule(card.id)->range, card.lv), worth_it)) return true;
+    if (std::ranges::any_of(SquaresIn(floor, concept_range(card.id), card.lv), worth_it)) return true;
   }
   floor.now_direction = facing;
   return false;

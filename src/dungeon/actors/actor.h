@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/codes.h"
-#include "dungeon/actors/enemy_special.h"
+#include "data/enemy_special.h"
 #include "dungeon/floors/masu.h"
 #include "dungeon/hold.h"
 #include "engine/core/node.h"

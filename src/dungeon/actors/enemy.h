@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "data/enemy_stats.h"
 #include "dungeon/actors/actor.h"
 
 namespace cd::dungeon {
@@ -11,8 +12,7 @@ struct SpecialObject;
 
 enum class EnemyBuff { Angry = 1, Fed = 2 };
 
-/// The kinds that the rules name.
-inline constexpr int kCorpseKind = 4;
+/// The kinds that the rules name, besides `kCorpseKind`.
 inline constexpr int kLastBossKind = 27;
 inline constexpr int kRevivingKind = 44;
 

@@ -68,7 +68,7 @@ Enemy* ChoosePatient(Random& random, Enemy& healer) {
 }
 
 bool SummonCorpses(GameController& game, const Enemy& enemy) {
-  const int max = enemy.Has(EnemySpecial::SummonOne) ? 1 : enemy.Has(EnemySpecial::SummonTwo) ? 2 : 0;
+  const int max = SummonCount(enemy.special);
   if (max == 0 || enemy.in_route || enemy.room_id != game.floor().room_id || !OneIn(game.random(), 4)) return false;
   if (!SummonEnemy(game, enemy, {.enemy_id = kCorpseKind, .lv = enemy.lv}, max)) return false;
   MessageLog(game, game.NameOf(enemy) + "は" + Red(game.data.enemy_name(kCorpseKind)) + "を召喚した！");

@@ -52,7 +52,7 @@ Effect MarkOf(BadStatusId status) {
 
 void LeaveDrop(GameController& game, const Enemy& enemy) {
   Masu& masu = *enemy.now_masu;
-  if (!enemy.Has(EnemySpecial::Drop) && !enemy.Has(EnemySpecial::RevivalDrop)) return;
+  if (!LeavesDrop(enemy.special)) return;
   if (masu.solid() || !masu.obj.empty()) return;
   EffectOn(game, Effect::Appear, masu.position(kEffectHeight));
   const std::string& model = game.data.enemy_row(enemy.enemy_id)[EnemyColumn::ModelBundle];

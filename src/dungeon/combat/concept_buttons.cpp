@@ -21,7 +21,7 @@ constexpr std::int64_t kSoulDiscount = 30;
 
 std::int64_t SoulCost(const PlayerState& player, const ConceptRule& rule, int lv) {
   return std::max<std::int64_t>(0,
-                                rule.soul_cost.at(lv - 1) - (player.Has(StatusId::SoulCostDown) ? kSoulDiscount : 0));
+                                AtLevel(rule.soul_cost, lv) - (player.Has(StatusId::SoulCostDown) ? kSoulDiscount : 0));
 }
 
 /// Why it cannot be used now, or null.
@@ -44,7 +44,7 @@ void Pay(GameController& game, int slot, std::int64_t soul_cost) {
 }
 
 Routine ConceptAnimation(GameController& game, const ConceptRule& rule, int slot) {
-  Cast cast(game, rule.range, game.player.concepts[slot].lv);
+  Cast cast(game, rule.id, game.player.concepts[slot].lv);
   game.combat.now_cid = rule.id;
   const std::int64_t soul_cost = SoulCost(game.player, rule, cast.lv);
   if (const char* refusal = Refusal(game, rule, soul_cost)) {
@@ -70,7 +70,7 @@ Routine ConceptAnimation(GameController& game, const ConceptRule& rule, int slot
 
 void Preview(GameController& game, int cid, int lv) {
   const ConceptRule* rule = FindConceptRule(cid);
-  if (rule) PreviewArea(game, SquaresIn(game.floor(), rule->range, lv), rule->marker);
+  if (rule) PreviewArea(game, SquaresIn(game.floor(), concept_range(cid), lv), rule->marker);
 }
 
 }  // namespace

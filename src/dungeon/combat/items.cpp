@@ -18,7 +18,7 @@ namespace cd::dungeon {
 namespace {
 
 constexpr int kThrowRange = 3;
-constexpr std::array kStrongThrowFactors = {1.2f, 1.3f, 1.4f, 1.5f};
+constexpr ByLevel<float> kStrongThrowFactors = {1.2f, 1.3f, 1.4f, 1.5f};
 
 struct ItemRule {
   bool thrown;
@@ -41,7 +41,7 @@ std::size_t RowOf(ItemId item) { return std::to_underlying(item) - 1; }
 Hit ThrownHit(const PlayerState& player, const ItemRule& rule) {
   Hit hit{rule.amount, Effect::ItemHit};
   for (const ConceptSlot& slot : player.concepts) {
-    if (Is(slot, Passive::StrongThrow)) hit.damage = Times(hit.damage, kStrongThrowFactors.at(slot.lv - 1));
+    if (Is(slot, Passive::StrongThrow)) hit.damage = Times(hit.damage, AtLevel(kStrongThrowFactors, slot.lv, 1.0f));
   }
   if (rule.inflicts) hit.special2 = {{AfterHit::Inflict, 1.0f, *rule.inflicts}};
   return hit;

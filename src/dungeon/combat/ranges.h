@@ -3,12 +3,10 @@
 
 #include <vector>
 
+#include "data/concept_reach.h"
 #include "dungeon/floors/floor_controller.h"
 
 namespace cd::dungeon {
-
-/// As the length of a line: until something stops it.
-inline constexpr int kUnlimited = -1;
 
 /// The square after `from` on a line in that direction; null where a wall, a gate, the edge or, unless the line
 /// pierces (`multi`), the corridor rule ends it.

@@ -10,7 +10,6 @@
 namespace cd::dungeon {
 namespace {
 
-constexpr int kMaxTips = 62;
 constexpr float kLayoutDelay = 0.5f;
 
 /// Writes every floor's layout to `Data::playdungeon`.
@@ -47,7 +46,7 @@ void DangeonEditorController::OnStart() {
   game_.services.sound.PlayBGMOnce(Bgm::Departure);
   game_.data.fromscene = FromScene::Dangeon;
   game_.data.nowload = true;
-  // The home scene uses the counter too.
+  // The counter outlives the scene, so each quest counts its own holds from nothing.
   game_.data.animating = 0;
   ShowTip();
   Start(CreateStart());
@@ -55,7 +54,7 @@ void DangeonEditorController::OnStart() {
 
 void DangeonEditorController::ShowTip() {
   const MasterTable& tips = game_.data.scenario_data;
-  const int tip_count = std::min(kMaxTips, static_cast<int>(tips.size()));
+  const int tip_count = std::min(kTipCount, static_cast<int>(tips.size()));
   const int sid = game_.in_tutorial_quest() ? 0 : game_.random().Int(0, tip_count);
   if (sid >= tip_count || tips[sid].size() <= ScenarioColumn::Tip) {
     story_->Message.MessageStart({});

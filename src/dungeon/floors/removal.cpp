@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/concept_reach.h"
 #include "data/data.h"
 #include "dungeon/actors/enemy_health.h"
 #include "dungeon/floors/effects.h"
@@ -19,14 +20,14 @@ constexpr std::int64_t kWeakeningDamage = 200;
 
 constexpr std::int64_t kSoulsPerKill = 5;
 constexpr int kSoulConcept = 110;
-constexpr std::array kSoulConceptBonus = {5, 6, 8, 10};
+constexpr ByLevel<int> kSoulConceptBonus = {5, 6, 8, 10};
 constexpr std::array kSoulSkillLevels = {1, 10, 40, 50};
 constexpr int kDropConcept = 84;
 
 void PaySouls(GameController& game) {
   std::int64_t souls = kSoulsPerKill;
   for (const ConceptSlot& slot : game.player.concepts) {
-    if (slot.id == kSoulConcept) souls += kSoulConceptBonus.at(slot.lv - 1);
+    if (slot.id == kSoulConcept) souls += AtLevel(kSoulConceptBonus, slot.lv);
   }
   souls += std::ranges::count_if(kSoulSkillLevels, [&](int lv) { return SkillCheck(game, Chara::Guest, lv); });
   MessageLog(game, Cyan(fmt::format("{}ソウル", souls)) + "を入手した。");

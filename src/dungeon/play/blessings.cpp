@@ -1,13 +1,12 @@
 #include "dungeon/play/blessings.h"
 
+#include "data/concept_reach.h"
 #include "data/data.h"
 #include "dungeon/play/message_log.h"
 #include "dungeon/play/vitals.h"
 
 namespace cd::dungeon {
 namespace {
-
-using ByLevel = std::array<int, 4>;
 
 constexpr int kWardConcept = 66;
 constexpr int kWardUses = 5;
@@ -19,10 +18,10 @@ void Announce(GameController& game, int concept_id) {
 }
 
 /// Heals by the sum over all copies in the party. False when there is none.
-bool HealBy(GameController& game, int concept_id, const ByLevel& amounts) {
+bool HealBy(GameController& game, int concept_id, const ByLevel<int>& amounts) {
   if (!game.player.Equips(concept_id)) return false;
   int amount = 0;
-  for (const ConceptSlot& slot : game.player.concepts) amount += slot.id == concept_id ? amounts.at(slot.lv - 1) : 0;
+  for (const ConceptSlot& slot : game.player.concepts) amount += slot.id == concept_id ? AtLevel(amounts, slot.lv) : 0;
   Announce(game, concept_id);
   Heal(game, amount, /*lv_bonus=*/true);
   return true;
@@ -30,7 +29,7 @@ bool HealBy(GameController& game, int concept_id, const ByLevel& amounts) {
 
 void Rest(GameController& game) { HealBy(game, kRestConcept, {5, 6, 7, 8}); }
 
-void Ward(GameController& game, const ByLevel& amounts) {
+void Ward(GameController& game, const ByLevel<int>& amounts) {
   if (HealBy(game, kWardConcept, amounts)) GetStatus(game, StatusId::Barrier50, 0, kWardUses);
 }
 

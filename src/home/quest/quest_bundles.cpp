@@ -1,3 +1,4 @@
+#include "data/enemy_stats.h"
 #include "engine/core/text.h"
 #include "home/quest/quest_rules.h"
 
@@ -7,8 +8,6 @@ namespace {
 /// Values from here on in a quest's floor details are boss music, not tile sets.
 constexpr int kFirstBossValue = 101;
 constexpr std::array kSetsOverCellar{4, 5};
-constexpr std::array kSummoners{21, 42};
-constexpr int kSummonedKind = 4;
 constexpr std::pair<int, const char*> kSummoningConcepts[] = {{25, "vq"}, {109, "vq"}, {52, "rw"}, {60, "uy"},
                                                               {61, "uy"}, {95, "uy"},  {106, "td"}};
 constexpr int kFirstResidentQuest = 101;
@@ -37,7 +36,7 @@ class BundleList {
     const int kind = ParseInt(entry).value_or(0);
     Add(Cell(data_.enemy_data, kind, EnemyColumn::FirstBundle));
     Add(Cell(data_.enemy_data, kind, EnemyColumn::ModelBundle));
-    if (std::ranges::count(kSummoners, kind) > 0) Add(Cell(data_.enemy_data, kSummonedKind, EnemyColumn::FirstBundle));
+    if (SummonCount(enemy_specials(kind)) > 0) Add(Cell(data_.enemy_data, kCorpseKind, EnemyColumn::FirstBundle));
   }
 
   void AddSummons(int card_id) {

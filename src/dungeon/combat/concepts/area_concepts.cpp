@@ -36,23 +36,23 @@ void HpCost(GameController& game, float share) {
 
 Routine Sweep(Cast& c) {
   c.Turned(Effect::Sweep);
-  return c.Strike({c.By(12, 13, 13, 14), Effect::Cut});
+  return c.Strike({c.power(), Effect::Cut});
 }
 
 Routine Gamble(Cast& c) {
   if (c.game.random().Int(0, 100) < 50) co_return MessageLog(c.game, "しかし何も起こらなかった");
-  co_await Burst(c, Effect::Whirl, {c.By(20, 25, 25, 30), Effect::Cut});
+  co_await Burst(c, Effect::Whirl, {c.power(), Effect::Cut});
 }
 
 Routine Fork(Cast& c) {
   for (const Masu* masu : CheckRoundAttack(c.floor, slanting_range())) {
     EffectOn(c.game, Effect::Smash, masu->position(kHigh));
   }
-  return c.Strike({c.By(15, 17, 17, 20), Effect::Cut});
+  return c.Strike({c.power(), Effect::Cut});
 }
 
 Routine MeteorShower(Cast& c) {
-  for (int wave = 0; wave < 10; ++wave) co_await c.Strike({c.By(10, 12, 15, 15), Effect::Meteor});
+  for (int wave = 0; wave < 10; ++wave) co_await c.Strike({c.power(), Effect::Meteor});
 }
 
 Routine SharedPain(Cast& c) {
@@ -67,21 +67,19 @@ Routine SharedPain(Cast& c) {
 
 Routine Tantrum(Cast& c) {
   for (int wave = 0; wave < c.By(15, 15, 15, 20) && !c.ended(); ++wave) {
-    co_await EntireRandomAttack(c.game, false, {40, Effect::RageBolt});
+    co_await EntireRandomAttack(c.game, false, {c.power(), Effect::RageBolt});
     co_await Seconds(0.2f);
   }
 }
 
 Routine TripleClaw(Cast& c) {
   c.Turned(Effect::TripleClaw);
-  return c.Strike({c.By(30, 35, 35, 35),
-                   Effect::HeavyHit,
-                   {{Modifier::Critical, c.By(0.7f, 0.7f, 1.0f, 1.0f)}},
-                   {Inflicts(Bad::Fear)}});
+  return c.Strike(
+      {c.power(), Effect::HeavyHit, {{Modifier::Critical, c.By(0.7f, 0.7f, 1.0f, 1.0f)}}, {Inflicts(Bad::Fear)}});
 }
 
 Routine Eclipse(Cast& c) {
-  Hit hit{25, Effect::HeavyHit};
+  Hit hit{c.power(), Effect::HeavyHit};
   if (c.top_level()) hit.special2.push_back(Inflicts(Bad::Fear, 0.8f));
   hit.special2.push_back({AfterHit::Drain});
   c.Turned(Effect::Eclipse);
@@ -100,13 +98,13 @@ Routine NightParade(Cast& c) {
       const Point cell = c.floor.pos() + Point{random.Int(-3, 4), random.Int(-3, 4)};
       EffectOn(c.game, Effect::HeavyHit, WorldPosition(cell, kHigh + static_cast<float>(random.Int(0, 20))));
     }
-    co_await c.Waves(1, 0.5f, {c.By(3, 4, 5, 5), Effect::HeavyHit, {}, {Inflicts(Bad::Fear, 0.4f)}});
+    co_await c.Waves(1, 0.5f, {c.power(), Effect::HeavyHit, {}, {Inflicts(Bad::Fear, 0.4f)}});
   }
 }
 
 Routine Appetite(Cast& c) {
   c.Own(Effect::ClawStorm);
-  co_await c.Waves(2, 0.1f, {25, Effect::HeavyHit, {}, {Inflicts(Bad::Paralysis, 0.8f)}});
+  co_await c.Waves(2, 0.1f, {c.power(), Effect::HeavyHit, {}, {Inflicts(Bad::Paralysis, 0.8f)}});
   if (c.top_level()) c.Buff(StatusId::NormalCrit50, 0, 10);
 }
 
@@ -118,45 +116,39 @@ Routine Kiss(Cast& c) {
 
 Routine Inferno(Cast& c) {
   c.Own(Effect::Inferno);
-  return c.Waves(3, 0.3f, {c.By(25, 27, 30, 30), Effect::FieryHit, {}, {Inflicts(Bad::Burn, 0.6f)}});
+  return c.Waves(3, 0.3f, {c.power(), Effect::FieryHit, {}, {Inflicts(Bad::Burn, 0.6f)}});
 }
 
 constexpr Prefab kMark = Prefab::AttackPreview;
-constexpr Range kRound = Around(round_range);
 
 constexpr auto kRules = std::to_array<ConceptRule>({
-    {3, Around(wide_range), kMark, Sweep},
-    {9, kRound, kMark, Gamble},
-    {10, kRound, kMark,
-     [](Cast& c) { return Burst(c, Effect::Whirlwind, {0, Effect::Cut, {{Modifier::AttackHalf}}}); }},
-    {17, Around(slanting_range), kMark, Fork},
-    {36, {RangeShape::RandomTarget}, kMark, MeteorShower, Condition::None, {100, 100, 100, 80}},
-    {47, kRoom, kMark, SharedPain},
-    {48, kRoom, kMark, [](Cast& c) { return c.Waves(1, 0.5f, {0, Effect::Curse, {}, {{AfterHit::Teleport}}}); }},
-    {55, kRound, kMark,
+    {3, kMark, Sweep},
+    {9, kMark, Gamble},
+    {10, kMark, [](Cast& c) { return Burst(c, Effect::Whirlwind, {0, Effect::Cut, {{Modifier::AttackHalf}}}); }},
+    {17, kMark, Fork},
+    {36, kMark, MeteorShower, Condition::None, {100, 100, 100, 80}},
+    {47, kMark, SharedPain},
+    {48, kMark, [](Cast& c) { return c.Waves(1, 0.5f, {0, Effect::Curse, {}, {{AfterHit::Teleport}}}); }},
+    {55, kMark,
      [](Cast& c) {
        return Spell(c, Effect::ConfusingSong, {.special2 = {Inflicts(Bad::Confusion, c.By(0.7f, 0.8f, 0.8f, 0.9f))}});
      }},
-    {71, kRound, kMark, Tantrum},
-    {92, kRound, kMark,
-     [](Cast& c) {
-       return Burst(c, Effect::ShockWave, {c.By(20, 25, 30, 30), Effect::HeavyHit, {{Modifier::Crowd}}});
-     }},
-    {94, Around(frl_range), kMark, TripleClaw},
-    {96, kRoom, kMark, Eclipse},
-    {98, kRoom, kMark, StoppedClock},
-    {100, kRound, kMark,
+    {71, kMark, Tantrum},
+    {92, kMark,
+     [](Cast& c) { return Burst(c, Effect::ShockWave, {c.power(), Effect::HeavyHit, {{Modifier::Crowd}}}); }},
+    {94, kMark, TripleClaw},
+    {96, kMark, Eclipse},
+    {98, kMark, StoppedClock},
+    {100, kMark,
      [](Cast& c) {
        return Spell(c, Effect::SleepingSpores, {.special2 = {Inflicts(Bad::Poison), Inflicts(Bad::Sleep)}});
      }},
-    {102, kRoom, kMark, NightParade},
-    {103, kRoom, kMark,
-     [](Cast& c) {
-       return Spell(c, Effect::Blizzard, {c.By(20, 25, 30, 30), Effect::IcyHit, {}, {Inflicts(Bad::Lethargy)}});
-     }},
-    {104, kRoom, kMark, Appetite},
-    {108, kRoom, kMark, Kiss},
-    {111, kRoom, kMark, Inferno},
+    {102, kMark, NightParade},
+    {103, kMark,
+     [](Cast& c) { return Spell(c, Effect::Blizzard, {c.power(), Effect::IcyHit, {}, {Inflicts(Bad::Lethargy)}}); }},
+    {104, kMark, Appetite},
+    {108, kMark, Kiss},
+    {111, kMark, Inferno},
 });
 
 }  // namespace

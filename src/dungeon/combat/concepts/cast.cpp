@@ -12,6 +12,8 @@ namespace cd::dungeon {
 
 bool Cast::top_level() const { return lv == kMaxConceptLevel; }
 
+std::int64_t Cast::power() const { return concept_power(id, lv); }
+
 void Cast::Own(Effect effect, float height) const {
   if (!ended()) EffectOn(game, effect, floor.now_masu->position(height));
 }
@@ -26,7 +28,7 @@ void Cast::Front(Effect effect, float height) const {
 
 Routine Cast::Strike(Hit hit) const {
   if (ended()) co_return;
-  const int length = range_.length.at(lv - 1);
+  const int length = AtLevel(range_.length, lv);
   switch (range_.shape) {
     case RangeShape::Line: co_await LongRangeAttack(game, length, range_.multi, std::move(hit)); break;
     case RangeShape::Point: co_await LongRangePointAttack(game, length, std::move(hit)); break;

@@ -15,15 +15,23 @@ inline constexpr float kHigh = 5.0f;
 /// Once the player has died of it, or left the floor, its further steps do nothing.
 class Cast {
  public:
-  Cast(GameController& controller, const Range& range, int level)
-      : game(controller), floor(controller.floor()), lv(level), range_(range), life_(controller) {}
+  Cast(GameController& controller, int cid, int level)
+      : game(controller),
+        floor(controller.floor()),
+        id(cid),
+        lv(level),
+        range_(concept_range(cid)),
+        life_(controller) {}
 
   bool ended() const { return life_.ended(); }
   bool top_level() const;
+  /// A level outside 1 to 4 changes nothing, and gives the value's zero.
   template <typename T>
   T By(T lv1, T lv2, T lv3, T lv4) const {
-    return ByLevel<T>{lv1, lv2, lv3, lv4}.at(lv - 1);
+    return AtLevel(ByLevel<T>{lv1, lv2, lv3, lv4}, lv);
   }
+  /// The base damage that the card states.
+  std::int64_t power() const;
 
   // Effects on the player's square, the same turned to the facing, and on the square in front.
   void Own(Effect effect, float height = kHigh) const;
@@ -49,6 +57,7 @@ class Cast {
 
   GameController& game;
   FloorController& floor;
+  const int id;
   const int lv;
 
  private:

@@ -16,7 +16,7 @@ const ConceptRule* FindConceptRule(int id) {
 }
 
 std::vector<Masu*> SquaresIn(FloorController& floor, const Range& range, int lv) {
-  const int length = range.length.at(lv - 1);
+  const int length = AtLevel(range.length, lv);
   if (range.shape == RangeShape::Point) return CheckLongRangePointAttack(floor, length);
   if (range.shape == RangeShape::Relative) return CheckRoundAttack(floor, range.pattern());
   if (range.shape != RangeShape::Line) return CheckEntireAttack(floor);

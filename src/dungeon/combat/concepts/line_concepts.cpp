@@ -34,23 +34,23 @@ Routine Forward(Cast& c, Effect effect, Hit hit) {
 
 Routine PoisonedBlow(Cast& c) {
   c.Own(Effect::Poison);
-  co_await c.Strike({c.By(20, 25, 25, 30), Effect::Hit});
+  co_await c.Strike({c.power(), Effect::Hit});
   if (!c.ended()) PlayerBadStatus(c.game, Bad::Poison);
 }
 
 Routine Stakes(Cast& c) {
   c.Front(Effect::Stakes, kLow);
-  return c.StrikeAfter(0.1f, {c.By(8, 10, 10, 12), Effect::None, {}, {Inflicts(Bad::Pinned, 0.5f)}});
+  return c.StrikeAfter(0.1f, {c.power(), Effect::None, {}, {Inflicts(Bad::Pinned, 0.5f)}});
 }
 
 Routine Snipe(Cast& c) {
   c.Turned(Effect::Muzzle);
   return c.Shoot(Effect::Bullet, kHigh, 0.05f,
-                 {c.By(30, 35, 35, 35), Effect::FieryHit, {{Modifier::Critical, c.By(0.5f, 0.5f, 0.5f, 1.0f)}}});
+                 {c.power(), Effect::FieryHit, {{Modifier::Critical, c.By(0.5f, 0.5f, 0.5f, 1.0f)}}});
 }
 
 Routine Skewer(Cast& c) {
-  const Hit hit{c.By(11, 14, 14, 14), Effect::Cut};
+  const Hit hit{c.power(), Effect::Cut};
   const DirectionCode facing = c.floor.now_direction;
   if (c.top_level()) {
     EffectOn(c.game, Effect::Thrust, c.floor.now_masu->position(kHigh), nullptr, get_direction_eular(facing, 180));
@@ -67,7 +67,7 @@ Routine Drill(Cast& c) {
     c.game.Start(EffectOnMove(c.game, Effect::Drill, c.floor.now_masu->position(kHigh), path.back()->position(kHigh),
                               static_cast<int>(path.size()), 0.1f, true));
   }
-  return c.Strike({c.By(14, 17, 17, 20), Effect::HeavyHit, {{Modifier::ChestDouble}}});
+  return c.Strike({c.power(), Effect::HeavyHit, {{Modifier::ChestDouble}}});
 }
 
 Routine Chains(Cast& c) {
@@ -82,13 +82,13 @@ Routine DeathSentence(Cast& c) {
 
 Routine Reversal(Cast& c) {
   const ScopeExit overlay = c.ShowWarpOverlay();
-  co_await c.Strike({c.By(22, 25, 25, 25), Effect::HeavyHit, {}, {{AfterHit::Swap}}});
+  co_await c.Strike({c.power(), Effect::HeavyHit, {}, {{AfterHit::Swap}}});
   co_await Seconds(0.5f);
 }
 
 Routine RaiseTheDead(Cast& c) {
   const std::size_t before = c.floor.enemies.size();
-  co_await AtFront(c, Effect::Scythe, {c.By(30, 35, 40, 40)});
+  co_await AtFront(c, Effect::Scythe, {c.power()});
   if (c.ended() || c.floor.enemies.size() + 1 != before) co_return;
   c.Front(Effect::Raising, 3.0f);
   co_await Seconds(0.5f);
@@ -100,61 +100,51 @@ Routine RaiseTheDead(Cast& c) {
 constexpr Prefab kMark = Prefab::AttackPreview;
 
 constexpr auto kRules = std::to_array<ConceptRule>({
-    {2, Line(3), kMark,
-     [](Cast& c) { return c.Shoot(Effect::FireShot, kLowShot, 0.15f, {c.By(10, 12, 12, 15), Effect::MagicHit}); }},
-    {5, Line(3), kMark,
+    {2, kMark, [](Cast& c) { return c.Shoot(Effect::FireShot, kLowShot, 0.15f, {c.power(), Effect::MagicHit}); }},
+    {5, kMark,
      [](Cast& c) { return c.Shoot(Effect::PoisonShot, kLowShot, 0.15f, Ailment(c, Bad::Poison, Effect::Poison)); }},
-    {6, Line(3), kMark,
+    {6, kMark,
      [](Cast& c) { return c.Shoot(Effect::DazzleShot, kLowShot, 0.15f, Ailment(c, Bad::Dizzy, Effect::Dizziness)); }},
-    {7, Line(1), kMark, [](Cast& c) { return AtFront(c, Effect::Shock, Ailment(c, Bad::Paralysis)); }},
-    {8, Line(1), kMark, [](Cast& c) { return AtFront(c, Effect::Confusion, Ailment(c, Bad::Confusion)); }},
-    {11, Line(1), kMark, PoisonedBlow},
-    {14, Ahead(2), kMark, [](Cast& c) { return c.Strike({c.By(20, 21, 21, 22), Effect::Hit, {{Modifier::Leap}}}); }},
-    {19, Line(1), kMark, Stakes},
-    {24, Line(5), kMark, Snipe},
-    {25, Line(1), kMark, [](Cast& c) { return AtFront(c, Effect::Withering, {.special2 = {{AfterHit::Corpse}}}); }},
-    {27, Line(1), kMark,
-     [](Cast& c) { return Forward(c, Effect::Punch, {c.By(0, 0, 0, 5), Effect::Hit, {}, {{AfterHit::Knockback}}}); }},
-    {28, Line(1), kMark,
+    {7, kMark, [](Cast& c) { return AtFront(c, Effect::Shock, Ailment(c, Bad::Paralysis)); }},
+    {8, kMark, [](Cast& c) { return AtFront(c, Effect::Confusion, Ailment(c, Bad::Confusion)); }},
+    {11, kMark, PoisonedBlow},
+    {14, kMark, [](Cast& c) { return c.Strike({c.power(), Effect::Hit, {{Modifier::Leap}}}); }},
+    {19, kMark, Stakes},
+    {24, kMark, Snipe},
+    {25, kMark, [](Cast& c) { return AtFront(c, Effect::Withering, {.special2 = {{AfterHit::Corpse}}}); }},
+    {27, kMark,
+     [](Cast& c) { return Forward(c, Effect::Punch, {c.power(), Effect::Hit, {}, {{AfterHit::Knockback}}}); }},
+    {28, kMark,
      [](Cast& c) {
        return AtFront(c, Effect::Lullaby, {.special2 = {Inflicts(Bad::Sleep, c.By(0.7f, 0.7f, 0.7f, 0.9f))}});
      }},
-    {29, Line({3, 3, 3, 5}), kMark,
-     [](Cast& c) { return c.Shoot(Effect::SpiritShot, kHigh, 0.1f, {5, Effect::Spirit, {{Modifier::SoulScaled}}}); }},
-    {32,
-     {.shape = RangeShape::Line, .length = {2, 2, 2, 2}, .multi = true, .behind_at_top_level = true},
-     kMark,
-     Skewer},
+    {29, kMark,
+     [](Cast& c) {
+       return c.Shoot(Effect::SpiritShot, kHigh, 0.1f, {c.power(), Effect::Spirit, {{Modifier::SoulScaled}}});
+     }},
+    {32, kMark, Skewer},
     {34,
-     Line(5),
      kMark,
-     [](Cast& c) { return c.Shoot(Effect::SoulShot, kHigh, 0.1f, {c.By(27, 30, 30, 33), Effect::MagicHit}); },
+     [](Cast& c) { return c.Shoot(Effect::SoulShot, kHigh, 0.1f, {c.power(), Effect::MagicHit}); },
      Condition::None,
      {10, 10, 8, 8}},
-    {46, Line(1), kMark,
-     [](Cast& c) {
-       return AtFront(c, Effect::Fangs, {c.By(17, 20, 20, 23), Effect::None, {}, {Inflicts(Bad::Fear)}});
-     }},
-    {49, Pierce(2), kMark,
-     [](Cast& c) {
-       return Forward(c, Effect::GoldLance, {c.By(12, 14, 14, 16), Effect::GoldHit, {{Modifier::RarityHigh}}});
-     }},
-    {50, Pierce(2), kMark,
-     [](Cast& c) {
-       return Forward(c, Effect::SilverLance, {c.By(12, 14, 14, 16), Effect::SilverHit, {{Modifier::RarityLow}}});
-     }},
-    {56, Pierce(kUnlimited), kMark, Drill},
-    {57, Line(1), kMark, Chains},
-    {58, Line(1), kMark,
+    {46, kMark,
+     [](Cast& c) { return AtFront(c, Effect::Fangs, {c.power(), Effect::None, {}, {Inflicts(Bad::Fear)}}); }},
+    {49, kMark,
+     [](Cast& c) { return Forward(c, Effect::GoldLance, {c.power(), Effect::GoldHit, {{Modifier::RarityHigh}}}); }},
+    {50, kMark,
+     [](Cast& c) { return Forward(c, Effect::SilverLance, {c.power(), Effect::SilverHit, {{Modifier::RarityLow}}}); }},
+    {56, kMark, Drill},
+    {57, kMark, Chains},
+    {58, kMark,
      [](Cast& c) {
        return AtFront(c, Effect::Nightmare,
-                      {c.By(16, 20, 20, 24), Effect::None, {{Modifier::SleepTriple}}, {Inflicts(Bad::Sleep, 0.8f)}});
+                      {c.power(), Effect::None, {{Modifier::SleepTriple}}, {Inflicts(Bad::Sleep, 0.8f)}});
      }},
-    {88, Line(1), kMark,
-     [](Cast& c) { return c.Strike({c.By(25, 27, 30, 30), Effect::HeavyHit, {}, {{AfterHit::PassThrough}}}); }},
-    {90, Line(1), kMark, DeathSentence},
-    {91, Line({3, 3, 5, 5}), kMark, Reversal},
-    {109, Line(1), kMark, RaiseTheDead},
+    {88, kMark, [](Cast& c) { return c.Strike({c.power(), Effect::HeavyHit, {}, {{AfterHit::PassThrough}}}); }},
+    {90, kMark, DeathSentence},
+    {91, kMark, Reversal},
+    {109, kMark, RaiseTheDead},
 });
 
 }  // namespace

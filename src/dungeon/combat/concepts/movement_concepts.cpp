@@ -52,7 +52,7 @@ Routine LeapStrike(Cast& c) {
   if (ahead.empty()) co_return;
   // After a strike that kills, the model is on the square already.
   const bool strikes = ahead[0]->enemy || ObjectToHit(*ahead[0]);
-  co_await c.Strike({40, Effect::CriticalHit, {{DamageModifier::JumpAfter}}});
+  co_await c.Strike({c.power(), Effect::CriticalHit, {{DamageModifier::JumpAfter}}});
 
   if (co_await Jump(c, strikes ? 0.0f : 1.0f, Effect::Quake)) {
     co_await RoundAttack(c.game, round_range(), {c.By(10, 15, 20, 20), Effect::Hit, {}, {{AfterHit::Knockback}}});
@@ -64,18 +64,17 @@ Routine LeapStrike(Cast& c) {
 Routine Lightning(Cast& c) {
   c.game.combat.starting = c.floor.pos();
   if (co_await Dash(c, kUnlimited, 0.4f, Effect::RushTrail)) {
-    co_await c.Strike({20, Effect::CriticalHit, {{DamageModifier::Distance}}});
+    co_await c.Strike({c.power(), Effect::CriticalHit, {{DamageModifier::Distance}}});
   }
 }
 
 constexpr auto kRules = std::to_array<ConceptRule>({
-    {15, kSelf, Prefab::SupportPreview, Whim, Condition::RoomOnly},
-    {18, Line(2), Prefab::SupportPreview, [](Cast& c) -> Routine { co_await Dash(c, 2, 0.5f, Effect::DashTrail); }},
-    {51, Line(kUnlimited), Prefab::SupportPreview,
-     [](Cast& c) -> Routine { co_await Dash(c, kUnlimited, 0.5f, Effect::DashTrail); }},
-    {65, kSelf, Prefab::SupportPreview, Homecoming},
-    {89, Ahead(kJumpLength), Prefab::AttackPreview, LeapStrike},
-    {99, Line(kUnlimited), Prefab::AttackPreview, Lightning},
+    {15, Prefab::SupportPreview, Whim, Condition::RoomOnly},
+    {18, Prefab::SupportPreview, [](Cast& c) -> Routine { co_await Dash(c, 2, 0.5f, Effect::DashTrail); }},
+    {51, Prefab::SupportPreview, [](Cast& c) -> Routine { co_await Dash(c, kUnlimited, 0.5f, Effect::DashTrail); }},
+    {65, Prefab::SupportPreview, Homecoming},
+    {89, Prefab::AttackPreview, LeapStrike},
+    {99, Prefab::AttackPreview, Lightning},
 });
 
 }  // namespace

@@ -89,19 +89,18 @@ void CallKnight(Cast& c) {
 constexpr Prefab kMark = SupportPreview;
 
 constexpr auto kRules = std::to_array<ConceptRule>({
-    {13, Line(1), kMark, [](Cast& c) { SummonObj(c.game, c.top_level() ? Mine2 : Mine1); }},
-    {23, kSelf, kMark, CallItems, Condition::RoomOnly},
-    {30, kSelf, kMark, Alchemy, Condition::None, {20, 17, 14, 10}},
-    {33, Line(1), kMark, ChangeChest},
-    {52, Line(1), kMark, [](Cast& c) { SummonObj(c.game, Scarecrow1); }},
-    {53, kRoom, kMark, Repair},
-    {60, Line(1), kMark, [](Cast& c) { SummonObj(c.game, c.By(BombDecoy1, BombDecoy2, BombDecoy2, BombDecoy3)); }},
-    {61, Line(1), kMark, [](Cast& c) { SummonObj(c.game, c.By(SleepDecoy1, SleepDecoy2, SleepDecoy2, SleepDecoy3)); }},
-    {77, kSelf, kMark, [](Cast& c) { return ItemRain(c, RandomItem, c.By(1, 2, 2, 2), c.By(2, 2, 2, 3)); }},
-    {85, kSelf, kMark, [](Cast& c) { return ItemRain(c, AttackItem, c.By(2, 2, 2, 3), 3); }},
-    {95, Line(1), kMark,
-     [](Cast& c) { SummonObj(c.game, c.By(PoisonDecoy1, PoisonDecoy2, PoisonDecoy2, PoisonDecoy3)); }},
-    {106, Line(1), kMark, CallKnight},
+    {13, kMark, [](Cast& c) { SummonObj(c.game, c.top_level() ? Mine2 : Mine1); }},
+    {23, kMark, CallItems, Condition::RoomOnly},
+    {30, kMark, Alchemy, Condition::None, {20, 17, 14, 10}},
+    {33, kMark, ChangeChest},
+    {52, kMark, [](Cast& c) { SummonObj(c.game, Scarecrow1); }},
+    {53, kMark, Repair},
+    {60, kMark, [](Cast& c) { SummonObj(c.game, c.By(BombDecoy1, BombDecoy2, BombDecoy2, BombDecoy3)); }},
+    {61, kMark, [](Cast& c) { SummonObj(c.game, c.By(SleepDecoy1, SleepDecoy2, SleepDecoy2, SleepDecoy3)); }},
+    {77, kMark, [](Cast& c) { return ItemRain(c, RandomItem, c.By(1, 2, 2, 2), c.By(2, 2, 2, 3)); }},
+    {85, kMark, [](Cast& c) { return ItemRain(c, AttackItem, c.By(2, 2, 2, 3), 3); }},
+    {95, kMark, [](Cast& c) { SummonObj(c.game, c.By(PoisonDecoy1, PoisonDecoy2, PoisonDecoy2, PoisonDecoy3)); }},
+    {106, kMark, CallKnight},
 });
 
 }  // namespace
