@@ -11,8 +11,11 @@ Camera& AddStageCamera(Node& parent, int layer) {
   lamp.layer = layer;
   lamp.SetLocalEuler({32, 205, 0});
   lamp.Add<Light>(Light::Kind::Directional, Color::Hex(0xfff0dc), 0.62f);
+  return AddStageEye(parent, layer, "Camera");
+}
 
-  Node& eye = parent.AddChild("Camera");
+Camera& AddStageEye(Node& parent, int layer, std::string name) {
+  Node& eye = parent.AddChild(std::move(name));
   eye.SetLocalPosition({0, 1.7f, 6.5f});
   eye.LookAt(parent.position() + Vec3(0, 1.2f, 0));
   auto& camera = eye.Add<Camera>();

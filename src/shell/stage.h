@@ -1,6 +1,7 @@
 // The small 3D rooms in which figures stand outside the dungeon.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/render/camera.h"
@@ -10,6 +11,8 @@ namespace cd {
 
 /// A lit camera that sees `layer`, in front of a figure at `parent`'s origin. It looks along -z, so +x is to the left.
 Camera& AddStageCamera(Node& parent, int layer);
+/// The same camera without its light.
+Camera& AddStageEye(Node& parent, int layer, std::string name);
 
 /// The room "Set/<name>" on `parent`'s layer; an empty node when the content lacks it.
 Node& AddSet(AssetManager& assets, Node& parent, std::string_view name);

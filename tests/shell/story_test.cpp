@@ -53,6 +53,26 @@ TEST_F(Story, EndsWhereItsNumberAndOriginSay) {
   EXPECT_EQ(game.link.Count("gacha"), 0);
 }
 
+TEST_F(Story, TheMonkWalksOnTheSpotWhileASecondEyeBringsHimIn) {
+  constexpr Vec3 kMonkStand{1.47f, -0.23f, -1.61f};
+  Boot();
+  game.data().story_id = 16;
+  dialogs().GoScene(kStoryScene);
+  game.WaitForScene(kStoryScene);
+  const Node& monk = *scene().FindDescendant("Chara");
+  const Node& eye = *scene().FindDescendant("Camera");
+  const Node& dolly = *scene().FindDescendant("Dolly");
+  game.WaitUntil([&] { return dolly.active(); }, "the walk");
+  game.Wait(1.2f);
+  game.Shot("monk-walking");
+  EXPECT_FALSE(eye.active());
+  EXPECT_LT(glm::distance(monk.position(), kMonkStand), 1e-4f);
+  EXPECT_GT(dolly.position().x, kMonkStand.x + 0.5f);
+  game.Wait(1.5f);
+  EXPECT_LT(glm::distance(monk.position(), kMonkStand), 1e-4f);
+  EXPECT_FLOAT_EQ(dolly.position().x, kMonkStand.x);
+}
+
 TEST_F(Story, EachSpeakerOfAConversationHasABoxAVoiceAndAMouth) {
   Load("voice");
   Load("my");

@@ -14,6 +14,8 @@ constexpr Vec3 kStand{1.47f, 0.0f, 0.0f};
 constexpr Vec3 kMonkStand{1.47f, -0.23f, -1.61f};
 constexpr Vec3 kWalk{2.6f, 0.0f, 0.0f};
 constexpr float kWalkSeconds = 2.5f;
+/// The speaker who does not walk in.
+constexpr char kMonk[] = "hk";
 
 struct Speaker {
   std::string bundle;
@@ -24,7 +26,7 @@ Speaker SpeakerOf(int story_id) {
   switch (story_id) {
     case kFirstStory: return {"vm", "vm_story"};
     case 16:
-    case 24: return {"hk"};
+    case 24: return {kMonk};
     case 17:
     case 21: return {"my"};
     case 18:
@@ -41,7 +43,7 @@ class StoryController : public Component {
   explicit StoryController(Services& services) : services_(services), data_(services.data) {}
 
   void OnCreated() override {
-    const Vec3 stand = speaker_.bundle == "hk" ? kMonkStand : kStand;
+    const Vec3 stand = speaker_.bundle == kMonk ? kMonkStand : kStand;
     Node& room = node().AddChild("Room");
     room.SetLocalPosition(stand);
     AddSet(services_.assets, room, "Story");
@@ -50,6 +52,14 @@ class StoryController : public Component {
     eye.LookAt(stand + Vec3(0.0f, 0.9f, 0.0f));
     chara_ = node().AddChild("Chara");
     chara_->SetLocalPosition(stand - kWalk);
+    if (speaker_.bundle == kMonk) {
+      // The monk walks on the spot, and an eye that moves the other way brings him in.
+      Node& dolly = AddStageEye(room, 0, "Dolly").node();
+      dolly.SetLocalPosition(eye.local_position() + kWalk);
+      dolly.SetLocalRotation(eye.local_rotation());
+      dolly.SetActive(false);
+      chara_hk_ = {&eye, &dolly};
+    }
 
     cv_ = AddCanvas(node(), "Story");
     cv_->SetActive(false);
@@ -71,7 +81,14 @@ class StoryController : public Component {
     services_.dialogs.NowLoading(false);
     services_.sound.PlayBGM(Bgm::Story);
     PlayState(model_.get(), "storywalk");
-    TweenMove(*this, *chara_, Axis::X, kStand.x, kWalkSeconds).SetEase(Ease::Linear);
+    if (chara_hk_[1]) {
+      chara_hk_[0]->SetActive(false);
+      chara_hk_[1]->SetActive(true);
+      chara_->SetPosition(kMonkStand);
+      TweenMove(*this, *chara_hk_[1], Axis::X, kStand.x, kWalkSeconds).SetEase(Ease::Linear);
+    } else {
+      TweenMove(*this, *chara_, Axis::X, kStand.x, kWalkSeconds).SetEase(Ease::Linear);
+    }
     co_await Seconds(kWalkSeconds - 0.1f);
 
     cv_->SetActive(true);
@@ -117,6 +134,8 @@ class StoryController : public Component {
   Speaker speaker_ = SpeakerOf(data_.story_id);
   std::vector<StoryItem> story_list_;
   Handle<Node> chara_;
+  /// For the monk only: the eye that stays, and the eye that moves in.
+  std::array<Handle<Node>, 2> chara_hk_;
   Handle<Node> model_;
   Handle<Node> cv_;
   Handle<MessageController> message_;
