@@ -40,11 +40,22 @@ TEST_F(Sound, MusicInPlaceIsRestartedOnlyAfterAFade) {
   EXPECT_FALSE(music.playing());
 }
 
+// A frame begins at most two copies of one clip; what is begun takes the first idle source until all sixteen sound.
 TEST_F(Sound, BuiltInEffectsNeedNoDownloadAndTheSeventeenthIsDropped) {
   sound().PlaySE(Se::Card);
   EXPECT_FALSE(sound().SEsources()[0]->playing());
-  for (std::size_t i = 0; i < SoundManager::kSeSources; ++i) sound().PlaySE(Se::Decide, "ignored");
+  std::vector<std::string> started;
+  sound().on_started = [&started](std::string_view clip) { started.emplace_back(clip); };
+  for (int i = 0; i < 3; ++i) sound().PlaySE(Se::Decide, "ignored");
+  EXPECT_EQ(started, (std::vector<std::string>{"resources/decide", "resources/decide"}));
+
+  for (std::size_t i = 2; i < SoundManager::kSeSources; i += 2) {
+    game.Step();
+    sound().PlaySE(Se::Decide);
+    sound().PlaySE(Se::Decide);
+  }
   sound().PlaySE(Se::Cancel);
+  EXPECT_EQ(started.size(), SoundManager::kSeSources);
   for (const AudioSource* source : sound().SEsources()) EXPECT_EQ(source->clip()->name(), "decide");
 }
 

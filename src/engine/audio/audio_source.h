@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/mix_bus.h"
 #include "engine/core/component.h"
 
 namespace cd {
@@ -14,10 +15,14 @@ class AudioSource final : public Component {
  public:
   /// Starts `clip` from its beginning, in place of what was playing. A null clip only stops that.
   void Play(std::shared_ptr<AudioClip> clip, bool loop = false);
+  /// As Play, but what was playing fades out while `clip` fades in, both over `seconds`.
+  void CrossfadeTo(std::shared_ptr<AudioClip> clip, bool loop, float seconds);
   void Stop();
   void SetPaused(bool paused);
   /// 0 to 1.
   void SetVolume(float volume);
+  /// The music is ducked while a voice speaks.
+  void SetGroup(MixGroup group);
 
   /// True from the call of Play to the clip's end, but not while paused.
   bool playing() const;
@@ -29,6 +34,8 @@ class AudioSource final : public Component {
   void OnDestroyed() override { Stop(); }
 
  private:
+  void Start(std::shared_ptr<AudioClip> clip, bool loop, float fade);
+
   std::shared_ptr<AudioClip> clip_;
   int channel_ = 0;
   float volume_ = 1.0f;

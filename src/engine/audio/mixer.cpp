@@ -3,83 +3,98 @@
 #include <algorithm>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 namespace cd {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kBufferSamples = 1024;
+constexpr int kBufferFrames = 1024;
+/// Longer clips are decoded as they play.
 constexpr double kLongestDecodedClip = 8.0;
-
-SDL_RWops* Reader(const AudioClip& clip) {
-  return SDL_RWFromConstMem(clip.bytes().data(), static_cast<int>(clip.bytes().size()));
-}
+constexpr std::size_t kDecodedKept = 48;
 
 }  // namespace
 
 Mixer::~Mixer() {
-  if (!open_) return;
-  Stop(streamed_channel_);
-  for (const auto& [clip, chunk] : decoded_) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool Mixer::OpenDevice() {
-  open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
-  return open_;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec wanted{};
+  wanted.freq = kSampleRate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = kMixChannels;
+  wanted.samples = kBufferFrames;
+  wanted.callback = &Mixer::Fill;
+  wanted.userdata = this;
+  SDL_AudioSpec obtained{};
+  // SDL converts to whatever the device takes, except the rate, which the mix adopts.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  bus_ = std::make_unique<MixBus>(obtained.freq);
+  for (int channel = 0; channel < channels_; ++channel) bus_->SetGroup(channel, groups_[channel]);
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void Mixer::Fill(void* mixer, unsigned char* stream, int length) {
+  static_cast<Mixer*>(mixer)->bus_->Render({reinterpret_cast<float*>(stream), length / sizeof(float)});
+}
+
+void Mixer::Change(const auto& change) {
+  if (!bus_) return;
+  SDL_LockAudioDevice(device_);
+  change(*bus_);
+  SDL_UnlockAudioDevice(device_);
 }
 
 void Mixer::Suspend(bool suspended) {
-  if (!open_ || std::exchange(suspended_, suspended) == suspended) return;
-  Mix_MasterVolume(suspended ? 0 : MIX_MAX_VOLUME);
-  SetPaused(streamed_channel_, suspended);
+  Change([&](MixBus& bus) { bus.Suspend(suspended); });
 }
 
-void Mixer::Play(int channel, const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {
-  if (!open_) return;
-  if (Mix_AllocateChannels(-1) < channels_) Mix_AllocateChannels(channels_);
-  Stop(channel);
-  if (clip->seconds() > kLongestDecodedClip) {
-    if (stream_) Stop(streamed_channel_);
-    stream_ = Mix_LoadMUS_RW(Reader(*clip), /*freesrc=*/1);
-    streamed_clip_ = clip;
-    streamed_channel_ = channel;
-    SetVolume(channel, volume);
-    if (stream_) Mix_PlayMusic(stream_, loop ? -1 : 1);
-  } else {
-    Mix_Chunk*& chunk = decoded_[clip];
-    if (!chunk) chunk = Mix_LoadWAV_RW(Reader(*clip), /*freesrc=*/1);
-    SetVolume(channel, volume);
-    if (chunk) Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+std::shared_ptr<const Pcm> Mixer::Decoded(const std::shared_ptr<AudioClip>& clip) {
+  const auto kept = std::ranges::find(decoded_, clip, [](const auto& entry) { return entry.first; });
+  if (kept != decoded_.end()) {
+    std::rotate(kept, kept + 1, decoded_.end());
+    return decoded_.back().second;
   }
+  if (decoded_.size() >= kDecodedKept) decoded_.erase(decoded_.begin());
+  decoded_.emplace_back(clip, Decode(*clip, bus_->rate()));
+  return decoded_.back().second;
 }
 
-void Mixer::Stop(int channel) {
-  if (!open_) return;
-  if (channel == streamed_channel_) {
-    Mix_FreeMusic(std::exchange(stream_, nullptr));
-    streamed_clip_ = nullptr;
-    streamed_channel_ = kNoChannel;
-  } else {
-    Mix_HaltChannel(channel);
-  }
+void Mixer::Play(int channel, const std::shared_ptr<AudioClip>& clip, bool loop, float volume, float fade_in) {
+  if (!bus_) return;
+  if (!clip) return Stop(channel);
+  std::unique_ptr<PcmStream> stream;
+  if (clip->seconds() > kLongestDecodedClip) stream = PcmStream::Open(clip, bus_->rate(), loop);
+  if (stream) return Change([&](MixBus& bus) { bus.Play(channel, std::move(stream), volume, fade_in); });
+  std::shared_ptr<const Pcm> pcm = Decoded(clip);
+  Change([&](MixBus& bus) { bus.Play(channel, std::move(pcm), loop, volume, fade_in); });
+}
+
+void Mixer::Stop(int channel, float fade) {
+  Change([&](MixBus& bus) { bus.Stop(channel, fade); });
 }
 
 void Mixer::SetPaused(int channel, bool paused) {
-  if (!open_) return;
-  if (channel == streamed_channel_) {
-    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
-  } else {
-    paused ? Mix_Pause(channel) : Mix_Resume(channel);
-  }
+  Change([&](MixBus& bus) { bus.SetPaused(channel, paused); });
 }
 
 void Mixer::SetVolume(int channel, float volume) {
-  if (!open_) return;
-  const auto level = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-  channel == streamed_channel_ ? Mix_VolumeMusic(level) : Mix_Volume(channel, level);
+  Change([&](MixBus& bus) { bus.SetVolume(channel, std::clamp(volume, 0.0f, 1.0f)); });
+}
+
+void Mixer::SetGroup(int channel, MixGroup group) {
+  if (channel >= std::ssize(groups_)) groups_.resize(channel + 1, MixGroup::Effect);
+  groups_[channel] = group;
+  Change([&](MixBus& bus) { bus.SetGroup(channel, group); });
 }
 
 }  // namespace cd

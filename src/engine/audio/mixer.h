@@ -1,14 +1,12 @@
-// The sound device. Until it is opened, and when it cannot be, everything here does nothing.
+// The sound device and what plays on it. Until it is opened, and when it cannot be, everything here does nothing.
 #pragma once
 
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/mix_bus.h"
 #include "engine/core/engine.h"
-
-struct Mix_Chunk;
-struct _Mix_Music;
 
 namespace cd {
 
@@ -23,22 +21,27 @@ class Mixer final : public EngineSystem {
   void Suspend(bool suspended);
 
   int NewChannel() { return channels_++; }
-  void Play(int channel, const std::shared_ptr<AudioClip>& clip, bool loop, float volume);
-  void Stop(int channel);
+  /// With `fade_in` the clip rises from silence over that many seconds, while the channel's last clip fades out.
+  void Play(int channel, const std::shared_ptr<AudioClip>& clip, bool loop, float volume, float fade_in = 0.0f);
+  /// The clip fades out over `fade` seconds.
+  void Stop(int channel, float fade = MixBus::kStopFade);
   void SetPaused(int channel, bool paused);
   void SetVolume(int channel, float volume);
+  void SetGroup(int channel, MixGroup group);
 
  private:
-  static constexpr int kNoChannel = -1;
+  static void Fill(void* mixer, unsigned char* stream, int length);
+  /// The decoded clip, from the few kept at hand or decoded now.
+  std::shared_ptr<const Pcm> Decoded(const std::shared_ptr<AudioClip>& clip);
+  /// Runs `change` on the mix while the device waits for it.
+  void Change(const auto& change);
 
-  bool open_ = false;
-  bool suspended_ = false;
+  std::uint32_t device_ = 0;
   int channels_ = 0;
-  std::map<std::shared_ptr<AudioClip>, Mix_Chunk*> decoded_;
-  // A long clip is decoded as it plays. There is one such stream, and it stands in for its source's channel.
-  _Mix_Music* stream_ = nullptr;
-  std::shared_ptr<AudioClip> streamed_clip_;
-  int streamed_channel_ = kNoChannel;
+  std::vector<MixGroup> groups_;
+  std::unique_ptr<MixBus> bus_;
+  // The most recently played short clips, the latest last.
+  std::vector<std::pair<std::shared_ptr<AudioClip>, std::shared_ptr<const Pcm>>> decoded_;
 };
 
 }  // namespace cd

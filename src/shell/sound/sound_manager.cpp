@@ -8,13 +8,21 @@ namespace cd {
 namespace {
 
 constexpr float kFadeSeconds = 2.0f;
+/// One piece of music gives way to the next over this long.
+constexpr float kCrossfadeSeconds = 0.8f;
+/// More copies of one clip, begun together, would only be louder.
+constexpr int kCopiesPerFrame = 2;
 
 }  // namespace
 
 void SoundManager::OnCreated() {
   bgm_source_ = &node().Add<AudioSource>();
+  bgm_source_->SetGroup(MixGroup::Music);
   for (AudioSource*& source : se_sources_) source = &node().Add<AudioSource>();
-  for (AudioSource*& source : voice_sources_) source = &node().Add<AudioSource>();
+  for (AudioSource*& source : voice_sources_) {
+    source = &node().Add<AudioSource>();
+    source->SetGroup(MixGroup::Voice);
+  }
   ReadVolumes();
   engine().Get<UiSounds>().play_se = [this](int se_num) { PlaySE(static_cast<Se>(se_num)); };
 }
@@ -36,7 +44,13 @@ void SoundManager::PlayMusic(std::string_view name, bool loop) {
     StopBGM();
   }
   std::shared_ptr<AudioClip> clip = assets_.GetAudioFromBundle("bgm", name);
-  if (clip != bgm_source_->clip()) bgm_source_->Play(std::move(clip), loop);
+  if (clip == bgm_source_->clip()) return;
+  // Music that is still sounding makes way for the next; after a stop or an end the next simply begins.
+  if (clip && bgm_source_->playing()) {
+    bgm_source_->CrossfadeTo(std::move(clip), loop, kCrossfadeSeconds);
+  } else {
+    bgm_source_->Play(std::move(clip), loop);
+  }
 }
 
 void SoundManager::StopBGM() { bgm_source_->Play(nullptr); }
@@ -49,11 +63,14 @@ void SoundManager::FadeOut() {
 void SoundManager::PauseBGM(bool play) { bgm_source_->SetPaused(!play); }
 
 void SoundManager::PlaySE(Se num, std::string_view name) {
-  PlayOnIdleSource(IsBuiltIn(num) ? BuiltInClip(num)
-                                  : assets_.GetAudioFromBundle("se", name.empty() ? ClipName(num) : name));
+  PlayOnIdleSource(
+      IsBuiltIn(num) ? BuiltInClip(num) : assets_.GetAudioFromBundle("se", name.empty() ? ClipName(num) : name),
+      IsBuiltIn(num) ? "resources" : "se");
 }
 
-void SoundManager::PlayEffectSE(std::string_view name) { PlayOnIdleSource(assets_.GetAudioFromBundle("effect", name)); }
+void SoundManager::PlayEffectSE(std::string_view name) {
+  PlayOnIdleSource(assets_.GetAudioFromBundle("effect", name), "effect");
+}
 
 void SoundManager::StopSE() {
   for (AudioSource* source : se_sources_) source->Play(nullptr);
@@ -82,9 +99,22 @@ void SoundManager::SetVoice(float volume) {
   for (AudioSource* source : voice_sources_) source->SetVolume(volume / kFullVolume);
 }
 
-void SoundManager::PlayOnIdleSource(std::shared_ptr<AudioClip> clip) {
+void SoundManager::PlayOnIdleSource(std::shared_ptr<AudioClip> clip, std::string_view bundle) {
   const auto idle = std::ranges::find(se_sources_, false, &AudioSource::playing);
-  if (idle != se_sources_.end()) (*idle)->Play(std::move(clip));
+  if (idle == se_sources_.end() || !TakeStart(clip)) return;
+  if (clip && on_started) on_started(fmt::format("{}/{}", bundle, clip->name()));
+  (*idle)->Play(std::move(clip));
+}
+
+bool SoundManager::TakeStart(const std::shared_ptr<AudioClip>& clip) {
+  if (!clip) return true;
+  if (const long frame = engine().time().frame(); frame != started_frame_) {
+    started_frame_ = frame;
+    started_.clear();
+  }
+  if (std::ranges::count(started_, clip.get()) >= kCopiesPerFrame) return false;
+  started_.push_back(clip.get());
+  return true;
 }
 
 std::shared_ptr<AudioClip> SoundManager::BuiltInClip(Se num) {

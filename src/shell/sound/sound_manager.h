@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -37,7 +38,8 @@ class SoundManager : public Component {
   /// True lets the music play on; false pauses it.
   void PauseBGM(bool play);
 
-  /// On the first idle source; dropped when all are busy. A `name` stands in for a number that is not built in.
+  /// On the first idle source; dropped when all are busy, and when two copies of the clip began in this frame
+  /// already. A `name` stands in for a number that is not built in.
   void PlaySE(Se num, std::string_view name = {});
   /// "heal", "buf", "poison", "damaged", "paralysis" or "shoot_magic".
   void PlayEffectSE(std::string_view name);
@@ -57,9 +59,14 @@ class SoundManager : public Component {
   const std::array<AudioSource*, kSeSources>& SEsources() const { return se_sources_; }
   const std::array<AudioSource*, kVoiceSources>& Voicesources() const { return voice_sources_; }
 
+  /// Told of every sound effect and effect sound that starts, as "bundle/clip".
+  std::function<void(std::string_view clip)> on_started;
+
  private:
   void PlayMusic(std::string_view name, bool loop);
-  void PlayOnIdleSource(std::shared_ptr<AudioClip> clip);
+  void PlayOnIdleSource(std::shared_ptr<AudioClip> clip, std::string_view bundle);
+  /// False for a copy beyond those a frame may begin.
+  bool TakeStart(const std::shared_ptr<AudioClip>& clip);
   std::shared_ptr<AudioClip> BuiltInClip(Se num);
 
   SaveStore& save_;
@@ -69,6 +76,8 @@ class SoundManager : public Component {
   std::array<AudioSource*, kVoiceSources> voice_sources_{};
   std::optional<Tween> fade_;
   std::map<Se, std::shared_ptr<AudioClip>> built_in_;
+  long started_frame_ = -1;
+  std::vector<const AudioClip*> started_;
 };
 
 }  // namespace cd
