@@ -36,6 +36,7 @@ void SelectScrollList::ReadyContent(float width, Action call_scroll_start, CellC
   call_scroll_while_ = std::move(call_scroll_while);
   contents_ = LivingChildren(content());
   onoff_ = !contents_.empty();
+  left_cell_ = pos_num();
   ShowArrows();
 }
 
@@ -54,10 +55,12 @@ void SelectScrollList::SetAnchoredPosition(int cell) {
   snap_.Kill();
   velocity = 0;
   SetNum(-rect_size_ * static_cast<float>(cell));
+  left_cell_ = pos_num();
 }
 
 void SelectScrollList::Turn(int cells) {
   if (!onoff_ || snap_.running()) return;
+  left_cell_ = pos_num();
   if (call_scroll_start_) call_scroll_start_();
   SnapTo(Place() + cells);
 }
@@ -79,6 +82,7 @@ void SelectScrollList::Update() {
 
 void SelectScrollList::OnBeginDrag(const PointerEvent& event) {
   ScrollView::OnBeginDrag(event);
+  if (!snap_.running()) left_cell_ = pos_num();
   snap_.Kill();
   scrolling_ = true;
   endscrolling_ = false;
@@ -104,7 +108,9 @@ void SelectScrollList::SnapTo(int place) {
   const auto count = static_cast<int>(contents_.size());
   velocity = 0;
   endscrolling_ = true;
-  if (call_scroll_end_) call_scroll_end_((place % count + count) % count);
+  const int cell = (place % count + count) % count;
+  if (cell != std::exchange(left_cell_, cell)) engine().Get<UiSounds>().Play(page_sound);
+  if (call_scroll_end_) call_scroll_end_(cell);
   snap_ =
       TweenFloat(*this, Num(), -rect_size_ * static_cast<float>(place), kSnapSeconds, [this](float x) { SetNum(x); });
 }
@@ -134,9 +140,10 @@ SelectScrollList& AddCarousel(Parent parent, Area area) {
   const auto add_arrow = [&](float x, Icon icon, const char* name, int cells) -> Node& {
     return AddIconButton(
                frame, {x, size.y / 2 - 24, 48, 48}, icon, name, [&list, cells] { list.Turn(cells); },
-               ButtonStyle::Quiet, UiSound::Select)
+               ButtonStyle::Quiet, UiSound::None)
         .node();
   };
+  list.page_sound = UiSound::Page;
   list.SetArrows(add_arrow(6, Icon::Back, "Previous", -1), add_arrow(size.x - 54, Icon::Forward, "Next", 1));
   return list;
 }

@@ -35,6 +35,9 @@ class SelectScrollList : public ScrollView {
   /// The cell in the middle.
   int pos_num() const;
 
+  /// Played as it comes to rest on another cell than the one it was moved from.
+  UiSound page_sound = UiSound::None;
+
   void Update() override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
@@ -51,6 +54,7 @@ class SelectScrollList : public ScrollView {
   std::vector<Handle<Node>> contents_;
   std::array<Handle<Node>, 2> arrows_;
   float rect_size_ = 0;
+  int left_cell_ = 0;
   bool onoff_ = false;
   bool scrolling_ = false;
   bool endscrolling_ = true;
@@ -60,7 +64,8 @@ class SelectScrollList : public ScrollView {
   CellCallback call_scroll_while_;
 };
 
-/// A carousel with an arrow button at each side, named "Previous" and "Next", shown while it runs.
+/// A carousel with an arrow button at each side, named "Previous" and "Next", shown while it runs. Its pages turn
+/// with a sound.
 SelectScrollList& AddCarousel(Parent parent, Area area);
 
 }  // namespace cd

@@ -52,6 +52,7 @@ void SwipeObj::Update() {
 void TapEffect::Update() {
   const Input& input = engine().input();
   if (!input.pointer_pressed() || !IsPointerOverUIObject(input.pointer_position())) return;
+  engine().Get<UiSounds>().Play(se_num_);
   Widget& ring = AddWidget(node(), "Ring", {0, 0, kRingSize, kRingSize});
   ring.node().SetPosition(ScreenToUi(input.pointer_position()));
   ring.node().Add<Box>(BoxStyle{

@@ -41,11 +41,15 @@ class SwipeObj : public Swipe {
   UiSound se_num_;
 };
 
-/// Shows a fading ring under its own node wherever a finger comes down on the interface.
+/// Shows a fading ring under its own node wherever a finger comes down on the interface, with a sound.
 class TapEffect : public Component {
  public:
+  explicit TapEffect(UiSound se_num = UiSound::None) : se_num_(se_num) {}
   bool IsPointerOverUIObject(Vec2 point) const { return RaycastUi(engine(), point) != nullptr; }
   void Update() override;
+
+ private:
+  UiSound se_num_;
 };
 
 /// Hides `message` when a touch that began on its widget ends soon, wherever it ends; a hold leaves it.

@@ -8,7 +8,7 @@
 namespace cd {
 
 /// Places in the list of sound effects; any other place may be cast to this.
-enum class UiSound { None = -1, Tap = 0, Decide = 6, Select = 7, Cancel = 8 };
+enum class UiSound { None = -1, Tap = 0, Decide = 6, Select = 7, Cancel = 8, Page = 11 };
 
 /// An engine-wide system. The sound service plugs in with `engine.Get<UiSounds>().play_se = ...`.
 struct UiSounds : EngineSystem {

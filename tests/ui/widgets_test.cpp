@@ -114,6 +114,34 @@ TEST_F(WidgetsTest, TheCarouselNamesTheNearestCellAndSnapsOncePerDrag) {
   EXPECT_NEAR(Middle(list.content().child(4)).x, kCentre.x, 0.01f);
 }
 
+TEST_F(WidgetsTest, ATapOnTheInterfaceRingsAndSounds) {
+  engine.Get<UiSounds>().play_se = [this](int se) { log.push_back(fmt::format("se {}", se)); };
+  Node& taps = AddGroup(canvas, "Taps");
+  taps.Add<TapEffect>(UiSound::Tap);
+  Tap(kCentre);
+  EXPECT_THAT(TakeLog(), IsEmpty());
+  AddPanel(canvas, {0, 400, 0, 160});
+  Tap(kCentre);
+  EXPECT_THAT(TakeLog(), ElementsAre("se 0"));
+  EXPECT_EQ(taps.child_count(), 1);
+}
+
+TEST_F(WidgetsTest, ACarouselSoundsAPageOnlyWhenItComesToRestOnAnotherCell) {
+  engine.Get<UiSounds>().play_se = [this](int se) { log.push_back(fmt::format("se {}", se)); };
+  SelectScrollList& list = AddCells(5);
+  // A fling slows down before it snaps.
+  constexpr int kSettle = 60;
+  Drag(kCentre, {60, 0}, 10);
+  Step(kSettle);
+  EXPECT_THAT(TakeLog(), ElementsAre("start", "end 0"));
+  Tap(Middle(*list.node().parent()->Find("Next")), 1);
+  Step(kSettle);
+  EXPECT_THAT(TakeLog(), ElementsAre("start", "se 11", "end 1"));
+  Drag(kCentre, {250, 0}, 5);
+  Step(kSettle);
+  EXPECT_THAT(TakeLog(), ElementsAre("start", "se 11", "end 4"));
+}
+
 TEST_F(WidgetsTest, ACarouselOfFewCellsStandsStillAndOneOfNoneOffersNoArrows) {
   for (const int count : {0, 1, 2}) {
     SelectScrollList& list = AddCells(count);

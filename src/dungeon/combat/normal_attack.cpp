@@ -11,6 +11,7 @@
 #include "dungeon/combat/damage_hit.h"
 #include "dungeon/combat/player_status.h"
 #include "dungeon/combat/ranges.h"
+#include "dungeon/floors/effect_sounds.h"
 #include "dungeon/floors/effects.h"
 #include "dungeon/floors/removal.h"
 #include "dungeon/play/footing.h"
@@ -28,6 +29,7 @@ namespace {
 
 /// From the swing to the damage, and from there to the end of the action.
 constexpr float kImpactDelay = 0.1f;
+constexpr float kChestDelay = 0.12f;
 constexpr float kRecovery = 0.5f;
 
 /// Starts an attack. Gives the square in front, unless there is none or the corridor rule forbids it.
@@ -134,7 +136,9 @@ Routine StrikeObject(GameController& game, SpecialObject& object) {
 
 Routine StrikeChest(GameController& game, SpecialObject& chest) {
   Swing(game);
-  EffectOn(game, Effect::Hit, chest.position());
+  // The lid gives after the blow.
+  if (const Handle<Node> blow = EffectOn(game, Effect::Hit, chest.position()))
+    AddSound(*blow, game.services.sound, {.se_num = Se::Chest, .delay = kChestDelay});
   OpenChest(game, chest);
   co_await Seconds(kRecovery);
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "dungeon/floors/effect_sounds.h"
 #include "shell/services.h"
 
 namespace cd::dungeon {
@@ -12,6 +13,7 @@ Handle<Node> EffectOn(GameController& game, Effect effect, Vec3 position, Node* 
   Node* shown = game.services.assets.Instantiate(kPrefabBundle, asset, *game.scene.effects);
   // Callers move and destroy what they get, so a missing asset still gives a node.
   if (!shown) shown = &game.scene.effects->AddChild(asset);
+  if (const std::optional<ActiveSe::Cue> cue = EffectSound(effect)) AddSound(*shown, game.services.sound, *cue);
 
   shown->SetLocalPosition(position);
   shown->SetLocalEuler(euler);

@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "shell/message/blend_shape_anim.h"
 #include "shell/services.h"
+#include "shell/sound/sound_triggers.h"
 
 namespace cd::dungeon {
 namespace {
@@ -37,6 +38,9 @@ Vec3 TopOf(const Node& model) {
 void PlayerImage::OnCreated() {
   direct_ = node().AddChild("Direct");
   direct_->SetLocalPosition({0, kGroundHeight - kActorHeight, 0});
+  swing_ = node().AddChild("Swing");
+  swing_->SetActive(false);
+  swing_->Add<ActiveSe>(services_.sound, ActiveSe::Cue{.se_num = Se::Swing});
   SetClearDirection();
   SetEnabled(false);
 }
@@ -97,6 +101,11 @@ void PlayerImage::PlayAnim(std::string_view state) {
   if (!model_) return;
   now_anim_ = state;
   if (auto* animator = model_->Get<Animator>()) animator->Play(state);
+  // Every blow, landed or not, is heard as it is swung.
+  if (state.starts_with("attack")) {
+    swing_->SetActive(false);
+    swing_->SetActive(true);
+  }
 }
 
 void PlayerImage::ChangeFace(int face) {

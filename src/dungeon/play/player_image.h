@@ -26,7 +26,7 @@ class PlayerImage : public Component {
   void SetDirection(DirectionCode direction);
   /// Upright and facing the camera.
   void SetClearDirection();
-  /// Does nothing until there is a model.
+  /// Does nothing until there is a model. The attacks sound their swing.
   void PlayAnim(std::string_view state);
   const std::string& GetAnim() const { return now_anim_; }
   void ChangeFace(int face);
@@ -45,6 +45,7 @@ class PlayerImage : public Component {
   Services& services_;
   Handle<Node> direct_;
   Handle<Node> model_;
+  Handle<Node> swing_;
   std::string bundle_name_;
   std::string asset_name_;
   bool figure_ = true;

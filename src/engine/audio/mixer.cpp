@@ -11,7 +11,7 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 /// Longer clips are decoded as they play.
 constexpr double kLongestDecodedClip = 8.0;
-constexpr std::size_t kDecodedKept = 48;
+constexpr std::size_t kDecodedKept = 24;
 
 }  // namespace
 

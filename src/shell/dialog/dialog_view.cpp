@@ -66,7 +66,7 @@ DialogView BuildDialogView(Node& parent, AssetManager& assets, const OnResult& o
   Node& overlay = AddOverlay(top, assets);
   Node& gauge_panel = AddPanel(top, {16, 868, 290, 64}, PanelStyle::Card, "LoadingGauge");
   gauge_panel.SetActive(false);
-  AddGroup(top, "Taps").Add<TapEffect>();
+  AddGroup(top, "Taps").Add<TapEffect>(UiSound::Tap);
   return {.chara = AddTalkDialog(dialogs, true),
           .system = AddTalkDialog(dialogs, false),
           .one_button = AddButtonDialog(dialogs, false, on_result),

@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "shell/services.h"
+#include "tests/support/quest_driver.h"
+
+namespace cd::test {
+namespace {
+
+using namespace dungeon;
+using testing::IsSupersetOf;
+
+constexpr std::int64_t kEndlessHp = 1'000'000;
+
+struct Blow {
+  const char* what;
+  std::vector<std::string> rows;
+  std::map<char, Prefab> objects;
+  bool survives = false;
+  std::vector<std::string> clips;
+};
+
+// Each blow is struck at what stands above the player, and the turn played out. The blow itself sounds its swing,
+// and what it strikes answers.
+TEST(SoundJourney, BlowsKillsChestsAndBlastsAreHeard) {
+  const std::vector<Blow> blows = {
+      {"a normal attack that lands", {"#####", "#.a.#", "#.@.#", "#####"}, {}, true, {"se/swing", "se/hit"}},
+      {"a kill", {"#####", "#.a.#", "#.@.#", "#####"}, {}, false, {"se/swing", "se/hit", "se/break"}},
+      {"a chest", {"#####", "#.C.#", "#.@.#", "#####"}, {}, false, {"se/swing", "se/hit", "se/chest"}},
+      {"a blast",
+       {"#####", "#.b.#", "#.@.#", "#####"},
+       {{'b', Prefab::BombDecoy1}},
+       false,
+       {"se/swing", "se/hit", "se/explosion", "se/break", "effect/damaged"}},
+  };
+  QuestDriver quest;
+  quest.SetParty({.lv = 50});
+  std::vector<std::string> started;
+  quest.services().sound.on_started = [&started](std::string_view clip) { started.emplace_back(clip); };
+  for (const Blow& blow : blows) {
+    SCOPED_TRACE(blow.what);
+    quest.Play({{.rows = blow.rows, .monsters = {{'a', 1}}, .objects = blow.objects}});
+    quest.floor().now_direction = DirectionCode::Up;
+    if (blow.survives) quest.floor().enemies.front()->hp = quest.floor().enemies.front()->max_hp = kEndlessHp;
+    // One blow breaks the bomb.
+    for (SpecialObject* object : quest.floor().sp_objs) object->hp = 1;
+    started.clear();
+    quest.TapSquare({2, 1});
+    quest.WaitForTurn();
+    EXPECT_THAT(started, IsSupersetOf(blow.clips));
+  }
+}
+
+}  // namespace
+}  // namespace cd::test
