@@ -28,14 +28,15 @@ std::shared_ptr<const Pcm> Steady(float value, float seconds) {
   return pcm;
 }
 
-/// The left channel of the next `frames` frames of the mix, made in the device's blocks, after the limiter's delay.
+/// The left channel of the next `frames` frames of the mix, made in the device's blocks, after the limiter's delay, and
+/// as it was before the mix's headroom.
 std::vector<float> Left(MixBus& bus, std::size_t frames) {
   constexpr std::size_t kBlock = 1024;
   std::vector<float> stereo(kBlock * kMixChannels);
   std::vector<float> left;
   while (left.size() < frames) {
     bus.Render(stereo);
-    for (std::size_t at = 0; at < stereo.size(); at += kMixChannels) left.push_back(stereo[at]);
+    for (std::size_t at = 0; at < stereo.size(); at += kMixChannels) left.push_back(stereo[at] / MixBus::kHeadroom);
   }
   left.resize(frames);
   return left;

@@ -149,7 +149,7 @@ void MixBus::Render(std::span<float> stereo) {
 
   std::erase_if(voices_, [&](Voice& voice) { return !Add(voice, stereo); });
   for (std::size_t frame = 0; frame < frames; ++frame) {
-    const float master = master_.Next();
+    const float master = master_.Next() * kHeadroom;
     for (int channel = 0; channel < kMixChannels; ++channel) stereo[frame * kMixChannels + channel] *= master;
   }
   limiter_.Process(stereo);

@@ -19,6 +19,9 @@ class MixBus {
  public:
   /// The limiter's ceiling, -1.5 dBFS.
   static constexpr float kCeiling = 0.841f;
+  /// The whole mix is turned down by 1 dB, so that a clip alone, whose peaks may reach -1 dBFS, passes the limiter
+  /// untouched.
+  static constexpr float kHeadroom = 0.891f;
   /// The music while a voice speaks, -5 dB.
   static constexpr float kDuckGain = 0.562f;
   /// How long a stop or a cut takes to fall silent, in seconds.
