@@ -126,6 +126,9 @@ TEST(MixBus, MusicDucksUnderAVoiceAndComesBack) {
   EXPECT_NEAR(20 * std::log10(ducked / 0.5f), -5.0f, 0.1f);
   Left(bus, kRate);
   EXPECT_FLOAT_EQ(Left(bus, 1024).back(), 0.5f);
+  // Voices that the player has turned off duck nothing.
+  bus.Play(kVoice, Steady(0.0f, 0.5f), false, 0.0f);
+  EXPECT_FLOAT_EQ(Left(bus, kRate / 4).back(), 0.5f);
 }
 
 TEST(MixBus, MusicCrossfadesAPauseHoldsItsPlaceAndASilencedClipEnds) {

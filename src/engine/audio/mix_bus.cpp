@@ -140,8 +140,9 @@ bool MixBus::Add(Voice& voice, std::span<float> mix) {
 void MixBus::Render(std::span<float> stereo) {
   std::ranges::fill(stereo, 0.0f);
   const std::size_t frames = stereo.size() / kMixChannels;
-  const bool speaking = std::ranges::any_of(
-      voices_, [](const Voice& voice) { return voice.group == MixGroup::Voice && !voice.stopping() && !voice.paused; });
+  const bool speaking = std::ranges::any_of(voices_, [](const Voice& voice) {
+    return voice.group == MixGroup::Voice && !voice.stopping() && !voice.paused && voice.volume > 0.0f;
+  });
   const float duck_to = speaking ? kDuckGain : 1.0f;
   if (duck_.target != duck_to) duck_.To(duck_to, speaking ? kDuckAttack : kDuckRelease, rate_);
   music_gain_.resize(frames);
