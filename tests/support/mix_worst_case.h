@@ -15,7 +15,9 @@ namespace cd::test {
 inline constexpr int kMixRate = 44100;
 
 /// Where the content builder leaves the sound bundles' files, beside the programs' folder.
-inline std::filesystem::path BuiltSoundsFolder() { return ProgramFolder().parent_path() / "content/stages/sound/bundles"; }
+inline std::filesystem::path BuiltSoundsFolder() {
+  return ProgramFolder().parent_path() / "content/stages/sound/bundles";
+}
 
 inline float PeakOf(std::span<const float> samples) {
   float peak = 0.0f;

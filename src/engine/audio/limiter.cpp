@@ -32,9 +32,14 @@ void Limiter::Process(std::span<float> stereo) {
   for (std::size_t frame = 0; frame + kMixChannels <= stereo.size(); frame += kMixChannels) {
     float* in = &stereo[frame];
     const float peak = std::max(std::abs(in[0]), std::abs(in[1]));
-    needed_[at_] = peak > ceiling ? ceiling / peak : 1.0f;
-    held_[at_] = *std::ranges::min_element(needed_);
-    const float target = std::accumulate(held_.begin(), held_.end(), 0.0f) / window;
+    const float needed = peak > ceiling ? ceiling / peak : 1.0f;
+    reducing_ += (needed < 1.0f) - (needed_[at_] < 1.0f);
+    needed_[at_] = needed;
+    // Most of the time nothing in the window asks for less, and the gain simply recovers.
+    const float held = reducing_ > 0 ? *std::ranges::min_element(needed_) : 1.0f;
+    holding_ += (held < 1.0f) - (held_[at_] < 1.0f);
+    held_[at_] = held;
+    const float target = holding_ > 0 ? std::accumulate(held_.begin(), held_.end(), 0.0f) / window : 1.0f;
     gain_ = target < gain_ ? target : gain_ + (target - gain_) * release_step_;
     lowest_ = std::min(lowest_, gain_);
 

@@ -30,6 +30,9 @@ class Limiter {
   std::vector<float> held_;
   std::size_t at_ = 0;
   std::size_t delayed_at_ = 0;
+  // Entries of the two rings below 1.
+  int reducing_ = 0;
+  int holding_ = 0;
   float gain_ = 1.0f;
   float lowest_ = 1.0f;
 };
