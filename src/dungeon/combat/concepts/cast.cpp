@@ -28,10 +28,9 @@ void Cast::Front(Effect effect, float height) const {
 
 Routine Cast::Strike(Hit hit) const {
   if (ended()) co_return;
-  const int length = AtLevel(range_.length, lv);
   switch (range_.shape) {
-    case RangeShape::Line: co_await LongRangeAttack(game, length, range_.multi, std::move(hit)); break;
-    case RangeShape::Point: co_await LongRangePointAttack(game, length, std::move(hit)); break;
+    case RangeShape::Line: co_await LongRangeAttack(game, length(), range_.multi, std::move(hit)); break;
+    case RangeShape::Point: co_await LongRangePointAttack(game, length(), std::move(hit)); break;
     case RangeShape::Relative: co_await RoundAttack(game, range_.pattern(), std::move(hit)); break;
     case RangeShape::Room: co_await EntireAttack(game, std::move(hit)); break;
     case RangeShape::RandomTarget:

@@ -32,6 +32,8 @@ class Cast {
   }
   /// The base damage that the card states.
   std::int64_t power() const;
+  /// Of its line, or to its point.
+  int length() const { return AtLevel(range_.length, lv); }
 
   // Effects on the player's square, the same turned to the facing, and on the square in front.
   void Own(Effect effect, float height = kHigh) const;

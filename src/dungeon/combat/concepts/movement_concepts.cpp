@@ -63,15 +63,15 @@ Routine LeapStrike(Cast& c) {
 
 Routine Lightning(Cast& c) {
   c.game.combat.starting = c.floor.pos();
-  if (co_await Dash(c, kUnlimited, 0.4f, Effect::RushTrail)) {
+  if (co_await Dash(c, c.length(), 0.4f, Effect::RushTrail)) {
     co_await c.Strike({c.power(), Effect::CriticalHit, {{DamageModifier::Distance}}});
   }
 }
 
 constexpr auto kRules = std::to_array<ConceptRule>({
     {15, Prefab::SupportPreview, Whim, Condition::RoomOnly},
-    {18, Prefab::SupportPreview, [](Cast& c) -> Routine { co_await Dash(c, 2, 0.5f, Effect::DashTrail); }},
-    {51, Prefab::SupportPreview, [](Cast& c) -> Routine { co_await Dash(c, kUnlimited, 0.5f, Effect::DashTrail); }},
+    {18, Prefab::SupportPreview, [](Cast& c) -> Routine { co_await Dash(c, c.length(), 0.5f, Effect::DashTrail); }},
+    {51, Prefab::SupportPreview, [](Cast& c) -> Routine { co_await Dash(c, c.length(), 0.5f, Effect::DashTrail); }},
     {65, Prefab::SupportPreview, Homecoming},
     {89, Prefab::AttackPreview, LeapStrike},
     {99, Prefab::AttackPreview, Lightning},
