@@ -1,4 +1,7 @@
 // Arriving at home, the two bars, and the menus.
+#include <fstream>
+#include <regex>
+
 #include "home/bonus/login_roulette.h"
 #include "home/bonus/wheel.h"
 #include "tests/journeys/home_journey.h"
@@ -24,15 +27,68 @@ TEST_F(HomeJourney, LoginRoulette) {
   Photograph("ストップ", "spinning");
   EXPECT_FALSE(game.CanTap("ホーム"));
   game.Tap("ストップ");
-  game.WaitFor(fmt::format("スカルジェム × {}", game.Account().free_gem - before));
+  const int gems = game.Account().free_gem - before;
   const auto& controller = *game.engine().scene().GetInChildren<home::HomeController>();
-  EXPECT_EQ(controller.roulette().angle(), home::SectorAngle(game.Account().free_gem - before));
+  game.WaitUntil([&] { return controller.roulette().angle() == home::SectorAngle(gems); }, "the wheel's stop");
+  game.Shot("stopped");
+  game.WaitFor(fmt::format("スカルジェム × {}", gems));
   Photograph("受け取る", "prize");
   game.Tap("受け取る");
   game.Wait(0.5f);
   game.Shot("curtain");
   Settle();
   ExpectAgreement();
+}
+
+/// The prizes as the wheel's picture has them: each one's angle anticlockwise of the top, and its gems.
+std::vector<std::pair<float, int>> DrawnPrizes() {
+  std::ifstream drawing(std::filesystem::path(CD_CONTENT_DIR) / "pictures/drawings/icons.draw");
+  const std::regex prize(R"(^\s*prize (-?[0-9.]+) -?[0-9.]+ -?[0-9.]+ \w+ ([0-9]+)\s*$)");
+  std::vector<std::pair<float, int>> prizes;
+  std::smatch match;
+  for (std::string line; std::getline(drawing, line);) {
+    if (std::regex_match(line, match, prize)) prizes.emplace_back(-std::stof(match[1]), std::stoi(match[2]));
+  }
+  return prizes;
+}
+
+TEST_F(HomeJourney, EveryPrizeStopsUnderThePointer) {
+  game.CreatePlayer([](server::Player& player) { player.bonus_date.clear(); });
+  game.EnterHome();
+  game.WaitFor("ストップ");
+  Node& wheel = *game.engine().root().FindDescendant("Wheel");
+  const Bounds face = WidgetOf(wheel).ScreenBounds();
+  const float tip = WidgetOf(*game.engine().root().FindDescendant("WheelPointer")).ScreenBounds().min.y;
+  // Into the sector from the tip, and a little clockwise of its middle, where neither the number nor the gem lies.
+  const float reach = tip - face.center().y - face.size().y * 0.1f;
+  constexpr float kAside = 20;
+  const auto colour_at = [&](float clockwise) {
+    const Screenshot shot = game.Capture();
+    const Vec2 point =
+        face.center() + reach * Vec2(std::sin(glm::radians(clockwise)), std::cos(glm::radians(clockwise)));
+    const auto at =
+        static_cast<std::size_t>(4 * (std::lround(kDesignSize.y - point.y) * shot.width + std::lround(point.x)));
+    return Vec3(shot.pixels[at], shot.pixels[at + 1], shot.pixels[at + 2]);
+  };
+
+  const std::vector<std::pair<float, int>> prizes = DrawnPrizes();
+  std::vector<int> amounts;
+  for (const auto& [angle, gems] : prizes) amounts.push_back(gems);
+  EXPECT_THAT(amounts, testing::UnorderedElementsAre(2, 3, 5, 10, 15, 30));
+  // Each sector's colour, with the wheel at rest.
+  std::vector<Vec3> colours;
+  wheel.SetLocalEuler(home::WheelEuler(0));
+  for (const auto& [angle, gems] : prizes) colours.push_back(colour_at(kAside - angle));
+  for (std::size_t a = 0; a < colours.size(); ++a) {
+    for (std::size_t b = a + 1; b < colours.size(); ++b) ASSERT_GT(glm::distance(colours[a], colours[b]), 40.0f);
+  }
+
+  for (const auto& [angle, gems] : prizes) {
+    wheel.SetLocalEuler(home::WheelEuler(home::SectorAngle(gems)));
+    const Vec3 shown = colour_at(kAside);
+    const auto nearest = std::ranges::min_element(colours, {}, [&](Vec3 c) { return glm::distance(c, shown); });
+    EXPECT_EQ(prizes[nearest - colours.begin()].second, gems) << "the wheel stopped for " << gems << " gems";
+  }
 }
 
 TEST_F(HomeJourney, SevenTabs) {

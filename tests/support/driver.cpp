@@ -162,6 +162,11 @@ void Driver::Shot(std::string_view name) {
   EXPECT_TRUE(engine().Get<Renderer>().SaveScreenshot(SharedWindow(), journey / file));
 }
 
+Screenshot Driver::Capture() {
+  engine().Get<Renderer>().Draw(SharedWindow());
+  return SharedWindow().Capture();
+}
+
 std::optional<Vec2> Driver::Locate(std::string_view name_or_text, int index) const {
   const std::vector<Widget*> found = FindWidgets(engine(), name_or_text);
   std::optional<Vec2> last;

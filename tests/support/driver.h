@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "engine/render/window.h"
 #include "server/server.h"
 #include "tests/support/fake_device.h"
 #include "tests/support/flaky_link.h"
@@ -84,6 +85,8 @@ class Driver {
   std::vector<std::string> ShownTexts() const;
   /// Draws the frame. With CD_SHOTS set, saves it there as <journey>/<test>-<number>-<name>.png.
   void Shot(std::string_view name);
+  /// Draws the frame and reads it back, as many pixels as the design has.
+  Screenshot Capture();
 
   // Touching. Points are design pixels, y up. `index` counts the uncovered matches in drawing order.
 

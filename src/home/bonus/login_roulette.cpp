@@ -81,7 +81,7 @@ Tween LoginRoulette::DrawCurtains(float from, float to, float seconds) {
 
 void LoginRoulette::SetAngle(float degrees) {
   angle_ = std::fmod(degrees, 360.0f);
-  view_->wheel.SetLocalEuler({0, 0, -angle_});
+  view_->wheel.SetLocalEuler(WheelEuler(angle_));
 }
 
 }  // namespace cd::home

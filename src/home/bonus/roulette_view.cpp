@@ -45,7 +45,8 @@ RouletteView BuildRouletteView(HomeController& home, Action stop, Action finish)
   Node& spin = AddGroup(layer, "Spin");
   AddGlow(spin, {20, 412, 500, 500});
   Node& wheel = AddPicture(spin, {70, 462, 400, 400}, assets.Ui("roulette")).node();
-  AddPicture(spin, {238, 432, 64, 64}, assets.Ui("roulette_pin"));
+  wheel.name = "Wheel";
+  AddPicture(spin, {238, 432, 64, 64}, assets.Ui("roulette_pin")).node().name = "WheelPointer";
   Button& stop_button = AddButton(spin, {140, 878, 260, 62}, "ストップ", std::move(stop));
   stop_button.node().SetActive(false);
 

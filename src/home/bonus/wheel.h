@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/math.h"
+
 namespace cd::home {
 
 /// The last degrees, which the wheel takes slowly.
@@ -17,6 +19,10 @@ constexpr float SectorAngle(int gems) {
   }
   return 0;
 }
+
+/// How the wheel's picture stands when it has turned that many degrees clockwise, which brings the prize drawn that
+/// far anticlockwise of the top under the pointer.
+inline Vec3 WheelEuler(float angle) { return {0, 0, -angle}; }
 
 /// The degrees from `angle` forward to where the creep towards `target` begins.
 constexpr float GuidedTurn(float angle, float target) {
