@@ -137,6 +137,56 @@ TEST_F(Walking, ATouchOnAMonsterMeansItsSquareNotTheGroundBehindIt) {
   EXPECT_EQ(floor().pos(), (Point{1, 4}));
 }
 
+TEST_F(Walking, ATouchAnywhereOnALargeNeighbourAttacksIt) {
+  constexpr int kGreedBoss = 30;
+  quest.Play({{.rows = {"#####", "#...#", "#.A.#", "#.@.#", "#####"}, .monsters = {{'A', kGreedBoss}}}});
+  Enemy& boss = *floor().enemies.front();
+  boss.hp = boss.max_hp = 1'000'000;
+  player().player_hp = player().player_hp_max = 1'000'000;
+
+  // Where the body is drawn: what changes when it is hidden, well inside its outline.
+  const Screenshot with = quest.Capture();
+  boss.pi->direct().SetActive(false);
+  const Screenshot without = quest.Capture();
+  boss.pi->direct().SetActive(true);
+  const auto drawn = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= with.width || y >= with.height) return false;
+    const auto at = static_cast<std::size_t>(4 * (y * with.width + x));
+    int change = 0;
+    for (int channel = 0; channel < 3; ++channel)
+      change += std::abs(with.pixels[at + channel] - without.pixels[at + channel]);
+    return change > 60;
+  };
+  constexpr int kInside = 4;
+  const Camera& camera = *game().scene.main_camera;
+  // The body's leftmost, rightmost and highest points, and those over the ground of another square.
+  std::vector<Vec2> body;
+  std::array<std::optional<Vec2>, 3> extremes;
+  for (int y = 0; y < with.height; y += 2) {
+    for (int x = 0; x < with.width; x += 2) {
+      if (!drawn(x, y) || !drawn(x - kInside, y) || !drawn(x + kInside, y) || !drawn(x, y - kInside) ||
+          !drawn(x, y + kInside))
+        continue;
+      const Vec2 point(x, with.height - y);
+      const Ray ray = camera.ScreenPointToRay(point);
+      const Vec3 ground = ray.origin + ray.direction * ((kGroundHeight - ray.origin.y) / ray.direction.y);
+      if (CellAt(ground) == boss.pos()) continue;
+      if (!extremes[0] || point.x < extremes[0]->x) extremes[0] = point;
+      if (!extremes[1] || point.x > extremes[1]->x) extremes[1] = point;
+      if (!extremes[2] || point.y > extremes[2]->y) extremes[2] = point;
+    }
+  }
+  ASSERT_TRUE(extremes[0] && extremes[1] && extremes[2]);
+
+  for (const std::optional<Vec2>& point : extremes) {
+    const std::int64_t before = boss.hp;
+    quest.TapAt(*point);
+    quest.WaitForTurn();
+    EXPECT_LT(boss.hp, before) << point->x << ", " << point->y;
+    ASSERT_EQ(floor().pos(), (Point{2, 3}));
+  }
+}
+
 TEST_F(Walking, ThePlayerAndAnAllySwapPlaces) {
   Play({"@k."});
   Go({2, 1});

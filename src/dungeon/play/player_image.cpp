@@ -1,8 +1,11 @@
 #include "dungeon/play/player_image.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
+
 #include "data/directions.h"
 #include "dungeon/floors/effects.h"
 #include "engine/render/animator.h"
+#include "engine/render/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "shell/message/blend_shape_anim.h"
 #include "shell/services.h"
@@ -90,6 +93,27 @@ void PlayerImage::Update() {
 }
 
 Vec3 PlayerImage::top() const { return direct_->rotation() * top_; }
+
+std::optional<float> PlayerImage::Hit(const Ray& ray) const {
+  std::optional<float> nearest;
+  if (!model_) return nearest;
+  // Each part's own box, so that a large body is met wherever it is drawn, and the gaps between limbs are not.
+  model_->ForEach<MeshRenderer>([&](const MeshRenderer& part) {
+    if (!part.mesh || !part.node().active()) return;
+    const Mat4& world = part.node().world_matrix();
+    if (glm::determinant(glm::mat3(world)) == 0.0f) return;
+    const Mat4 to_local = glm::affineInverse(world);
+    const Vec3 origin(to_local * Vec4(ray.origin, 1.0f));
+    const Vec3 direction(to_local * Vec4(ray.direction, 0.0f));
+    const Vec3 centre = part.mesh->center();
+    const Vec3 half = part.mesh->half_size();
+    const std::optional<float> along = IntersectBox(origin, direction, centre - half, centre + half);
+    if (!along) return;
+    const float distance = glm::length(Vec3(world * Vec4(origin + direction * *along, 1.0f)) - ray.origin);
+    if (!nearest || distance < *nearest) nearest = distance;
+  });
+  return nearest;
+}
 
 void PlayerImage::SetDirection(DirectionCode direction) {
   direct_->SetLocalEuler(get_direction_eular(direction, 0) + Vec3(PitchOf(direction), 0, 0));

@@ -1,6 +1,7 @@
 // The model of the player, a monster or an object: it loads it, turns it and plays its states.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,8 +9,9 @@
 #include "engine/core/node.h"
 
 namespace cd {
+struct Ray;
 struct Services;
-}
+}  // namespace cd
 
 namespace cd::dungeon {
 
@@ -35,6 +37,8 @@ class PlayerImage : public Component {
   Node& direct() const { return *direct_; }
   /// From the pivot to the highest point of the model at rest, as it faces and leans now; 0 until there is one.
   Vec3 top() const;
+  /// How far along the ray it meets what is drawn of the model as it stands now; none when it misses.
+  std::optional<float> Hit(const Ray& ray) const;
 
   void OnCreated() override;
   void Update() override;

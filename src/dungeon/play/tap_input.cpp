@@ -15,15 +15,19 @@
 namespace cd::dungeon {
 namespace {
 
-/// How far along the ray it meets the monster's body: an upright box as tall as its model, over seven tenths of its
-/// square.
+/// How far along the ray it meets the monster's body: what is drawn of its model, or else an upright box as tall as
+/// the model over seven tenths of its square, so that a small one is not hard to touch.
 std::optional<float> HitBody(const Ray& ray, const Enemy& enemy) {
   constexpr float kHalfWidth = kSquareSize * 0.35f;
   const float height = enemy.pi ? enemy.pi->top().y : 0.0f;
   if (height <= 0.0f) return std::nullopt;
   const Vec3 feet = enemy.pi->direct().position();
-  return IntersectBox(ray.origin, ray.direction, {feet.x - kHalfWidth, kGroundHeight, feet.z - kHalfWidth},
-                      {feet.x + kHalfWidth, feet.y + height, feet.z + kHalfWidth});
+  const std::optional<float> column =
+      IntersectBox(ray.origin, ray.direction, {feet.x - kHalfWidth, kGroundHeight, feet.z - kHalfWidth},
+                   {feet.x + kHalfWidth, feet.y + height, feet.z + kHalfWidth});
+  const std::optional<float> drawn = enemy.pi->Hit(ray);
+  if (column && drawn) return std::min(*column, *drawn);
+  return column ? column : drawn;
 }
 
 /// The square under a screen point, or null. A finger on a monster means the square that it stands on, not the ground
