@@ -77,6 +77,24 @@ TEST_F(Turns, TheLogWindowShowsTheTurnsLastSevenLines) {
   EXPECT_TRUE(quest.Logged("line0"));
 }
 
+TEST_F(Turns, AHealLogsWhatItRestored) {
+  Play({"@."});
+  const struct {
+    std::int64_t missing;
+    std::int64_t amount;
+    std::optional<std::string> line;
+  } cases[] = {{0, 5, std::nullopt},
+               {3, 5, "HPを<color=#00ff00>3</color>回復した！"},
+               {8, 5, "HPを<color=#00ff00>5</color>回復した！"},
+               {0, kFullHeal, "HPを<color=#00ff00>全回復</color>した！"}};
+  for (const auto& [missing, amount, line] : cases) {
+    player().player_hp = player().player_hp_max - missing;
+    game().log.message_logs.clear();
+    Heal(game(), amount, /*lv_bonus=*/false);
+    EXPECT_EQ(game().log.message_logs, line ? std::vector{*line} : std::vector<std::string>{}) << missing;
+    EXPECT_EQ(player().player_hp, std::min(player().player_hp_max, player().player_hp_max - missing + amount));
+  }
+}
 class AutoPlay : public PlayTest {};
 
 TEST_F(AutoPlay, FightsCollectsAndStopsOnTheNextFloor) {

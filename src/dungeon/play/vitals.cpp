@@ -48,7 +48,14 @@ void Heal(GameController& game, std::int64_t amount, bool lv_bonus) {
   if (lv_bonus && !full) {
     amount = Times(Times(amount, static_cast<float>(game.player.player_lv) * 0.168f + 0.832f), Spread(game.random()));
   }
-  MessageLog(game, full ? "HPを<color=#00ff00>全回復</color>した！" : "HPを" + Green(amount) + "回復した！");
+  // The line tells what was restored, so a heal at full HP has none.
+  const PlayerState& player = game.player;
+  const std::int64_t restored = std::max<std::int64_t>(std::min(amount, player.player_hp_max - player.player_hp), 0);
+  if (full) {
+    MessageLog(game, "HPを<color=#00ff00>全回復</color>した！");
+  } else if (restored > 0) {
+    MessageLog(game, "HPを" + Green(restored) + "回復した！");
+  }
   Sparkle(game, Effect::Heal, "heal");
   SetHp(game, amount);
 }

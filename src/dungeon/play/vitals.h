@@ -18,7 +18,8 @@ inline constexpr std::int64_t kFullHeal = 9999;
 bool InDanger(const PlayerState& player);
 /// Adds to HP and redraws it. False when none is left; the caller then starts PlayerDeath.
 bool SetHp(GameController& game, std::int64_t delta);
-/// Heals with a log line, an effect and a sound; `lv_bonus` scales the amount by the level and spreads it.
+/// Heals with an effect, a sound and a log line of what it restored; `lv_bonus` scales the amount by the level and
+/// spreads it.
 void Heal(GameController& game, std::int64_t amount, bool lv_bonus);
 /// The maximum HP without buffs, which is the one that the quest began with.
 std::int64_t BaseMaxHp(const GameController& game);
