@@ -2,6 +2,10 @@
 
 #include <optional>
 
+#include "dungeon/actors/actor.h"
+#include "dungeon/play/hp_slider.h"
+#include "dungeon/play/player_image.h"
+#include "engine/render/camera.h"
 #include "engine/ui/painter.h"
 #include "ui/theme.h"
 
@@ -11,6 +15,9 @@ namespace {
 constexpr Area kPlace{378, 96, 150, 150};
 constexpr float kLargestSquare = 10.0f;
 constexpr float kSmallestMark = 5.0f;
+/// How much of the map still shows over an actor, and how fast it fades.
+constexpr float kSeeThrough = 0.25f;
+constexpr float kFadesPerSecond = 8.0f;
 
 Color GroundColor(const Masu& masu) {
   switch (masu.masu_status) {
@@ -80,13 +87,70 @@ class Minimap : public Graphic {
   const GameController& game_;
 };
 
+/// Fades the map while an actor or its HP bar lies beneath it, so that it never hides a monster.
+class MapFade : public Component {
+ public:
+  explicit MapFade(const GameController& game) : game_(game) {}
+
+  void LateUpdate() override {
+    Widget& panel = *node().Get<Widget>();
+    const float target = game_.current_floor && Covers(panel.ScreenBounds()) ? kSeeThrough : 1.0f;
+    const float step = std::min(1.0f, engine().time().unscaled_delta() * kFadesPerSecond);
+    panel.alpha += (target - panel.alpha) * step;
+  }
+
+ private:
+  bool Covers(const Bounds& map) const {
+    const auto meets = [&map](const Bounds& other) { return !map.Intersection(other).empty(); };
+    const FloorController& floor = game_.floor();
+    const auto shown = [&](const Actor& actor) {
+      if (actor.dead || !actor.visible || !actor.exists()) return false;
+      if (actor.hps && actor.hps->node().active() && meets(BarBounds(actor.hps->node()))) return true;
+      return actor.pi && meets(BodyBounds(*actor.pi));
+    };
+    return std::ranges::any_of(floor.enemies, [&](const Enemy* enemy) { return shown(*enemy); }) ||
+           std::ranges::any_of(floor.sp_objs, [&](const SpecialObject* object) { return shown(*object); }) ||
+           (floor.pi && meets(BodyBounds(*floor.pi)));
+  }
+
+  /// The bar with its level and whatever else it carries.
+  static Bounds BarBounds(const Node& bar) {
+    Bounds bounds = bar.Get<Widget>()->ScreenBounds();
+    for (const Node& part : bar.children()) {
+      const Widget* widget = part.Get<Widget>();
+      if (!widget || !part.active()) continue;
+      const Bounds more = widget->ScreenBounds();
+      bounds = {glm::min(bounds.min, more.min), glm::max(bounds.max, more.max)};
+    }
+    return bounds;
+  }
+
+  /// Around the upright box from its feet to its top, as wide as its square's middle.
+  Bounds BodyBounds(const PlayerImage& image) const {
+    constexpr float kHalfWidth = kSquareSize * 0.4f;
+    const Camera& camera = *game_.scene.main_camera;
+    const Vec3 feet = image.direct().position();
+    Bounds bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3 height : {Vec3(0.0f), image.top()}) {
+      for (const float side : {-kHalfWidth, kHalfWidth}) {
+        const Vec2 point(camera.WorldToScreenPoint(feet + height + Vec3(side, 0, 0)));
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+      }
+    }
+    return bounds;
+  }
+
+  const GameController& game_;
+};
+
 }  // namespace
 
 Node& AddMinimap(Node& parent, const GameController& game) {
   Node& canvas = AddCanvas(parent, "Minimap", theme::kScreenDepth - 1);
-  Node& panel = AddPanel(canvas, kPlace, PanelStyle::Glass);
+  Node& panel = AddPanel(canvas, kPlace, PanelStyle::Glass, "MapPanel");
   // The squares behind it can still be tapped.
   WidgetOf(panel).blocks = false;
+  panel.Add<MapFade>(game);
   AddGroup(panel, "Map", {6, 6, -6, -6}).Add<Minimap>(game);
   return canvas;
 }
