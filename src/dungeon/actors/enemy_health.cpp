@@ -10,6 +10,7 @@
 #include "dungeon/floors/effects.h"
 #include "dungeon/floors/removal.h"
 #include "dungeon/floors/spawning.h"
+#include "dungeon/play/damage_pop.h"
 #include "dungeon/play/hp_slider.h"
 #include "dungeon/play/message_log.h"
 
@@ -135,6 +136,7 @@ bool Damaged(GameController& game, Enemy& enemy, std::int64_t amount) {
   if (enemy.dead) return false;
   if (enemy.chase == ChaseState::Asleep) enemy.chase = ChaseState::Wandering;
   const std::int64_t taken = LoseHp(enemy, amount);
+  if (enemy.visible && enemy.pi) PopNumber(game, *enemy.pi, std::abs(taken), taken < 0 ? PopKind::Heal : PopKind::Blow);
   if (taken > 0) Animate(enemy, "damage");
   if (taken >= kSpellBreakingDamage && enemy.next_special_attack == EnemySpecial::GrandSpell) BreakSpell(game, enemy);
 

@@ -6,6 +6,7 @@
 #include "dungeon/actors/enemy_health.h"
 #include "dungeon/actors/presence.h"
 #include "dungeon/actors/special_attacks.h"
+#include "dungeon/play/hp_slider.h"
 #include "dungeon/play/player_image.h"
 #include "engine/core/text.h"
 
@@ -38,6 +39,7 @@ void Embody(GameController& game, Enemy& enemy) {
   enemy.body->SetActive(false);
   enemy.pi->SetModelEnemy(row[EnemyColumn::FirstBundle], row[EnemyColumn::ModelBundle]);
   AttachHpBar(game, enemy, enemy.lv);
+  if (enemy.Boss()) enemy.hps->ShowAsBoss();
   PositionCheck(game, enemy);
   Face(enemy, enemy.now_direction);
 }

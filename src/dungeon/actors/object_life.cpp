@@ -8,6 +8,7 @@
 #include "dungeon/floors/effects.h"
 #include "dungeon/floors/removal.h"
 #include "dungeon/floors/spawning.h"
+#include "dungeon/play/damage_pop.h"
 #include "dungeon/play/hp_slider.h"
 #include "dungeon/play/message_log.h"
 #include "dungeon/play/turn_sequencer.h"
@@ -184,7 +185,10 @@ void FirstSet(GameController& game, SpecialObject& object, const SpecialField* r
 
 bool Damaged(GameController& game, SpecialObject& object, std::int64_t amount) {
   if (object.dead) return false;
-  LoseHp(object, amount);
+  const std::int64_t taken = LoseHp(object, amount);
+  if (object.visible && object.pi) {
+    PopNumber(game, *object.pi, std::abs(taken), taken < 0 ? PopKind::Heal : PopKind::Blow);
+  }
   if (object.hp > 0) return false;
   game.Start(Death(game, object));
   return true;

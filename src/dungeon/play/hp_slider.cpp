@@ -37,6 +37,13 @@ void HPSlider::SetHp(std::int64_t value) {
 
 void HPSlider::ChangeColor(Color color) { hp_slider_->color = color; }
 
+void HPSlider::ShowAsBoss() {
+  constexpr Vec2 kBossBar{96, 16};
+  WidgetOf(node()).SetSize(kBossBar);
+  hp_slider_damage_->rim = theme::kGold;
+  hp_txt_->color = theme::kGold;
+}
+
 void HPSlider::SkillDamaged(std::int64_t damage) {
   skill_damage_ = true;
   damage_wait_ = kTrailHold;

@@ -25,6 +25,8 @@ class HPSlider : public Component {
   void SetMaxHp(std::int64_t max);
   void SetHp(std::int64_t value);
   void ChangeColor(Color color);
+  /// Larger and framed in gold, so that the boss's bar stands out among the others.
+  void ShowAsBoss();
   /// The trail stays for a moment before it catches up. A negative amount heals.
   void SkillDamaged(std::int64_t damage);
   /// The trail catches up at once.

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
+#include "engine/ui/widget.h"
 
 namespace cd::dungeon {
 
@@ -32,6 +33,20 @@ void SendAction::Update() {
 void SendAction::MessageSend() {
   mess_();
   if (once) node().SetActive(false);
+}
+
+void DamagePop::LateUpdate() {
+  constexpr float kRiseSeconds = 0.6f;
+  constexpr float kRise = 36.0f;
+  constexpr float kLanding = 1.4f;
+  time_ += engine().time().delta();
+  const float rising = std::clamp((time_ - wait_time) / kRiseSeconds, 0.0f, 1.0f);
+  if (rising >= 1.0f) return node().Destroy();
+  // It lands with a small bounce, rises and fades.
+  const float landing = std::min(time_ / (wait_time / 2), 1.0f);
+  node().SetLocalScale(Vec3(Lerp(kLanding, 1.0f, landing)));
+  node().SetPosition(ScreenToUi(Vec2(camera_.WorldToScreenPoint(pos)) + Vec2(0, kRise * rising)));
+  if (drect) drect->alpha = 1.0f - rising * rising;
 }
 
 CameraOff::CameraOff(Camera& camera, Node& shown) : camera_(camera), shown_(shown) {}

@@ -70,8 +70,14 @@ class CameraOff : public Component {
   Handle<Node> shown_;
 };
 
-/// The parts of a damage pop-up.
-struct DamagePop : Component {
+/// The parts of a damage pop-up: a number that stands over the point `pos` of the world for `wait_time`, then rises
+/// and fades. `dtext` tells a loss, `htext` a gain; the one that is not used is hidden.
+class DamagePop : public Component {
+ public:
+  explicit DamagePop(const Camera& camera) : camera_(camera) {}
+  void OnEnabled() override { LateUpdate(); }
+  void LateUpdate() override;
+
   Handle<Node> damagetext;
   Vec3 pos{0.0f};
   Handle<Text> dtext;
@@ -79,6 +85,10 @@ struct DamagePop : Component {
   Handle<Widget> drect;
   Handle<Image> dwall;
   float wait_time = 0.3f;
+
+ private:
+  const Camera& camera_;
+  float time_ = 0;
 };
 
 }  // namespace cd::dungeon

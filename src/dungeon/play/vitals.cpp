@@ -3,6 +3,7 @@
 #include "data/texts.h"
 #include "dungeon/floors/effects.h"
 #include "dungeon/play/battle_view.h"
+#include "dungeon/play/damage_pop.h"
 #include "dungeon/play/message_log.h"
 #include "dungeon/play/player_death.h"
 #include "dungeon/play/player_image.h"
@@ -33,8 +34,17 @@ bool InDanger(const PlayerState& player) {
 
 bool SetHp(GameController& game, std::int64_t delta) {
   PlayerState& player = game.player;
+  const std::int64_t before = player.player_hp;
   player.player_hp = std::min(player.player_hp + delta, player.player_hp_max);
   if (player.player_hp <= 0) player.player_hp = game.in_tutorial_quest() ? 1 : 0;
+  if (game.current_floor && game.floor().pi) {
+    const PlayerImage& image = *game.floor().pi;
+    if (delta < 0) {
+      PopNumber(game, image, -delta, PopKind::Wound);
+    } else {
+      PopNumber(game, image, player.player_hp - before, PopKind::Heal);
+    }
+  }
   game.display->ShowHp(player.player_hp, player.player_hp_max, InDanger(player));
   if (player.player_hp > 0 && game.current_floor && SkillCheck(game, Chara::Tilda, 1)) {
     const bool calm = player.player_hp > player.player_hp_max / 2;
