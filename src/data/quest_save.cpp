@@ -19,7 +19,7 @@ bool HasOneGroupPerFloor(const std::vector<Actor>& actors, const std::vector<Flo
 }
 
 bool FitsTogether(const QuestSnapshot& snapshot) {
-  const auto& [player, floors, masus, enemies, specials] = snapshot;
+  const auto& [player, floors, masus, enemies, specials, log, fast] = snapshot;
   if (player.now_floor < 0 || player.now_floor >= std::ssize(floors)) return false;
   if (player.status_turn.size() != player.status.size() || player.status_count.size() != player.status.size())
     return false;
@@ -67,6 +67,8 @@ void SaveQuestSnapshot(Data& data, const QuestSnapshot& snapshot) {
     save.Save(save_quest_masu, snapshot.masus);
     save.Save(save_quest_floor, snapshot.floors);
     save.Save(save_quest_player, snapshot.player);
+    save.Save(save_quest_log, snapshot.log);
+    save.Save(save_quest_speed, snapshot.fast);
     save.Save(save_quest_id, data.dungeon_info.id);
     save.Save(save_quest_start_id, data.dungeon_info.id);
   });
@@ -82,6 +84,8 @@ std::optional<QuestSnapshot> LoadQuestSnapshot(const Data& data) {
       LoadInto(save, save_quest_masu, snapshot.masus) && LoadInto(save, save_quest_floor, snapshot.floors) &&
       LoadInto(save, save_quest_player, snapshot.player);
   if (!complete || !FitsTogether(snapshot)) return std::nullopt;
+  snapshot.log = save.Load<std::vector<std::string>>(save_quest_log).value_or(std::vector<std::string>());
+  snapshot.fast = save.Load<bool>(save_quest_speed).value_or(false);
   return snapshot;
 }
 

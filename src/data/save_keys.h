@@ -46,5 +46,7 @@ inline constexpr std::string_view save_quest_floor = "Xvy3F6Cr";
 inline constexpr std::string_view save_quest_masu = "nzKWcADC";
 inline constexpr std::string_view save_quest_enemy = "sOZrGC1p";
 inline constexpr std::string_view save_quest_special = "M2zQ66dn";
+inline constexpr std::string_view save_quest_log = "Lq5wTe8b";    ///< Texts; absent from older saves.
+inline constexpr std::string_view save_quest_speed = "Fs3kPv7n";  ///< Bool; absent from older saves.
 
 }  // namespace cd

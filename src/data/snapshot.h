@@ -128,6 +128,9 @@ struct QuestSnapshot {
   std::vector<MasuField> masus;        ///< Height * width squares of each floor, with no separator.
   std::vector<EnemyField> enemies;     ///< Each floor's group is closed by `kEndOfFloorId`.
   std::vector<SpecialField> specials;  ///< Likewise.
+  /// How the quest looked: the log's last lines, and whether it ran at the higher speed. Older saves have neither.
+  std::vector<std::string> log;
+  bool fast = false;
 
   bool operator==(const QuestSnapshot&) const = default;
 };

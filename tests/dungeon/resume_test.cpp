@@ -1,5 +1,6 @@
 #include "data/quest_save.h"
 #include "dungeon/actors/enemy_health.h"
+#include "dungeon/play/auto_mode.h"
 #include "dungeon/play/floor_change.h"
 #include "dungeon/play/quest_snapshot.h"
 #include "dungeon/play/vitals.h"
@@ -21,7 +22,9 @@ TEST_F(Resuming, BringsBackEverythingThatWasSaved) {
   player().treasure.push_back(1);
   quest.Wait(0.5f);
   Go({2, 2});
+  SpeedUp(game());
   const QuestSnapshot before = *game().snapshot;
+  const std::vector<std::string> log = game().log.message_logs;
   const std::int64_t attack = player().attack_point;
 
   // Leaving again from the tip panel must not overwrite the save.
@@ -39,6 +42,10 @@ TEST_F(Resuming, BringsBackEverythingThatWasSaved) {
   EXPECT_TRUE(game().snapshot->masus == before.masus);
   EXPECT_TRUE(game().snapshot->enemies == before.enemies);
   EXPECT_TRUE(game().snapshot->specials == before.specials);
+  ASSERT_GE(game().log.message_logs.size(), log.size());
+  EXPECT_TRUE(std::equal(log.begin(), log.end(), game().log.message_logs.begin()));
+  EXPECT_TRUE(quest.Logged("つ手に入れた！"));
+  EXPECT_GT(quest.engine().time().scale, 1.0f);
 }
 
 TEST_F(Resuming, AMonstersBuffsComeBackWithTheirEffect) {

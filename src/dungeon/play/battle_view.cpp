@@ -4,6 +4,7 @@
 #include "dungeon/combat/concept_buttons.h"
 #include "dungeon/combat/items.h"
 #include "dungeon/floors/dangeon_editor_controller.h"
+#include "dungeon/play/message_log.h"
 #include "dungeon/play/tap_input.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
@@ -14,8 +15,6 @@
 
 namespace cd::dungeon {
 namespace {
-
-constexpr std::size_t kLinesOfFullLog = 30;
 
 constexpr Color kSpentCard{0.45f, 0.45f, 0.5f};
 

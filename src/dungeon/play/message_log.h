@@ -8,6 +8,9 @@
 
 namespace cd::dungeon {
 
+/// The whole log shows at most this many of the last lines, and a snapshot keeps as many.
+inline constexpr std::size_t kLinesOfFullLog = 30;
+
 /// Adds a line. The empty text hides the log's window, unless auto mode is on.
 void MessageLog(GameController& game, std::string text);
 

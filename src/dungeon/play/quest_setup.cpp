@@ -1,6 +1,7 @@
 #include "dungeon/play/quest_setup.h"
 
 #include "dungeon/floors/floor_building.h"
+#include "dungeon/play/auto_mode.h"
 #include "dungeon/play/battle_view.h"
 #include "dungeon/play/blessings.h"
 #include "dungeon/play/floor_change.h"
@@ -118,7 +119,11 @@ void Create(GameController& game) {
   }
   player.player_hp = player.player_hp_max = chara_hp(player.party_chara, player.player_lv, /*skill_on=*/true);
   player.attack_point = chara_atk(player.party_chara, player.player_lv, /*skill_on=*/true);
-  if (game.resumed) Resume(game, game.resumed->player);
+  if (game.resumed) {
+    Resume(game, game.resumed->player);
+    game.log.message_logs = game.resumed->log;
+    if (game.resumed->fast && game.engine().time().scale == 1.0f) SpeedUp(game);
+  }
 
   game.display->ShowParty(player);
   SetStatus(game);

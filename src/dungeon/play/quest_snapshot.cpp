@@ -1,6 +1,7 @@
 #include "dungeon/play/quest_snapshot.h"
 
 #include "data/quest_save.h"
+#include "dungeon/play/message_log.h"
 #include "engine/core/text.h"
 
 namespace cd::dungeon {
@@ -102,6 +103,9 @@ PlayerField Record(const PlayerState& player, const QuestProgress& progress) {
 
 void PrepareSaveQuest(GameController& game) {
   QuestSnapshot snapshot{.player = Record(game.player, game.progress)};
+  const std::span<const std::string> log = game.log.message_logs;
+  const std::span<const std::string> tail = log.last(std::min(log.size(), kLinesOfFullLog));
+  snapshot.log.assign(tail.begin(), tail.end());
   if (game.snapshot) snapshot.masus.reserve(game.snapshot->masus.size());
   for (const auto& floor : game.fcon) {
     for (const Enemy* enemy : floor->enemies) snapshot.enemies.push_back(Record(*enemy));
@@ -116,7 +120,10 @@ void PrepareSaveQuest(GameController& game) {
 }
 
 void SaveQuest(GameController& game) {
-  if (game.snapshot) SaveQuestSnapshot(game.data, *game.snapshot);
+  if (!game.snapshot) return;
+  // The speed may have changed since the turn ended.
+  game.snapshot->fast = game.engine().time().scale > 1.0f;
+  SaveQuestSnapshot(game.data, *game.snapshot);
 }
 
 void SuspendQuest(GameController& game) { game.turn.deathing ? ForgetQuest(game.data) : SaveQuest(game); }
