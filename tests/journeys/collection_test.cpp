@@ -345,7 +345,15 @@ TEST(CollectionJourney, Lessons) {
   game.Tap(Card(12));
   game.TapThrough();
   game.Look("fill");
-  for (int slot = 1; slot < kPartySlots; ++slot) game.TapEach({fmt::format("Slot{}", slot), Card(12 - slot)});
+  // The hint lets either come first.
+  for (int slot = 1; slot < kPartySlots; ++slot) {
+    const std::string slot_name = fmt::format("Slot{}", slot);
+    if (slot % 2 == 0) {
+      game.TapEach({Card(12 - slot), slot_name});
+    } else {
+      game.TapEach({slot_name, Card(12 - slot)});
+    }
+  }
   game.Look("save");
   game.TapEach({"確定", "はい"});
   game.WaitForScene(kStoryScene);

@@ -37,7 +37,7 @@ void AddLesson(Node& editor, home::HomeController& home) {
   home.AddGuide(Guide::PartySlots, lesson, kSlotsArea);
   home.AddGuide(Guide::PartyList, lesson, {142, 396, 382, 142});
   home.AddGuide(Guide::PartyConfirm, lesson, kConfirmArea);
-  AddHint(lesson, Guide::PartyFill, home.guides, "枠と概念を順に選んで、５枚セットしましょう");
+  AddHint(lesson, Guide::PartyFill, home.guides, "枠と概念を好きな順に選んで、５枚セットしましょう");
 }
 
 }  // namespace
