@@ -1,3 +1,4 @@
+#include "shell/message/typewriter.h"
 #include "shell/web/web_view.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -18,6 +19,28 @@ TEST_F(Dialogs, TheLastOpenerTakesEveryAnswer) {
   EXPECT_FALSE(game.Sees("よろしいですか？"));
   game.TapThrough();
   EXPECT_THAT(answers, ElementsAre(DialogResult::No, DialogResult::Yes));
+}
+
+TEST_F(Dialogs, ALineTypesAtItsPaceAndOneTapAfterItShowsTheNext) {
+  constexpr float kSecondsALetter = 0.05f;
+  const std::vector<std::string> lines = {"概念は最大５枚まで持ち込むことができます。",
+                                          "上部の枠のどれかを選択してください。"};
+  bool ended = false;
+  dialogs().ShowSystemDialog(lines, [&] { ended = true; });
+  const float typing = static_cast<float>(TypedLength(lines[0])) * kSecondsALetter;
+  game.Wait(typing * 0.8f);
+  EXPECT_FALSE(game.Sees(lines[0]));
+  game.Wait(typing * 0.3f);
+  EXPECT_TRUE(game.Sees(lines[0]));
+  game.Tap("TapNext");
+  EXPECT_FALSE(game.Sees(lines[0]));
+
+  // A tap while it types shows the whole line, and the next one goes on.
+  game.Tap("TapNext");
+  EXPECT_TRUE(game.Sees(lines[1]));
+  game.Tap("TapNext");
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(game.Sees("SystemDialog"));
 }
 
 TEST_F(Dialogs, ACallbackMayOpenTheNextDialog) {
