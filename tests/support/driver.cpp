@@ -142,13 +142,15 @@ void Driver::WaitFor(std::string_view part, float limit) {
   WaitUntil([&] { return Sees(part); }, part, limit);
 }
 
-std::vector<std::string> Driver::ShownTexts() const {
+std::vector<std::string> ShownTextsOf(Engine& engine) {
   std::vector<std::string> texts;
-  for (const Widget* widget : ShownWidgets(engine())) {
+  for (const Widget* widget : ShownWidgets(engine)) {
     if (std::string text = ReadText(*widget); !text.empty()) texts.push_back(std::move(text));
   }
   return texts;
 }
+
+std::vector<std::string> Driver::ShownTexts() const { return ShownTextsOf(engine()); }
 
 void Driver::Shot(std::string_view name) {
   const char* folder = std::getenv("CD_SHOTS");
@@ -167,8 +169,8 @@ Screenshot Driver::Capture() {
   return SharedWindow().Capture();
 }
 
-std::optional<Vec2> Driver::Locate(std::string_view name_or_text, int index) const {
-  const std::vector<Widget*> found = FindWidgets(engine(), name_or_text);
+std::optional<Vec2> LocateControl(Engine& engine, std::string_view name_or_text, int index) {
+  const std::vector<Widget*> found = FindWidgets(engine, name_or_text);
   std::optional<Vec2> last;
   for (const Widget* widget : found | std::views::reverse) {
     ScrollIntoView(*widget);
@@ -179,6 +181,10 @@ std::optional<Vec2> Driver::Locate(std::string_view name_or_text, int index) con
     last = point;
   }
   return std::nullopt;
+}
+
+std::optional<Vec2> Driver::Locate(std::string_view name_or_text, int index) const {
+  return LocateControl(engine(), name_or_text, index);
 }
 
 Vec2 Driver::PointOf(std::string_view name_or_text, int index) {

@@ -28,6 +28,12 @@
 
 namespace cd::test {
 
+/// Where a touch reaches the shown control with that name or text; `index` counts the uncovered matches in drawing
+/// order. It scrolls the control into view.
+std::optional<Vec2> LocateControl(Engine& engine, std::string_view name_or_text, int index = 0);
+/// The texts of the shown widgets, the topmost first.
+std::vector<std::string> ShownTextsOf(Engine& engine);
+
 /// What the devices of one test share: the time and the server.
 struct World {
   explicit World(std::uint64_t seed);
