@@ -98,6 +98,8 @@ class GameController : public Component {
   std::optional<QuestSnapshot> resumed;
   /// The last one built. Without one nothing is saved and nothing is marked.
   std::optional<QuestSnapshot> snapshot;
+  /// The floor in play when it was built: the only one whose records may have gone stale since.
+  const FloorController* snapshot_floor = nullptr;
 
   DungeonScene scene;
   BattleUi battle_ui;

@@ -66,6 +66,31 @@ TEST_F(Resuming, AMonstersBuffsComeBackWithTheirEffect) {
             2);
 }
 
+TEST_F(Resuming, ASnapshotMadeAgainOnOneFloorIsTheWholeQuest) {
+  quest.SetParty({.lv = 30, .concepts = {{14}}});
+  quest.Play({Walled({"@.a>", "k..a"}), Walled({"@.k#..a", ".R.,..C", "B..#a.>"}), Walled({"@.a.", "C..a"})});
+  const auto expect_whole = [this](std::string_view when) {
+    PrepareSaveQuest(game());
+    const QuestSnapshot remade = *game().snapshot;
+    game().snapshot.reset();
+    PrepareSaveQuest(game());
+    const QuestSnapshot& whole = *game().snapshot;
+    EXPECT_TRUE(whole.player == remade.player) << when;
+    EXPECT_TRUE(whole.floors == remade.floors) << when;
+    EXPECT_TRUE(whole.masus == remade.masus) << when;
+    EXPECT_TRUE(whole.enemies == remade.enemies) << when;
+    EXPECT_TRUE(whole.specials == remade.specials) << when;
+    EXPECT_TRUE(whole == remade) << when;
+  };
+  for (int floor = 0; floor < 3; ++floor) {
+    Go({2, 1});
+    Go({1, 1});
+    expect_whole(fmt::format("after two turns on floor {}", floor + 1));
+    if (floor < 2) FloorUp(game());
+    quest.WaitForTurn();
+  }
+}
+
 TEST_F(Resuming, ASaveInTheMiddleOfATurnIsThatOfItsStart) {
   Play({"@H."});
   quest.TapSquare({2, 1});

@@ -99,24 +99,79 @@ PlayerField Record(const PlayerState& player, const QuestProgress& progress) {
           .bad_status = player.bad_status};
 }
 
+template <typename Field>
+void AddGroup(std::vector<Field>& fields, const auto& actors) {
+  for (const auto* actor : actors) fields.push_back(Record(*actor));
+  fields.push_back({.id = kEndOfFloorId});
+}
+
+/// Puts the records of one floor's monsters or objects in place of those that the last build made of them.
+template <typename Field>
+void ReplaceGroup(std::vector<Field>& fields, std::size_t at, std::size_t old_count, const auto& actors) {
+  std::vector<Field> group;
+  AddGroup(group, actors);
+  const auto first = fields.begin() + static_cast<std::ptrdiff_t>(at);
+  fields.erase(first, first + static_cast<std::ptrdiff_t>(old_count));
+  fields.insert(fields.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(group.begin()),
+                std::make_move_iterator(group.end()));
+}
+
+/// The end of the quest's log, which a resumed quest shows again.
+std::vector<std::string> LogTail(const GameController& game) {
+  const std::span<const std::string> log = game.log.message_logs;
+  const std::span<const std::string> tail = log.last(std::min(log.size(), kLinesOfFullLog));
+  return {tail.begin(), tail.end()};
+}
+
+void AddMasus(std::vector<MasuField>& fields, const FloorController& floor) {
+  for (const Masu& masu : floor.masus) fields.push_back({masu.masu_status, masu.room_id, masu.GetMapOnOff()});
+}
+
+/// Between two builds on one floor only that floor changes, so the records of the others still stand and only its
+/// own are made anew.
+void RebuildFloorInPlay(GameController& game) {
+  QuestSnapshot& snapshot = *game.snapshot;
+  const FloorController& played = game.floor();
+  // The other floors' lists are as they were when their records were made, and say how many there are.
+  std::size_t enemies = 0;
+  std::size_t specials = 0;
+  std::size_t masus = 0;
+  std::size_t index = 0;
+  for (; game.fcon[index].get() != &played; ++index) {
+    enemies += game.fcon[index]->enemies.size() + 1;
+    specials += game.fcon[index]->sp_objs.size() + 1;
+    masus += game.fcon[index]->masus.size();
+  }
+  const auto group_size = [](const auto& fields, std::size_t at) {
+    std::size_t end = at;
+    while (fields[end].id != kEndOfFloorId) ++end;
+    return end + 1 - at;
+  };
+  ReplaceGroup(snapshot.enemies, enemies, group_size(snapshot.enemies, enemies), played.enemies);
+  ReplaceGroup(snapshot.specials, specials, group_size(snapshot.specials, specials), played.sp_objs);
+  for (const Masu& masu : played.masus) {
+    snapshot.masus[masus++] = {masu.masu_status, masu.room_id, masu.GetMapOnOff()};
+  }
+  snapshot.floors[index] = Record(played);
+  snapshot.player = Record(game.player, game.progress);
+  snapshot.log = LogTail(game);
+}
+
 }  // namespace
 
 void PrepareSaveQuest(GameController& game) {
-  QuestSnapshot snapshot{.player = Record(game.player, game.progress)};
-  const std::span<const std::string> log = game.log.message_logs;
-  const std::span<const std::string> tail = log.last(std::min(log.size(), kLinesOfFullLog));
-  snapshot.log.assign(tail.begin(), tail.end());
-  if (game.snapshot) snapshot.masus.reserve(game.snapshot->masus.size());
+  if (game.snapshot && game.snapshot_floor == game.current_floor && game.snapshot->floors.size() == game.fcon.size()) {
+    return RebuildFloorInPlay(game);
+  }
+  QuestSnapshot snapshot{.player = Record(game.player, game.progress), .log = LogTail(game)};
   for (const auto& floor : game.fcon) {
-    for (const Enemy* enemy : floor->enemies) snapshot.enemies.push_back(Record(*enemy));
-    for (const SpecialObject* object : floor->sp_objs) snapshot.specials.push_back(Record(*object));
-    for (const Masu& masu : floor->masus)
-      snapshot.masus.push_back({masu.masu_status, masu.room_id, masu.GetMapOnOff()});
-    snapshot.enemies.push_back({.id = kEndOfFloorId});
-    snapshot.specials.push_back({.id = kEndOfFloorId});
+    AddGroup(snapshot.enemies, floor->enemies);
+    AddGroup(snapshot.specials, floor->sp_objs);
+    AddMasus(snapshot.masus, *floor);
     snapshot.floors.push_back(Record(*floor));
   }
   game.snapshot = std::move(snapshot);
+  game.snapshot_floor = game.current_floor;
 }
 
 void SaveQuest(GameController& game) {
@@ -130,6 +185,7 @@ void SuspendQuest(GameController& game) { game.turn.deathing ? ForgetQuest(game.
 
 void CloseQuest(GameController& game) {
   game.snapshot.reset();
+  game.snapshot_floor = nullptr;
   ForgetQuest(game.data);
 }
 

@@ -5,7 +5,8 @@
 
 namespace cd::dungeon {
 
-/// Builds `game.snapshot` from every floor and the player.
+/// Builds `game.snapshot` from every floor and the player. While the same floor is in play, only its records and the
+/// player's are made anew, since nothing changes the other floors meanwhile.
 void PrepareSaveQuest(GameController& game);
 
 /// Writes it together with the marks of a quest in play. Does nothing without one.
