@@ -1,7 +1,9 @@
 // turns_per_s: auto mode at the fast speed with no drawing, counted while the floor has 20 monsters or more.
-// turn_ms_floor1, turn_ms_floor100: a turn on the first floor of a quest and on its hundredth, which should cost the
+// turn_ms_floors1, turn_ms_floors100: a turn in a quest of one floor and in one of a hundred, which should cost the
 // same, since a turn's work is that of the floor in play.
 #include <chrono>
+#include <ctime>
+#include <optional>
 
 #include "dungeon/play/auto_mode.h"
 #include "dungeon/play/floor_change.h"
@@ -13,14 +15,16 @@ namespace {
 
 constexpr int kMostFrames = 20'000;
 
-void Generate(test::QuestDriver& quest, int floors) {
+/// Quest 2's floors, but larger and with more monsters, and `floors` of them when that is given.
+void Generate(test::QuestDriver& quest, std::optional<int> floors = std::nullopt) {
   quest.Choose(2);
   DungeonField& info = quest.data().dungeon_info;
   info.floor = 30;
   info.room = 7;
   info.enemy = 4;
-  info.floor_info = Join(std::vector(floors, 0));
-  info.floor_detail = "0," + Join(std::vector(floors, 1));
+  if (!floors) return;
+  info.floor_info = Join(std::vector(*floors, 0));
+  info.floor_detail = "0," + Join(std::vector(*floors, 1));
 }
 
 double TurnsPerSecond(test::QuestDriver& quest) {
@@ -29,7 +33,7 @@ double TurnsPerSecond(test::QuestDriver& quest) {
   std::chrono::duration<double> spent{};
   int turns = 0;
   while (turns < kTurns) {
-    Generate(quest, 1);
+    Generate(quest);
     quest.Open();
     quest.CloseTip();
     dungeon::GameController& game = quest.game();
@@ -48,38 +52,45 @@ double TurnsPerSecond(test::QuestDriver& quest) {
   return turns / spent.count();
 }
 
-/// Auto mode on the floor in play, until it has played `turns` turns or left the floor.
+/// This thread's processor time: the game's work, without the server's or the waits for it.
+double WorkMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The game's work for a turn of auto mode on the floor in play, over `turns` turns or until it leaves the floor.
 double MsPerTurn(test::QuestDriver& quest, int turns) {
   dungeon::GameController& game = quest.game();
   const dungeon::FloorController& floor = game.floor();
   const int first = floor.turn_count;
-  const auto start = std::chrono::steady_clock::now();
+  const double start = WorkMs();
   for (int frame = 0; frame < kMostFrames && &game.floor() == &floor && floor.turn_count < first + turns; ++frame) {
     game.player.player_hp = game.player.player_hp_max;
     if (!game.autoplay.automode) AutoMode(game);
     quest.Step();
   }
-  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-
+  const double spent = WorkMs() - start;
   if (game.autoplay.automode) AutoMode(game);
-  return spent.count() / std::max(1, floor.turn_count - first);
+  return spent / std::max(1, floor.turn_count - first);
 }
 
+/// A turn in a quest of one floor, and on the last floor of a quest of a hundred.
 void TurnsAtDepth(test::QuestDriver& quest) {
-  constexpr int kFloors = 100;
   constexpr int kTurns = 100;
-  Generate(quest, kFloors);
-  quest.Open();
-  quest.CloseTip();
-  dungeon::GameController& game = quest.game();
-  SpeedUp(game);
-  fmt::print("turn_ms_floor1={:.3f}\n", MsPerTurn(quest, kTurns));
-  while (!game.on_last_floor()) {
+  for (const int floors : {1, 100}) {
+    Generate(quest, floors);
+    quest.Open();
+    quest.CloseTip();
+    dungeon::GameController& game = quest.game();
+    if (quest.engine().time().scale == 1.0f) SpeedUp(game);
+    while (!game.on_last_floor()) {
+      quest.WaitForTurn();
+      FloorUp(game);
+    }
     quest.WaitForTurn();
-    FloorUp(game);
+    fmt::print("turn_ms_floors{}={:.3f}\n", floors, MsPerTurn(quest, kTurns));
   }
-  quest.WaitForTurn();
-  fmt::print("turn_ms_floor{}={:.3f}\n", kFloors, MsPerTurn(quest, kTurns));
 }
 
 }  // namespace
