@@ -1,4 +1,7 @@
-// frame_ratio: drawing a busy dungeon frame, over drawing one full-screen textured quad.
+// frame_ratio: the processor time of drawing a busy dungeon frame, over that of one full-screen textured quad. quad_ms
+// and frame_ms are the same on the clock.
+
+#include <ctime>
 
 #include <fmt/format.h>
 
@@ -17,18 +20,33 @@ constexpr int kFrames = 201;
 /// A heal, a buff, an explosion and a hit.
 constexpr int kEffectSlots[] = {4, 12, 17, 51};
 
-double MedianDrawMs(Engine& engine, Window& window) {
-  std::vector<double> times;
+/// The processor time of every thread of the program, the renderer's included.
+double ProcessorMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct DrawTimes {
+  double wall_ms;
+  double processor_ms;
+};
+
+DrawTimes MedianDrawMs(Engine& engine, Window& window) {
+  std::vector<double> wall;
+  std::vector<double> processor;
   for (int frame = 0; frame < kFrames; ++frame) {
-    times.push_back(Milliseconds([&] {
+    const double start = ProcessorMs();
+    wall.push_back(Milliseconds([&] {
       engine.Get<Renderer>().Draw(window);
       glFinish();
     }));
+    processor.push_back(ProcessorMs() - start);
   }
-  return Median(times);
+  return {Median(wall), Median(processor)};
 }
 
-double QuadMs(Window& window) {
+DrawTimes QuadMs(Window& window) {
   ManualClock clock;
   Random random;
   Engine engine(clock, random);
@@ -43,7 +61,7 @@ double QuadMs(Window& window) {
   return MedianDrawMs(engine, window);
 }
 
-double DungeonMs(Window& window) {
+DrawTimes DungeonMs(Window& window) {
   test::QuestDriver quest;
   quest.SetParty({.lv = 20, .concepts = {{14}, {3}, {4}, {20}, {30}}});
   quest.Play({{.rows = {"#########", "#...>...#", "#.a.b.c.#", "#C.....B#", "#.d.@.a.#", "#H.....T#", "#.b.c.d.#",
@@ -62,9 +80,13 @@ double DungeonMs(Window& window) {
 }  // namespace cd
 
 int main() {
+  // One rasterising thread and the processor time, not the clock: with more, a frame this small mostly measures how
+  // soon the renderer's threads wake, which follows the machine's load.
+  setenv("LP_NUM_THREADS", "1", 1);
   return cd::OnSoftwareRenderer([](cd::Window& window) {
-    const double quad = cd::QuadMs(window);
-    const double frame = cd::DungeonMs(window);
-    fmt::print("quad_ms={:.2f}\nframe_ms={:.2f}\nframe_ratio={:.1f}\n", quad, frame, frame / quad);
+    const cd::DrawTimes quad = cd::QuadMs(window);
+    const cd::DrawTimes frame = cd::DungeonMs(window);
+    fmt::print("quad_ms={:.2f}\nframe_ms={:.2f}\nframe_ratio={:.1f}\n", quad.wall_ms, frame.wall_ms,
+               frame.processor_ms / quad.processor_ms);
   });
 }
