@@ -34,6 +34,11 @@ BundleDownload BundleCache::Fetch(const std::string& root, const Manifest& manif
   return download;
 }
 
+bool BundleCache::Has(const Manifest& manifest, const std::string& name) const {
+  std::error_code ignored;
+  return manifest.Has(name) && std::filesystem::exists(folder_ / manifest.Hash(name), ignored);
+}
+
 void BundleCache::Clear() {
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);

@@ -36,6 +36,9 @@ class BundleCache {
   /// Fetches the bundle `name` of `manifest` from `root` + `name`. A name that the manifest lacks fails at once.
   BundleDownload Fetch(const std::string& root, const Manifest& manifest, const std::string& name);
 
+  /// Whether the bundle lies in the cache, so that fetching it asks nothing of the host. It is not checked here.
+  bool Has(const Manifest& manifest, const std::string& name) const;
+
   /// Deletes every cached bundle.
   void Clear();
 

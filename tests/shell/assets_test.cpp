@@ -23,6 +23,23 @@ TEST_F(Assets, ABundleIsFetchedOnceAndItsPictureRemembered) {
   EXPECT_TRUE(assets().IsBundleLoaded("concept1"));
 }
 
+TEST_F(Assets, OnlyAFewBundlesAreFetchedAtOnceAndTheFirstAskedGoFirst) {
+  constexpr int kFew = DownloadQueue::kMostAtOnce;
+  std::vector<std::string> names;
+  for (int concept_id = 1; concept_id <= 3 * kFew; ++concept_id) names.push_back(fmt::format("concept{}", concept_id));
+  for (const std::string& name : names) assets().LoadBundle(name);
+  int most = 0;
+  const auto all_loaded = [&] {
+    most = std::max(most, game.services().platform.http.in_flight());
+    return std::ranges::all_of(names, [&](const std::string& name) { return assets().IsBundleLoaded(name); });
+  };
+  game.WaitUntil(all_loaded, "the bundles");
+  EXPECT_EQ(most, kFew);
+  const std::vector<std::string> asked = host.TakeRequests();
+  EXPECT_THAT(asked, ::testing::UnorderedElementsAreArray(names));
+  EXPECT_THAT(std::span(asked).first(kFew), ::testing::UnorderedElementsAreArray(std::span(names).first(kFew)));
+}
+
 TEST_F(Assets, AFailedDownloadIsRepeatedOnceAFrameAtMost) {
   for (const auto answer : {ContentHost::Answer::NotFound, ContentHost::Answer::Garbage}) {
     host.Set("vm", answer);

@@ -138,6 +138,11 @@ Routine AssetManager::LoadBundleCoroutine(std::string bundle_name, BundleLoadMod
 
 Task<std::shared_ptr<Bundle>> AssetManager::Download(std::string bundle_name, BundleLoadMode mode) {
   if (!manifest_) co_return nullptr;
+  std::optional<DownloadQueue::Turn> turn;
+  if (!platform_.bundles.Has(*manifest_, bundle_name)) {
+    turn.emplace(downloads_);
+    co_await Until([&] { return turn->Ready(); });
+  }
   BundleDownload download = platform_.bundles.Fetch(path_to_bundles_, *manifest_, bundle_name);
   co_await Until([&] {
     ReportProgress(mode, download.progress());

@@ -23,6 +23,7 @@
 #include "engine/core/node.h"
 #include "engine/render/texture.h"
 #include "platform/platform.h"
+#include "shell/assets/download_queue.h"
 
 namespace cd {
 
@@ -121,6 +122,7 @@ class AssetManager : public Component {
   std::optional<Manifest> manifest_;
   std::map<std::string, std::shared_ptr<LoadedBundle>, std::less<>> bundles_;
   std::set<std::string> bundles_loading_;
+  std::shared_ptr<DownloadQueue> downloads_ = std::make_shared<DownloadQueue>();
   int percent1_ = 0;
   /// The pictures of one-picture bundles by name, in the order of first use. They are kept for the whole run.
   std::vector<std::pair<std::string, TexturePtr>> textures_;
