@@ -28,10 +28,7 @@ void SetStats(Enemy& enemy, const MasterRow& row) {
   enemy.hp = enemy.max_hp = at_level(EnemyColumn::Hp, EnemyColumn::HpPerLevel);
   enemy.attack = at_level(EnemyColumn::Atk, EnemyColumn::AtkPerLevel);
   enemy.attack_range = ParseInt(row[EnemyColumn::Reach]).value();
-  const std::vector<int> codes = ParseIntList(row[EnemyColumn::Abilities]).value();
-  for (const int code : codes) {
-    enemy.special.push_back(static_cast<EnemySpecial>(code));
-  }
+  enemy.special = enemy_specials(enemy.enemy_id);
 }
 
 void Embody(GameController& game, Enemy& enemy) {
