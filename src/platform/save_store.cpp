@@ -65,7 +65,10 @@ bool SaveStore::Reopen() {
     // A full disk, a folder that cannot be written, or something else in the file's place.
     database_.reset();
   }
-  if (!database_) values_.clear();
+  if (!database_) {
+    values_.clear();
+    damaged_.clear();
+  }
   return database_ != nullptr;
 }
 
