@@ -30,7 +30,7 @@ class TextLayoutTest : public testing::Test {
 
 TEST_F(TextLayoutTest, BreaksLinesByTheJapaneseRules) {
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"あいうえおか", "あいうえ|おか"},
+      {"あいうえおかきくけ", "あいうえ|おかき|くけ"},
       {"あいうえ。か", "あいう|え。か"},
       {"あいうきゃく", "あいう|きゃく"},
       {"あいうカード", "あいう|カード"},
@@ -41,6 +41,36 @@ TEST_F(TextLayoutTest, BreaksLinesByTheJapaneseRules) {
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, 4), lines);
   EXPECT_EQ(Lines("あいうえおか", 5, Align::Center), "あいう|えおか");
+}
+
+TEST_F(TextLayoutTest, ALeftAlignedParagraphDoesNotEndInALetterOrTwo) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"あいうえおかきくけこす。", "あいうえおかきく|けこす。"},
+      // A small kana cannot start the line, so the last takes its syllable whole.
+      {"あいうえおかきしゃけす。", "あいうえおかき|しゃけす。"},
+      // A line after a hard break is the paragraph's own.
+      {"あいうえおかきくけこさ\nし", "あいうえおかき|くけこさ|し"},
+      {"あいうえおかきくけこ", "あいうえおかきくけこ"},
+  };
+  for (const auto& [text, lines] : cases) {
+    EXPECT_EQ(Lines(text, 10), lines);
+    EXPECT_EQ(Lines(text, 10, Align::TopLeft), lines);
+  }
+}
+
+TEST_F(TextLayoutTest, ATypedBeginningIsTheFirstLettersOfTheWhole) {
+  const std::string whole = "<color=#ff0000>あいう</color>えおかきくけこす。\nさ";
+  const TextLayout layout = LayOutText(fonts, whole, {.size = 20, .align = Align::TopLeft}, {200, 500});
+  for (const std::string_view typed :
+       {"", "<color=#ff", "<color=#ff0000>あい", "<color=#ff0000>あいう</color>えおかきくけこす。\n"}) {
+    std::u32string shown;
+    for (const PlacedLetter& letter : layout.letters) {
+      if (letter.order < CountLetters(typed)) shown += letter.code;
+    }
+    std::string plain = StripTags(typed);
+    std::erase(plain, '\n');
+    EXPECT_EQ(EncodeUtf8(shown), plain) << typed;
+  }
 }
 
 TEST_F(TextLayoutTest, ShrinksUntilItFitsAndKeepsNumbersWhole) {

@@ -17,6 +17,9 @@ class Text : public Graphic {
   const std::string& text() const { return text_; }
   /// May hold "\n", "<color=#rrggbb>…</color>" and icons. Cheap: the letters are placed when they are first drawn.
   void SetText(std::string text);
+  /// For a typewriter: shows `typed`, a beginning of `whole`, with its letters where they stand in `whole`, so that
+  /// none jumps to another line as the rest appears.
+  void SetTyped(std::string typed, std::string whole);
 
   /// The size that the text takes at its full font size when it wraps at the widget's width.
   Vec2 PreferredSize() const;
@@ -40,8 +43,11 @@ class Text : public Graphic {
   };
 
   const TextLayout& LayoutIn(Vec2 box);
+  const std::string& laid_out() const { return whole_.empty() ? text_ : whole_; }
 
   std::string text_;
+  /// What is laid out when it differs from what is shown.
+  std::string whole_;
   bool grows_ = false;
   std::optional<Placed> placed_;
 };

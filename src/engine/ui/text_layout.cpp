@@ -13,6 +13,8 @@ constexpr std::string_view kOpenTag = "<color=#";
 constexpr std::string_view kCloseTag = "</color>";
 constexpr float kSmallestSize = 6;
 constexpr float kTolerance = 0.01f;
+/// A paragraph's last line should be at least this wide, in multiples of the size: about four full-width letters.
+constexpr float kShortestLastLine = 3.9f;
 
 struct Letter {
   char32_t code = 0;
@@ -116,6 +118,9 @@ std::vector<Line> BreakLines(std::span<const Letter> letters, float max_width, b
   return lines;
 }
 
+/// Top, Center and Bottom.
+bool CentredAcross(Align align) { return static_cast<int>(align) % 3 == 1; }
+
 /// Narrows the lines for as long as they stay as many, so that the last is not left with a letter or two.
 void Balance(std::span<const Letter> letters, std::vector<Line>& lines) {
   for (;;) {
@@ -126,17 +131,46 @@ void Balance(std::span<const Letter> letters, std::vector<Line>& lines) {
   }
 }
 
+/// Moves letters from a paragraph's second-to-last line down to its last until that is no longer a lone letter or two,
+/// for as long as the line above stays the wider. The rest of the paragraph keeps its breaks, so the left edge and
+/// the lines above read as before.
+void FillLastLines(std::span<const Letter> letters, std::vector<Line>& lines, float max_width) {
+  const auto begin_of = [&](const Line& line) {
+    return static_cast<std::size_t>(line.letters.data() - letters.data());
+  };
+  for (std::size_t last = 1; last < lines.size(); ++last) {
+    const std::size_t start = begin_of(lines[last]);
+    const bool ends_paragraph = last + 1 == lines.size() || letters[begin_of(lines[last + 1]) - 1].code == '\n';
+    if (!ends_paragraph || letters[start - 1].code == '\n' || lines[last].width >= kShortestLastLine) continue;
+    const std::size_t above = begin_of(lines[last - 1]);
+    const std::size_t end = start + lines[last].letters.size();
+    for (std::size_t next = start - 1; next > above; --next) {
+      if (!letters[next].starts_line) continue;
+      std::size_t cut = next;
+      while (cut > above && letters[cut - 1].code == ' ') --cut;
+      const Line upper = MakeLine(letters.subspan(above, cut - above));
+      const Line lower = MakeLine(letters.subspan(next, end - next));
+      if (lower.width > max_width + kTolerance || upper.width < lower.width) break;
+      lines[last - 1] = upper;
+      lines[last] = lower;
+      if (lower.width >= kShortestLastLine) break;
+    }
+  }
+}
+
 Vec2 Extent(std::span<const Line> lines, float size, float line_spacing) {
   return Vec2(std::ranges::max(lines, {}, &Line::width).width, 1 + (lines.size() - 1.0f) * line_spacing) * size;
 }
 
-void PlaceLetters(std::span<const Line> lines, const TextFormat& format, Vec2 box, TextLayout& layout) {
+void PlaceLetters(std::span<const Letter> letters, std::span<const Line> lines, const TextFormat& format, Vec2 box,
+                  TextLayout& layout) {
+  const Letter* first = letters.data();
   const Vec2 side = Vec2(static_cast<int>(format.align) % 3, static_cast<int>(format.align) / 3) / 2.0f;
   float baseline = (box.y - layout.extent.y) * side.y + kAscent * layout.size;
   for (const Line& line : lines) {
     float x = (box.x - line.width * layout.size) * side.x;
     for (const Letter& letter : line.letters) {
-      layout.letters.push_back({letter.code, {x, baseline}, letter.color});
+      layout.letters.push_back({letter.code, {x, baseline}, letter.color, static_cast<int>(&letter - first)});
       x += letter.advance * layout.size;
     }
     baseline += format.line_spacing * layout.size;
@@ -159,12 +193,15 @@ TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextFormat& for
     layout.extent = Extent(lines, layout.size, format.line_spacing);
     if (last_try || glm::all(glm::lessThanEqual(layout.extent, box + kTolerance * layout.size))) break;
   }
-  if (format.align == Align::Center && lines.size() > 1) {
-    Balance(letters, lines);
+  if (lines.size() > 1) {
+    if (CentredAcross(format.align))
+      Balance(letters, lines);
+    else
+      FillLastLines(letters, lines, box.x / layout.size);
     layout.extent = Extent(lines, layout.size, format.line_spacing);
   }
   layout.lines = static_cast<int>(lines.size());
-  PlaceLetters(lines, format, box, layout);
+  PlaceLetters(letters, lines, format, box, layout);
   return layout;
 }
 
@@ -172,6 +209,12 @@ std::string StripTags(std::string_view text) {
   std::string plain;
   ForEachLetter(text, [&](char32_t, std::string_view bytes, const auto&) { plain += bytes; });
   return plain;
+}
+
+int CountLetters(std::string_view text) {
+  int count = 0;
+  ForEachLetter(text, [&](char32_t, std::string_view, const auto&) { ++count; });
+  return count;
 }
 
 }  // namespace cd

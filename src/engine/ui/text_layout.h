@@ -32,6 +32,8 @@ struct PlacedLetter {
   Vec2 pen{0};
   /// The colour of the enclosing tag.
   std::optional<Color> color;
+  /// Its place among the letters of the text, "\n" counted.
+  int order = 0;
 };
 
 struct TextLayout {
@@ -52,5 +54,7 @@ TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextFormat& for
 
 /// The text as the player reads it.
 std::string StripTags(std::string_view text);
+/// The letters of a text outside its tags, "\n" counted: what `PlacedLetter::order` counts.
+int CountLetters(std::string_view text);
 
 }  // namespace cd

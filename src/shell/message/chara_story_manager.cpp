@@ -31,7 +31,7 @@ bool CharaStoryManager::IsCompleteDisplayText() const {
 void CharaStoryManager::Update() {
   std::optional<std::string> shown = on_ ? typewriter_.Update(engine().time().now()) : std::nullopt;
   if (!shown || !speaking_) return;
-  speaking_->box.label.SetText(std::move(*shown));
+  speaking_->box.label.SetTyped(std::move(*shown), typewriter_.line());
   speaking_->box.next_mark.SetActive(typewriter_.finished());
   if (typewriter_.finished() && speaking_->bsa) speaking_->bsa->Voice(false);
 }

@@ -34,7 +34,7 @@ void MessageController::Update() {
   if (!on_) return;
   std::optional<std::string> shown = typewriter_.Update(engine().time().now());
   if (!shown) return;
-  box_.label.SetText(std::move(*shown));
+  box_.label.SetTyped(std::move(*shown), typewriter_.line());
   box_.next_mark.SetActive(typewriter_.finished());
   if (typewriter_.finished() && bsa) bsa->Voice(false);
 }

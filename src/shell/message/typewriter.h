@@ -24,6 +24,8 @@ class Typewriter {
   std::optional<std::string> Update(double now);
   /// The last update showed the whole line.
   bool finished() const { return last_update_character_ == length_; }
+  /// The whole of the line being typed.
+  const std::string& line() const { return current_text_; }
 
   /// Seconds a letter.
   float intervalForCharacterDisplay = 0.05f;
