@@ -213,13 +213,19 @@ TEST(CollectionJourney, GachaRefusalsSpendNothing) {
 
 TEST(CollectionJourney, GachaTabRecoversFromAFailedOrAbandonedLoad) {
   Driver game;
-  EnterGachaTab(game, [](server::Player&) {});
+  EnterGachaTab(game, [](server::Player& player) { player.free_gem = 1234, player.charge_gem = 77; });
   for (const char* operation : {"gacha_turn", "get_gacha_list"}) {
     game.link.FailNext(operation, Fault::Refused);
     game.Tap("Tab4");
     game.Tap("OK");
+    game.Wait(0.5f);
     game.Shot(fmt::format("refused-{}", operation));
     EXPECT_FALSE(game.Sees("Draw")) << operation;
+    EXPECT_TRUE(game.Sees("ガチャの情報を受け取れませんでした。")) << operation;
+    EXPECT_TRUE(game.Sees("1234") && game.Sees("77")) << operation;
+    game.Tap("Retry");
+    game.PointOf("Draw");
+    EXPECT_FALSE(game.Sees("Retry")) << operation;
 
     game.link.FailNext(operation, Fault::Slow);
     game.Tap("Tab4");

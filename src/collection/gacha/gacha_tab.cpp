@@ -9,6 +9,9 @@
 namespace cd::collection {
 namespace {
 
+constexpr char kNotLoaded[] = "ガチャの情報を受け取れませんでした。\n通信状態を確かめて、もう一度お試しください。";
+constexpr char kNoneOnOffer[] = "いま開催中のガチャはありません。";
+
 std::vector<GachaItem> ReadGachas(const JsonTree& json) {
   std::vector<JsonTree> entries = json.Items();
   // The server's last entry is not a draw.
@@ -33,14 +36,20 @@ void GachaTab::Gacha() {
   gacha_objs_.Clear();
   gacha_list_selected_.clear();
   data_.gachas.clear();
+  OnStatus();
   home_.Start(GachaLoad());
+}
+
+void GachaTab::LoadFailed() {
+  gacha_objs_.ShowNotice(kNotLoaded, [this] { Gacha(); });
+  home_.services.dialogs.ErrorDialog();
 }
 
 Routine GachaTab::GachaLoad() {
   DialogController& dialogs = home_.services.dialogs;
   const std::optional<std::string> body = co_await dialogs.SendDirect(data_.requests.gacha_turn(kStepUpGacha));
   const std::optional<int> step = body ? ParseInt(*body) : std::nullopt;
-  if (!step) co_return dialogs.ErrorDialog();
+  if (!step) co_return LoadFailed();
   stepup_ = *step;
 
   const Reply reply = co_await dialogs.Exchange(data_.requests.get_gacha_list());
@@ -48,9 +57,10 @@ Routine GachaTab::GachaLoad() {
     if (json.Has("result")) throw ReplyError("the list of draws was refused");
     data_.gachas = ReadGachas(json);
   };
-  if (!TryRead(reply, read)) co_return dialogs.ErrorDialog();
+  if (!TryRead(reply, read)) co_return LoadFailed();
   gacha_list_selected_ = GroupBanners(data_.gachas, home_.engine().time().LocalNow());
-  if (!gacha_list_selected_.empty()) ShowBanners();
+  if (gacha_list_selected_.empty()) co_return gacha_objs_.ShowNotice(kNoneOnOffer);
+  ShowBanners();
 }
 
 void GachaTab::ShowBanners() {

@@ -18,6 +18,8 @@ class GachaTab : public home::Tab {
  private:
   void Gacha();
   Routine GachaLoad();
+  /// Says so on the stage, with a way to try again, and shows the error dialog.
+  void LoadFailed();
   void ShowBanners();
   void SetGacha();
   void GachaPlayTwo(std::size_t sel);

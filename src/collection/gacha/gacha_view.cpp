@@ -104,6 +104,17 @@ void GachaView::ShowOffer(const Banner& banner, int stepup) {
   }
 }
 
+void GachaView::ShowNotice(std::string text, Action retry) {
+  HideOffer();
+  offer_ = AddGroup(panel_, "Notice", {0, 430, 0, 0});
+  Node& panel = AddPanel(*offer_, {16, 32, -16, retry ? 230 : 150});
+  AddLabel(panel, {24, 24, -24, 100}, std::move(text));
+  if (retry) {
+    AddButton(panel, {134, 142, 240, theme::kButtonHeight}, "再読み込み", std::move(retry),
+              {.icon = Icon::Refresh, .name = "Retry"});
+  }
+}
+
 void GachaView::AddDrawButton(Node& panel, Area area, const GachaItem& draw, std::size_t sel) const {
   const std::string count = fmt::format("{}回引く", draw.emissions);
   Button& button = AddButton(panel, area, {}, [act = actions_.draw, sel] { act(sel); }, {.name = "Draw"});

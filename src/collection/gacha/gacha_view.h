@@ -32,6 +32,9 @@ class GachaView {
   void LightDot(int page) const;
 
   void ShowOffer(const Banner& banner, int stepup);
+  /// In the offer's place: why there is nothing to draw, and a button that loads the tab again when `retry` is set.
+  void ShowNotice(std::string text, Action retry = {});
+  /// The offer or the notice.
   void HideOffer();
 
  private:
