@@ -187,6 +187,20 @@ TEST(CollectionJourney, SortOrders) {
   EXPECT_EQ(game.FirstListed(), kAwakened);
 }
 
+TEST(CollectionJourney, AnEmptyCollectionSaysSo) {
+  Collector game(TutorialStep::AllHintsShown, [](server::Player& player) {
+    player.cards.clear();
+    player.parties = {};
+  });
+  constexpr char kNone[] = "所持している概念はありません。";
+  game.Tap("編成");
+  game.Look("party");
+  EXPECT_TRUE(game.Sees(kNone));
+  game.TapEach({"交換", "概念一覧"});
+  game.Look("list");
+  EXPECT_TRUE(game.Sees(kNone));
+}
+
 TEST(CollectionJourney, LevelUp) {
   Collector game;
   game.Tap("強化");

@@ -16,7 +16,14 @@ void ConceptCell::SetState(bool lit, bool tappable) const {
   button.SetShaded(tappable);
 }
 
-ConceptList::ConceptList(SharedPanels& shared, ScrollView& view) : Screen(shared), view_(view) {
+ConceptList::ConceptList(SharedPanels& shared, ScrollView& view)
+    : Screen(shared),
+      view_(view),
+      // Below the first row, which the party editor gives to its remove entry.
+      empty_note_(AddLabel(view.node(), {16, ConceptList::kCellArea.h + 24, -16, 64},
+                           "所持している概念はありません。\nガチャで概念を手に入れましょう。",
+                           {.color = theme::kMutedText, .outlined = true})) {
+  empty_note_.node().SetActive(false);
   on_hold = [this](const ConceptRef& card) { shared_.details.ConceptDetail(card, on_lock); };
 }
 
@@ -29,11 +36,13 @@ void ConceptList::Clear() {
   build_.Stop();
   cells_.clear();
   view_.Clear();
+  empty_note_.node().SetActive(false);
 }
 
 void ConceptList::Build(std::function<void(const ConceptCell&)> dress, Action then) {
   const ConceptSortOrder order = shared_.sort.order();
   concepts_sorted_ = ConceptSort(data_.concepts, order);
+  empty_note_.node().SetActive(concepts_sorted_.empty());
   if (sort_button_) sort_button_->label()->SetText(fmt::format("{} {}", Glyph(Icon::Sort), sort_type_string(order)));
   build_ = home_.Start(BuildLoad(std::move(dress), std::move(then)));
 }

@@ -62,6 +62,8 @@ class ConceptList : Screen {
   Routine BuildLoad(std::function<void(const ConceptCell&)> dress, Action then);
 
   ScrollView& view_;
+  /// Says so when the player owns no concept.
+  Text& empty_note_;
   Button* sort_button_ = nullptr;
   std::deque<ConceptCell> cells_;
   std::vector<ConceptRef> concepts_sorted_;
