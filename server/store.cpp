@@ -1,6 +1,8 @@
 #include "server/store.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace cd::server {
@@ -26,13 +28,31 @@ void Write(SQLite::Database& database, const Player& player, const std::string& 
   write.exec();
 }
 
-}  // namespace
-
-Store::Store(const std::filesystem::path& file) {
+/// Makes the file's folder and gives the file.
+std::filesystem::path Writable(const std::filesystem::path& file) {
   const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   if (access(folder.c_str(), W_OK) != 0) throw std::runtime_error("cannot write to " + folder.string());
+  return file;
+}
+
+}  // namespace
+
+// The lock goes with the descriptor, so the system lets go of it however the program ends.
+Store::Lock::Lock(const std::filesystem::path& file) {
+  const std::string folder = std::filesystem::absolute(file).parent_path().string();
+  descriptor_ = open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor_ < 0) throw std::runtime_error("cannot write to " + folder);
+  if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+    close(descriptor_);
+    throw std::runtime_error("another server is already using " + folder);
+  }
+}
+
+Store::Lock::~Lock() { close(descriptor_); }
+
+Store::Store(const std::filesystem::path& file) : lock_(Writable(file)) {
   database_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                  kBusyMilliseconds);
   database_->exec(kSchema);

@@ -19,7 +19,8 @@ namespace cd::server {
 
 class Store {
  public:
-  /// Creates the file and its folder when they are missing.
+  /// Creates the file and its folder when they are missing. Holds the file for itself until it is destroyed, and
+  /// throws if another store, in this process or another, holds it already.
   explicit Store(const std::filesystem::path& file);
   ~Store();
 
@@ -36,7 +37,20 @@ class Store {
  private:
   std::optional<Player> Read(int id) const;
 
+  /// Two servers on one file would fail each other's writes.
+  class Lock {
+   public:
+    explicit Lock(const std::filesystem::path& file);
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    ~Lock();
+
+   private:
+    int descriptor_ = -1;
+  };
+
   mutable std::mutex mutex_;
+  Lock lock_;
   std::unique_ptr<SQLite::Database> database_;
 };
 

@@ -158,6 +158,21 @@ TEST(ServerProgram, KeepsTheAccountsForItsOwnerAlone) {
             perms::owner_read | perms::owner_write);
 }
 
+TEST(ServerProgram, RefusesToShareItsFolderWithAnotherServer) {
+  const TempFolder folder;
+  const Program first(folder.path());
+  const std::string command =
+      fmt::format("'{}' --data-dir='{}' --port=0 2>&1", (server::ProgramDirectory() / "concept_server").string(),
+                  folder.path().string());
+  FILE* second = popen(command.c_str(), "r");
+  ASSERT_NE(second, nullptr);
+  std::string output;
+  for (char line[256]; std::fgets(line, sizeof line, second);) output += line;
+  EXPECT_NE(pclose(second), 0);
+  EXPECT_EQ(output, fmt::format("another server is already using {}\n", folder.path().string()));
+  EXPECT_EQ(Caller{first.port()}.Ask("get_version")["version"], "1.0.0");
+}
+
 TEST(Kills, OfTheServerLoseNothingAnsweredAndPayNothingTwice) {
   constexpr int kKills = 25;
   constexpr std::int64_t kSouls = 100'000;
