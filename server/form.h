@@ -13,10 +13,12 @@ namespace cd::server {
 enum class HttpStatus {
   Ok = 200,
   BadRequest = 400,
+  Forbidden = 403,
   NotFound = 404,
   Conflict = 409,
   LengthRequired = 411,
-  InternalError = 500
+  InternalError = 500,
+  Unavailable = 503
 };
 
 /// The values of a reply's "result".

@@ -164,8 +164,10 @@ struct Listener::State {
         const char* value = Header(connection, name);
         return value ? value : "";
       };
-      *context = pending =
-          new Pending{{.method = method, .path = url, .content_type = header(MHD_HTTP_HEADER_CONTENT_TYPE)}};
+      *context = pending = new Pending{{.method = method,
+                                        .path = url,
+                                        .content_type = header(MHD_HTTP_HEADER_CONTENT_TYPE),
+                                        .user_agent = header(MHD_HTTP_HEADER_USER_AGENT)}};
       if (pending->request.method == MHD_HTTP_METHOD_POST) {
         if (const std::optional<int> refusal = RefuseBody(connection, state.limits.longest_body)) {
           return Send(connection, {.status = *refusal});

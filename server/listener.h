@@ -19,6 +19,7 @@ struct Incoming {
   /// Without the query.
   std::string path;
   std::string content_type;
+  std::string user_agent;
   std::string body;
 };
 

@@ -23,12 +23,21 @@ bool IsBundleName(std::string_view name) {
   });
 }
 
+/// The game names itself "ConceptDungeon/1.2.3"; anything else gives the empty text.
+std::string GameVersion(std::string_view user_agent) {
+  constexpr std::string_view kGame = "ConceptDungeon/";
+  if (!user_agent.starts_with(kGame)) return {};
+  const std::string_view rest = user_agent.substr(kGame.size());
+  return std::string(rest.substr(0, rest.find(' ')));
+}
+
 Outgoing Route(Service& service, const ServerOptions& options, const Incoming& request) {
   constexpr const char* kJson = "application/json; charset=utf-8";
   const std::string_view path = request.path;
   if (request.method == "POST" && path == "/") {
     const bool form = request.content_type.starts_with(kFormType);
-    const Reply reply = service.Answer(Form(form ? ParseFields(request.body) : Form::Fields{}));
+    const Reply reply =
+        service.Answer(Form(form ? ParseFields(request.body) : Form::Fields{}), GameVersion(request.user_agent));
     return {.status = std::to_underlying(reply.status), .type = kJson, .body = reply.body};
   }
   if (request.method != "GET" && request.method != "HEAD") return {.status = std::to_underlying(HttpStatus::NotFound)};

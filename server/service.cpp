@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <random>
 #include <string_view>
 
@@ -41,6 +42,17 @@ constexpr auto kPlayerOperations = std::to_array<PlayerOperation>({
     {"gacha", Gacha},
 });
 
+/// The first three numbers of a version; what is missing or not a number counts as 0.
+std::array<int, 3> VersionParts(std::string_view version) {
+  std::array<int, 3> parts{};
+  for (int& part : parts) {
+    const std::size_t dot = std::min(version.find('.'), version.size());
+    std::from_chars(version.data(), version.data() + dot, part);
+    version.remove_prefix(std::min(dot + 1, version.size()));
+  }
+  return parts;
+}
+
 std::uint64_t FreshSeed() {
   std::random_device device;
   return std::uniform_int_distribution<std::uint64_t>()(device);
@@ -56,9 +68,13 @@ Service::Service(const content::Catalog& catalog, Store& store, const ServerOpti
       lottery_(catalog, options.seed ? *options.seed : FreshSeed()),
       lowest_version_(options.lowest_version) {}
 
-Reply Service::Answer(const Form& form) {
+Reply Service::Answer(const Form& form, std::string_view game_version) {
   const std::scoped_lock lock(mutex_);
   try {
+    // A game gives up on either before it asks, so only what bypasses its checks gets here.
+    if (maintenance_) throw Refusal(HttpStatus::Unavailable, "closed for maintenance");
+    const bool outdated = !game_version.empty() && VersionParts(game_version) < VersionParts(lowest_version_);
+    if (outdated && form.Text("uri") != "get_version") throw Refusal(HttpStatus::Forbidden, "the game is too old");
     return {HttpStatus::Ok, Run({form, catalog_, lottery_, Now()}).dump()};
   } catch (const Refusal& refusal) {
     return {refusal.status(), refusal.what()};

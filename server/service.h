@@ -24,7 +24,9 @@ class Service {
  public:
   Service(const content::Catalog& catalog, Store& store, const ServerOptions& options);
 
-  Reply Answer(const Form& form);
+  /// While in maintenance every operation is refused, and so is every operation but "get_version" from a game
+  /// older than the lowest version. An empty `game_version` is a caller that does not say.
+  Reply Answer(const Form& form, std::string_view game_version = {});
   int RegisterPlayer();
 
   bool maintenance() const { return maintenance_; }

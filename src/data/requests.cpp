@@ -19,6 +19,8 @@ using Json = nlohmann::ordered_json;
 using std::to_string;
 
 constexpr char kOs[] = "Android";
+/// The game server turns away a game older than it accepts, by this name and the version after it.
+constexpr char kGameName[] = "ConceptDungeon/";
 constexpr char kConceptId[] = "conceptId";
 constexpr std::size_t kComparedVersionParts = 3;
 constexpr std::size_t kMd5Bytes = 16;
@@ -159,7 +161,9 @@ HttpRequest Requests::post_request(std::string_view json) const {
   for (const auto& [key, value] : request.get_ref<const Json::object_t&>()) {
     form.emplace_back(key.contains(kConceptId) ? kConceptId : key, value.get<std::string>());
   }
-  return {.url = platform_.settings.game_server, .form = std::move(form)};
+  return {.url = platform_.settings.game_server,
+          .form = std::move(form),
+          .user_agent = kGameName + VersionCheck(platform_.device).GetAppVersion()};
 }
 
 bool Requests::VersionEqual(std::string_view lowest) const {

@@ -101,6 +101,7 @@ std::shared_ptr<const HttpExchange> HttpClient::Send(const HttpRequest& request)
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
   curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, kReuseSeconds);
+  if (!request.user_agent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, request.user_agent.c_str());
   if (IsLoopback(request.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
   if (!trusted_certificates_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trusted_certificates_.c_str());
   if (request.form) {

@@ -59,6 +59,7 @@ TEST_F(RequestsTest, EveryOperationPostsItsFieldsInOrder) {
   for (const auto& [request, fields] : cases) {
     EXPECT_EQ(request.url, platform.settings.game_server);
     EXPECT_EQ(Fields(request), "uri=" + fields);
+    EXPECT_EQ(request.user_agent, "ConceptDungeon/" + device.version);
   }
 }
 

@@ -19,10 +19,12 @@ server::Time LocalNoon() {
 
 HttpReply HttpGet(int port, const std::string& path) { return ReplyOf(httplib::Client("127.0.0.1", port).Get(path)); }
 
-HttpReply HttpPost(int port, const std::string& form) {
+HttpReply HttpPost(int port, const std::string& form, const std::string& user_agent) {
   httplib::Client client("127.0.0.1", port);
   client.set_tcp_nodelay(true);
-  return ReplyOf(client.Post("/", form, "application/x-www-form-urlencoded"));
+  httplib::Headers headers;
+  if (!user_agent.empty()) headers.emplace("User-Agent", user_agent);
+  return ReplyOf(client.Post("/", headers, form, "application/x-www-form-urlencoded"));
 }
 
 HttpReply Caller::Send(const std::string& uri, const std::string& fields) const {
@@ -48,6 +50,12 @@ int ServerTest::ConceptOfRarity(int rarity) const {
   return std::ranges::find_if(server_.catalog().concepts,
                               [&](const auto& entry) { return entry.rarity == rarity && entry.character == 0; })
       ->id;
+}
+
+std::set<int> ServerTest::AllQuests() const {
+  std::set<int> ids;
+  for (const content::Quest& quest : server_.catalog().quests) ids.insert(quest.id);
+  return ids;
 }
 
 }  // namespace cd::test

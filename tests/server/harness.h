@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,7 +20,8 @@ struct HttpReply {
 };
 
 HttpReply HttpGet(int port, const std::string& path);
-HttpReply HttpPost(int port, const std::string& form);
+/// `user_agent` as the game sends it, "ConceptDungeon/1.0.0"; none when it is empty.
+HttpReply HttpPost(int port, const std::string& form, const std::string& user_agent = "");
 
 /// One player's side of the exchange.
 struct Caller {
@@ -44,6 +46,8 @@ class ServerTest : public testing::Test {
   void Grant(const std::function<void(server::Player&)>& change) { server_.store().Update(player_.viewer_id, change); }
   /// The first concept of that rarity that brings no character.
   int ConceptOfRarity(int rarity) const;
+  /// Every quest's id, for an account that may start any of them.
+  std::set<int> AllQuests() const;
 
   TempFolder folder_;
   std::atomic<server::Time> now_;

@@ -142,15 +142,46 @@ TEST_F(ServerTest, HostsBundlesAndNothingElse) {
   }
 }
 
-TEST_F(ServerTest, ReportsItsSettingsAndKeepsItsPortToItself) {
+TEST_F(ServerTest, ReportsItsSettingsAndKeepsItsPortAndFolderToItself) {
   server_.SetMaintenance(true);
-  server_.SetLowestVersion("2.1.0");
   EXPECT_EQ(HttpGet(player_.port, "/check/maintenance.txt").body, "1");
+  server_.SetMaintenance(false);
+  server_.SetLowestVersion("2.1.0");
   EXPECT_EQ(player_.Ask("get_version")["version"], "2.1.0");
 
+  EXPECT_THROW(server::Server{Options()}, std::runtime_error);
+  const TempFolder elsewhere;
   server::ServerOptions same_port = Options();
+  same_port.data_dir = elsewhere.path();
   same_port.port = server_.port();
   EXPECT_THROW(server::Server{same_port}, std::runtime_error);
+}
+
+TEST_F(ServerTest, TurnsEveryoneAwayDuringMaintenanceAndOldGamesAlways) {
+  Grant([](Player& player) {
+    player.gifts = {{1, {content::PresentKind::FreeGems, 5}}};
+    player.free_gem = 10;
+  });
+  const auto stored = [&] { return Encode(*server_.store().Find(player_.viewer_id)); };
+  const std::string before = stored();
+  const auto send = [&](const std::string& fields, const std::string& game) {
+    return HttpPost(player_.port, fmt::format("viewerId={}&{}", player_.viewer_id, fields), game).status;
+  };
+  const std::vector<std::string> operations = {"uri=get_user",         "uri=init_user&udid=&name=&os=Android",
+                                               "uri=get_gift&sqno=1",  "uri=quest_start&id=1",
+                                               "uri=recovery_stamina", "uri=gacha&gachaId=1"};
+  server_.SetMaintenance(true);
+  for (const std::string& fields : operations) EXPECT_EQ(send(fields, "ConceptDungeon/1.0.0"), 503) << fields;
+  EXPECT_EQ(send("uri=get_version", ""), 503);
+  server_.SetMaintenance(false);
+
+  server_.SetLowestVersion("1.10.0");
+  for (const std::string& fields : operations) EXPECT_EQ(send(fields, "ConceptDungeon/1.9.9 (Linux)"), 403) << fields;
+  EXPECT_EQ(stored(), before);
+  // The game learns that it is too old from this one.
+  EXPECT_EQ(send("uri=get_version", "ConceptDungeon/1.9.9"), 200);
+  EXPECT_EQ(send("uri=get_user", "ConceptDungeon/1.10.0"), 200);
+  EXPECT_EQ(send("uri=get_user", "ConceptDungeon/2.0.0"), 200);
 }
 
 }  // namespace
