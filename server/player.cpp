@@ -30,10 +30,12 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Card, id, concept_id, awakenings, locked, obt
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Character, id, experience, obtained)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Party, leader, cards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Gift, sqno, present)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Player, experience, soul, free_gem, charge_gem, stamina, stamina_tick, extension,
-                                   cards, characters, parties, cleared_quests, gifts, draw_counts, last_card_id,
-                                   last_sqno, bonus_date, started_quest, visit_unpaid, ticket_in_hand, quest_reply,
-                                   tutorial_draw_reply, last_ticket_concept)
+// Accounts stored before a field existed read it as a new account has it.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, experience, soul, free_gem, charge_gem, stamina, stamina_tick,
+                                                extension, cards, characters, parties, cleared_quests, gifts,
+                                                draw_counts, last_card_id, last_sqno, bonus_date, visit_gems_date,
+                                                started_quest, visit_unpaid, ticket_in_hand, quest_reply,
+                                                tutorial_draw_reply, last_ticket_concept)
 
 Card& Player::AddCard(int concept_id, Time now) {
   return cards.emplace_back(Card{.id = ++last_card_id, .concept_id = concept_id, .obtained = now});
@@ -61,6 +63,8 @@ bool Player::InParty(int card_id) const {
 }
 
 int Player::CardCapacity() const { return kBaseCapacity + kCapacityPerExtension * extension; }
+
+bool Player::HasRoomFor(int count) const { return std::ssize(cards) + count <= CardCapacity(); }
 
 std::string Encode(const Player& player) { return nlohmann::json(player).dump(); }
 

@@ -77,6 +77,8 @@ struct Player {
 
   /// The local date of the last login bonus, see `DateText`.
   std::string bonus_date;
+  /// The local date on which a visiting resident last left gems.
+  std::string visit_gems_date;
   /// The quest started last; 0 before the first.
   int started_quest = 0;
   /// A resident may have come back with the player and has left no present yet.
@@ -101,6 +103,8 @@ struct Player {
 
   bool InParty(int card_id) const;
   int CardCapacity() const;
+  /// Whether `count` more cards fit.
+  bool HasRoomFor(int count) const;
 };
 
 /// The form in which a player is stored. It leaves out the id and the link, which the store looks players up by.

@@ -88,6 +88,9 @@ void CheckReferences(const Catalog& catalog) {
     if (draw.featured != 0) CheckConcept(catalog, draw.place, draw.featured);
     for (const int rarity : draw.steps) CheckRarity(draw.place, rarity);
   }
+  for (const PresentEntry& entry : catalog.presents.visit_again) {
+    if (entry.present.kind != PresentKind::Souls) Reject(entry.place, "a later visit of the day leaves souls only");
+  }
   for (const auto* entries : {&catalog.presents.welcome, &catalog.presents.ticket}) {
     for (const PresentEntry& entry : *entries) {
       if (entry.present.kind == PresentKind::Concept) CheckConcept(catalog, entry.place, entry.present.value);

@@ -78,6 +78,7 @@ Presents ReadPresents(const std::filesystem::path& file) {
       std::to_array<std::pair<std::string_view, std::vector<PresentEntry>*>>({{"welcome", &presents.welcome},
                                                                               {"login", &presents.login},
                                                                               {"visit", &presents.visit},
+                                                                              {"visit_again", &presents.visit_again},
                                                                               {"ticket", &presents.ticket}});
   for (const SheetRow& row : ReadSheet(file)) {
     const Present present{LookUp(row.place(), kPresentKinds, row.Text(kKind)), row.Count(kValue), row.Text(kNote)};

@@ -72,8 +72,11 @@ struct Presents {
   std::vector<PresentEntry> welcome;
   /// One of these is the day's login bonus.
   std::vector<PresentEntry> login;
-  /// One of these is what a visiting resident leaves.
+  /// One of these is what the day's first visiting resident leaves.
   std::vector<PresentEntry> visit;
+  /// One of these is what a later visitor of the same day leaves: never gems, so that buying stamina to meet
+  /// residents cannot pay for itself.
+  std::vector<PresentEntry> visit_again;
   /// The concepts that a select ticket buys.
   std::vector<PresentEntry> ticket;
 };

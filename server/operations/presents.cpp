@@ -42,7 +42,11 @@ Json GetLoginBonus(const Call& call, Player& player) {
 
 Json GetPresent(const Call& call, Player& player) {
   if (!std::exchange(player.visit_unpaid, false)) return Json::object();
-  const Present& present = call.lottery.Present(call.catalog.presents.visit);
+  const std::string today = DateText(call.now);
+  const bool gems_given = player.visit_gems_date == today;
+  const Present& present =
+      call.lottery.Present(gems_given ? call.catalog.presents.visit_again : call.catalog.presents.visit);
+  if (present.kind == PresentKind::FreeGems) player.visit_gems_date = today;
   player.AddGift(present);
   return {{"gift", DescribePresent(present)}};
 }
@@ -66,6 +70,8 @@ Json GetGift(const Call& call, Player& player) {
     case PresentKind::PaidGems: player.charge_gem += value; break;
     case PresentKind::Souls: player.soul += value; break;
     case PresentKind::Concept: {
+      // What does not fit waits in the box.
+      if (!player.HasRoomFor(1)) throw Refusal(Result::StorageFull);
       const Json granted = GrantConcept(call, player, value);
       reply["concept"] = granted["concept"];
       reply["character"] = {{"characterId", granted["character"]}};

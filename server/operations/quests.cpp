@@ -15,6 +15,12 @@ using content::Quest;
 constexpr int kMostChests = 6;
 /// In a floor list, the entries after this one are alternatives for the last floor.
 constexpr int kAlternativesMark = 100;
+/// A group that the quest tab never lists.
+constexpr int kHiddenGroup = 21;
+/// A chapter's last quest opens the next chapter.
+constexpr int kQuestsPerChapter = 5;
+/// An event from this number on has all its quests open from the start.
+constexpr int kFirstOpenEvent = 1000;
 
 const Quest& RequestedQuest(const Call& call) {
   const Quest* quest = call.catalog.FindQuest(call.form.Count("id"));
@@ -76,6 +82,24 @@ void GainExperience(const Call& call, Player& player, int amount) {
   }
 }
 
+/// As the quest tab lists them: a chapter opens when every chapter before it has been cleared to its end, and a quest
+/// when the one before it in its group has been cleared.
+bool IsOffered(const content::Catalog& catalog, const Player& player, const Quest& quest) {
+  const content::QuestGroup& group = *catalog.FindGroup(quest.group);
+  if (group.id == kHiddenGroup) return false;
+  const auto cleared = [&](int id) { return player.cleared_quests.contains(id); };
+  if (group.event == 0 && std::ranges::any_of(catalog.groups, [&](const content::QuestGroup& earlier) {
+        return earlier.event == 0 && earlier.id < group.id && !cleared(earlier.id * kQuestsPerChapter);
+      })) {
+    return false;
+  }
+  if (group.event >= kFirstOpenEvent) return true;
+  const auto in_group = [&](const Quest& each) { return each.group == group.id; };
+  const auto self = std::ranges::find(catalog.quests, quest.id, &Quest::id);
+  const auto previous = std::find_if(std::make_reverse_iterator(self), catalog.quests.rend(), in_group);
+  return previous == catalog.quests.rend() || cleared(previous->id);
+}
+
 Json GrantCard(const Call& call, Player& player, int concept_id) {
   return GrantConcept(call, player, concept_id)["concept"];
 }
@@ -135,6 +159,9 @@ Json ClearDungeonList(const Call&, Player& player) { return {{"ClearDungeonList"
 
 Json QuestStart(const Call& call, Player& player) {
   const Quest& quest = RequestedQuest(call);
+  // The game offers neither: the quest is not listed, and a full storage is turned away before the request.
+  if (!IsOffered(call.catalog, player, quest)) throw Refusal(HttpStatus::Forbidden, "the quest is not open yet");
+  if (!player.HasRoomFor(0)) throw Refusal(HttpStatus::Conflict, "the cards are over the storage's capacity");
   SpendStamina(call.catalog, player, call.now, quest.stamina);
   player.started_quest = quest.id;
   player.quest_reply.clear();

@@ -67,6 +67,7 @@ TEST_F(ServerTest, StepUpDrawKeepsItsPromisesUntilTheStorageIsFull) {
 }
 
 TEST_F(ServerTest, AClearPaysOncePerStartAndItsFirstRewardOnlyOnce) {
+  Grant([](Player& player) { player.cleared_quests = {1, 2, 3, 4}; });
   const auto clear = [&] {
     player_.Ask("quest_start", "id=5");
     return player_.Ask("quest_results", "id=5&concept_num=6&soul=100");
@@ -88,7 +89,10 @@ TEST_F(ServerTest, SoulsRoundHalfToEvenAndTheRankStaysInItsTable) {
   const content::Catalog& catalog = server_.catalog();
   const auto quest = std::ranges::find(catalog.quests, 650, &content::Quest::soul_percent);
   ASSERT_NE(quest, catalog.quests.end());
-  Grant([&](Player& player) { player.experience = catalog.ExperienceCap(); });
+  Grant([&](Player& player) {
+    player.experience = catalog.ExperienceCap();
+    player.cleared_quests = AllQuests();
+  });
   player_.Ask("quest_start", fmt::format("id={}", quest->id));
   player_.Ask("quest_results", fmt::format("id={}&concept_num=0&soul=1", quest->id));
   EXPECT_EQ(player_.Balance("soul"), 6);
@@ -103,7 +107,7 @@ TEST_F(ServerTest, TheBonusComesDailyAndAResidentsPresentOncePerVisit) {
   EXPECT_TRUE(player_.Ask("get_login_bonus").contains("loginbonus"));
 
   EXPECT_FALSE(player_.Ask("get_present").contains("gift"));
-  player_.Ask("quest_start", "id=2");
+  player_.Ask("quest_start", "id=1");
   EXPECT_TRUE(player_.Ask("get_present").contains("gift"));
   EXPECT_FALSE(player_.Ask("get_present").contains("gift"));
 }
@@ -143,7 +147,10 @@ TEST_F(ServerTest, TheGameCanReadEveryQuestAndIsSentEveryFloorItMayPick) {
   const auto ask = [&](const std::string& uri, const std::string& fields = "") {
     return JsonTree::Parse(player_.Send(uri, fields).body).value();
   };
-  Grant([](Player& player) { player.stamina = 9999; });
+  Grant([&](Player& player) {
+    player.stamina = 9999;
+    player.cleared_quests = AllQuests();
+  });
   int quests = 0;
   for (const JsonTree& group : ask("get_dungeon_group_list").Items()) {
     for (const JsonTree& entry : ask("get_quest_list", fmt::format("groupid={}", ReadDungeonGroup(group).id)).Items()) {
