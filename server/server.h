@@ -21,7 +21,7 @@ class Listener;
 std::filesystem::path ProgramDirectory();
 
 struct ServerOptions {
-  /// Where the accounts are kept. A new server on the same folder is a restart.
+  /// Where the accounts are kept. A new server on the same folder is a restart; two at once are refused.
   std::filesystem::path data_dir;
   /// 0 takes any free port.
   int port = 0;
@@ -38,7 +38,7 @@ struct ServerOptions {
 /// Answers from the end of its construction to its destruction.
 class Server {
  public:
-  /// Throws when the catalog, the store or the port cannot be opened.
+  /// Throws when the catalog, the store or the port cannot be opened, or another server holds the store.
   explicit Server(ServerOptions options);
   ~Server();
 

@@ -42,9 +42,12 @@ constexpr auto kPlayerOperations = std::to_array<PlayerOperation>({
     {"gacha", Gacha},
 });
 
-/// The first three numbers of a version; what is missing or not a number counts as 0.
-std::array<int, 3> VersionParts(std::string_view version) {
-  std::array<int, 3> parts{};
+/// As the game compares them: major, minor and patch, and nothing after.
+constexpr std::size_t kVersionParts = 3;
+
+/// What is missing or not a number counts as 0.
+std::array<int, kVersionParts> VersionParts(std::string_view version) {
+  std::array<int, kVersionParts> parts{};
   for (int& part : parts) {
     const std::size_t dot = std::min(version.find('.'), version.size());
     std::from_chars(version.data(), version.data() + dot, part);

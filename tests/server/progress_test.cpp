@@ -88,5 +88,12 @@ TEST_F(ServerTest, NoRoundOfQuestsPresentsAndStaminaEarnsGems) {
   }
 }
 
+TEST(StoredAccount, WrittenBeforeAFieldExistedReadsItAsANewAccountHasIt) {
+  Player player{.soul = 12};
+  nlohmann::json stored = nlohmann::json::parse(Encode(player));
+  stored.erase("visit_gems_date");
+  EXPECT_EQ(Encode(server::Decode(stored.dump())), Encode(player));
+}
+
 }  // namespace
 }  // namespace cd::test
