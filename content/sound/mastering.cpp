@@ -48,7 +48,8 @@ Taps MakeTaps() {
 std::vector<double> FramePeaks(const Audio& audio, bool loops) {
   static const Taps kTaps = MakeTaps();
   const std::size_t frames = audio.samples.size() / audio.channels;
-  std::vector<double> peaks(frames, 1e-9);
+  constexpr double kNoPeak = 1e-9;  ///< Above 0, so that silence asks for no gain.
+  std::vector<double> peaks(frames, kNoPeak);
   // One channel at a time, with what lies beyond either end: silence, or the loop's other end.
   std::vector<double> line(frames + 2 * kInterpolationReach);
   for (int channel = 0; channel < audio.channels; ++channel) {

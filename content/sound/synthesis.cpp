@@ -132,6 +132,8 @@ void AddSweep(Audio& audio, const Sweep& sweep) {
   constexpr double kNoiseGain = 3;
   constexpr double kCrackleRate = 90;  ///< Snaps a second.
   constexpr double kSnapSeconds = 0.004;
+  constexpr double kSoftestSnap = 0.4;
+  constexpr double kSnapGain = 2;  ///< Snaps leave silence between them, so each stands above a steady band.
   Noise noise(sweep.seed);
   BandPass filter;
   double phase = 0;
@@ -151,9 +153,9 @@ void AddSweep(Audio& audio, const Sweep& sweep) {
       case Sweep::Wave::Buzz: wave = Buzz(phase, step); break;
       case Sweep::Wave::Noise: wave = noise_gain * filter.Next(noise.Next(), hertz, sweep.sharpness); break;
       case Sweep::Wave::Crackle:
-        if (noise.Chance() < kCrackleRate / kSampleRate) snap = 0.4 + 0.6 * noise.Chance();
+        if (noise.Chance() < kCrackleRate / kSampleRate) snap = std::lerp(kSoftestSnap, 1.0, noise.Chance());
         snap *= 1 - 1 / (kSnapSeconds * kSampleRate);
-        wave = 2 * noise_gain * filter.Next(snap * noise.Next(), hertz, sweep.sharpness);
+        wave = kSnapGain * noise_gain * filter.Next(snap * noise.Next(), hertz, sweep.sharpness);
         break;
     }
     if (sweep.drive > 0) wave = std::tanh(sweep.drive * wave) / std::tanh(sweep.drive);
