@@ -1,7 +1,5 @@
 #include "dungeon/play/player_image.h"
 
-#include <glm/gtc/matrix_inverse.hpp>
-
 #include "data/directions.h"
 #include "dungeon/floors/effects.h"
 #include "engine/render/animator.h"
@@ -100,17 +98,10 @@ std::optional<float> PlayerImage::Hit(const Ray& ray) const {
   // Each part's own box, so that a large body is met wherever it is drawn, and the gaps between limbs are not.
   model_->ForEach<MeshRenderer>([&](const MeshRenderer& part) {
     if (!part.mesh || !part.node().active()) return;
-    const Mat4& world = part.node().world_matrix();
-    if (glm::determinant(glm::mat3(world)) == 0.0f) return;
-    const Mat4 to_local = glm::affineInverse(world);
-    const Vec3 origin(to_local * Vec4(ray.origin, 1.0f));
-    const Vec3 direction(to_local * Vec4(ray.direction, 0.0f));
     const Vec3 centre = part.mesh->center();
     const Vec3 half = part.mesh->half_size();
-    const std::optional<float> along = IntersectBox(origin, direction, centre - half, centre + half);
-    if (!along) return;
-    const float distance = glm::length(Vec3(world * Vec4(origin + direction * *along, 1.0f)) - ray.origin);
-    if (!nearest || distance < *nearest) nearest = distance;
+    const std::optional<float> distance = IntersectBox(ray, part.node().world_matrix(), centre - half, centre + half);
+    if (distance && (!nearest || *distance < *nearest)) nearest = distance;
   });
   return nearest;
 }

@@ -24,12 +24,18 @@ std::optional<float> IntersectBox(Vec3 origin, Vec3 direction, Vec3 low, Vec3 hi
   return enter;
 }
 
-std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
-  const Mat4& world = node().world_matrix();
+std::optional<float> IntersectBox(const Ray& ray, const Mat4& world, Vec3 low, Vec3 high) {
   if (glm::determinant(glm::mat3(world)) == 0.0f) return std::nullopt;
   const Mat4 to_local = glm::affineInverse(world);
-  const Vec3 origin = Vec3(to_local * Vec4(ray.origin, 1.0f)) - center;
-  return IntersectBox(origin, Vec3(to_local * Vec4(ray.direction, 0.0f)), -size / 2.0f, size / 2.0f);
+  const Vec3 origin(to_local * Vec4(ray.origin, 1.0f));
+  const Vec3 direction(to_local * Vec4(ray.direction, 0.0f));
+  const std::optional<float> along = IntersectBox(origin, direction, low, high);
+  if (!along) return std::nullopt;
+  return glm::distance(Vec3(world * Vec4(origin + direction * *along, 1.0f)), ray.origin);
+}
+
+std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
+  return IntersectBox(ray, node().world_matrix(), center - size / 2.0f, center + size / 2.0f);
 }
 
 bool BoxCollider::Contains(Vec3 point) const {

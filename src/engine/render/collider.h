@@ -16,6 +16,8 @@ struct Ray {
 /// How far along the ray, in lengths of `direction`, it enters the box from `low` to `high`; none when it misses or
 /// starts inside.
 std::optional<float> IntersectBox(Vec3 origin, Vec3 direction, Vec3 low, Vec3 high);
+/// How far along the ray, in the world, it enters the box from `low` to `high` in the space that `world` places.
+std::optional<float> IntersectBox(const Ray& ray, const Mat4& world, Vec3 low, Vec3 high);
 
 /// In its node's space. It is hit only while it is live.
 class BoxCollider : public Listed<BoxCollider> {
