@@ -42,7 +42,7 @@ void DamagePop::LateUpdate() {
   time_ += engine().time().delta();
   const float rising = std::clamp((time_ - wait_time) / kRiseSeconds, 0.0f, 1.0f);
   if (rising >= 1.0f) return node().Destroy();
-  // It lands with a small bounce, rises and fades.
+  // It comes down to its size as it lands, then rises and fades.
   const float landing = std::min(time_ / (wait_time / 2), 1.0f);
   node().SetLocalScale(Vec3(Lerp(kLanding, 1.0f, landing)));
   node().SetPosition(ScreenToUi(Vec2(camera_.WorldToScreenPoint(pos)) + Vec2(0, kRise * rising)));
