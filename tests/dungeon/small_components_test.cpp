@@ -1,7 +1,9 @@
 #include "dungeon/play/small_components.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "dungeon/play/bar_spacing.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
@@ -69,6 +71,18 @@ TEST_F(SmallComponents, WhatTheCameraCannotSeeIsHidden) {
     Step(1);
     EXPECT_EQ(shown.active(), seen);
   }
+}
+
+TEST(BarSpacing, ABarBehindAnotherRisesClearOfIt) {
+  // Footprints 100 wide and 20 high, by their bottom-left corners; y grows upward.
+  const auto at = [](float x, float y) { return Footprint{{x, y}, {x + 100, y + 20}}; };
+  const std::pair<std::vector<Footprint>, std::vector<float>> cases[] = {
+      {{at(0, 0), at(200, 0)}, {0, 0}},
+      {{at(0, 0), at(0, 30)}, {0, 0}},
+      {{at(0, 17), at(40, 0)}, {5, 0}},
+      {{at(0, 0), at(0, 0), at(50, 10)}, {0, 22, 34}},
+  };
+  for (const auto& [footprints, lifts] : cases) EXPECT_THAT(Lifts(footprints), testing::ElementsAreArray(lifts));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "dungeon/actors/enemy_health.h"
 #include "dungeon/actors/object_life.h"
 #include "dungeon/play/battle_view.h"
+#include "dungeon/play/hp_slider.h"
 #include "dungeon/play/player_image.h"
 #include "dungeon/play/turn_sequencer.h"
 #include "tests/support/quest_driver.h"
@@ -203,6 +204,19 @@ TEST(ActorsJourney, Pictures) {
   quest.WaitForTurn();
   PassUntil(quest, [&] { return quest.Logged("ガーディアン"); });
   shoot_at_rest("guardians");
+  std::vector<dungeon::Footprint> shown;
+  for (Node& bar : quest.game().display->hp_bars().children()) {
+    const auto* slider = bar.Get<dungeon::HPSlider>();
+    if (slider && bar.active_in_hierarchy()) shown.push_back(slider->footprint());
+  }
+  EXPECT_GE(shown.size(), 3U);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      const bool apart = shown[i].max.x <= shown[j].min.x || shown[j].max.x <= shown[i].min.x ||
+                         shown[i].max.y <= shown[j].min.y || shown[j].max.y <= shown[i].min.y;
+      EXPECT_TRUE(apart) << "bars " << j << " and " << i << " lie on one another";
+    }
+  }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ constexpr float kClearance = 0.3f;
 /// Seen from above, a head ends behind its highest point. The top of a tall figure that leans back to show its face
 /// stands further back still.
 constexpr float kBehind = 1.3f;
+/// The level, at the bar's left.
+constexpr Area kLevelArea{-54, -6, 52, 22};
 
 }  // namespace
 
@@ -21,7 +23,7 @@ void HPSlider::OnCreated() {
   hp_slider_damage_ = &AddGauge(node(), {0, 0, 0, 12}, theme::kPaleGold);
   hp_slider_ = &AddGauge(node(), {0, 0, 0, 12}, theme::kRed);
   hp_slider_->track = hp_slider_->rim = {0, 0, 0, 0};
-  hp_txt_ = &AddLabel(node(), {-54, -6, 52, 22}, {},
+  hp_txt_ = &AddLabel(node(), kLevelArea, {},
                       {.size = theme::kSmall, .font = Font::Bold, .align = Align::Right, .outlined = true});
 }
 
@@ -67,7 +69,6 @@ void HPSlider::Healed(std::int64_t amount) {
 }
 
 void HPSlider::LateUpdate() {
-  Chase();
   const float delta = engine().time().delta();
   if (damage_wait_ > 0.0f) {
     if ((damage_wait_ -= delta) <= 0.0f) damage_wait_ = -1.0f;
@@ -88,6 +89,12 @@ void HPSlider::Chase() {
   const Vec3 top = owner_->top();
   const Vec3 over = owner_->direct().position() + Vec3(top.x, top.y + kClearance, std::max(top.z, kBehind));
   node().SetPosition(ScreenToUi(camera_.WorldToScreenPoint(over)));
+}
+
+Footprint HPSlider::footprint() const {
+  const Vec2 size = WidgetOf(node()).size();
+  const Vec2 top_left = Vec2(node().position()) + Vec2(-size.x, size.y) / 2.0f;
+  return {top_left + Vec2(kLevelArea.x, -(kLevelArea.y + kLevelArea.h)), top_left + Vec2(size.x, -kLevelArea.y)};
 }
 
 HPSlider& CreateHpBar(GameController& game, PlayerImage& owner) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "dungeon/play/bar_spacing.h"
 #include "engine/core/node.h"
 
 namespace cd {
@@ -37,10 +38,13 @@ class HPSlider : public Component {
   void OnEnabled() override { Chase(); }
   void LateUpdate() override;
 
+  /// Puts it over the head of what it follows. `BarSpacing` calls it once a frame.
+  void Chase();
+  /// The bar and its level, where they stand now.
+  Footprint footprint() const;
+
  private:
   void ShowHp();
-  /// Puts it over the head of what it follows.
-  void Chase();
 
   const Camera& camera_;
   Handle<PlayerImage> owner_;

@@ -1,6 +1,7 @@
 #include "dungeon/play/hud_view.h"
 
 #include "dungeon/play/auto_mode.h"
+#include "dungeon/play/bar_spacing.h"
 #include "dungeon/play/battle_view.h"
 #include "dungeon/play/tap_input.h"
 #include "shell/services.h"
@@ -173,6 +174,7 @@ HudView BuildHud(Node& screen, GameController& game) {
   HudView hud{.root = &AddGroup(screen, "Hud")};
   // Under the minimap, which a bar would cross as its monster walks by.
   hud.hp_bars = &AddCanvas(*hud.root, "HpBars", theme::kScreenDepth - 2);
+  hud.hp_bars->Add<BarSpacing>();
   game.battle_ui.warp_overlay = AddDim(*hud.root, "Warp", 0.45f);
   game.battle_ui.warp_overlay->SetActive(false);
   AddStatusBar(hud, game);

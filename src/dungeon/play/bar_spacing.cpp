@@ -1,0 +1,57 @@
+#include "dungeon/play/bar_spacing.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "dungeon/play/hp_slider.h"
+
+namespace cd::dungeon {
+namespace {
+
+/// Between two bars, so that their outlines do not touch.
+constexpr float kGap = 2;
+
+bool Overlap(const Footprint& a, const Footprint& b, float lift) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y + lift < b.max.y && b.min.y < a.max.y + lift;
+}
+
+}  // namespace
+
+std::vector<float> Lifts(std::span<const Footprint> footprints) {
+  std::vector<std::size_t> order(footprints.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, {}, [&](std::size_t i) { return std::pair(footprints[i].min.y, i); });
+  std::vector<float> lifts(footprints.size(), 0);
+  std::vector<Footprint> placed;
+  for (const std::size_t i : order) {
+    const Footprint& own = footprints[i];
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const Footprint& other : placed) {
+        if (!Overlap(own, other, lifts[i])) continue;
+        lifts[i] = other.max.y + kGap - own.min.y;
+        moved = true;
+      }
+    }
+    placed.push_back({own.min + Vec2(0, lifts[i]), own.max + Vec2(0, lifts[i])});
+  }
+  return lifts;
+}
+
+void BarSpacing::LateUpdate() {
+  std::vector<HPSlider*> bars;
+  std::vector<Footprint> footprints;
+  for (Node& child : node().children()) {
+    HPSlider* bar = child.active() ? child.Get<HPSlider>() : nullptr;
+    if (!bar) continue;
+    bar->Chase();
+    bars.push_back(bar);
+    footprints.push_back(bar->footprint());
+  }
+  const std::vector<float> lifts = Lifts(footprints);
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    if (lifts[i] > 0) bars[i]->node().SetPosition(bars[i]->node().position() + Vec3(0, lifts[i], 0));
+  }
+}
+
+}  // namespace cd::dungeon
