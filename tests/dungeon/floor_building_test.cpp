@@ -1,4 +1,6 @@
 // Floors in the real scene: who is put where, coming back from a snapshot, and monsters leaving.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "data/quest_save.h"
@@ -120,6 +122,28 @@ TEST(FloorBuilding, TheBorderIsDrawnOnlyInsideTheWindowAroundThePlayer) {
     drawn += tile.active() && !quest.floor().Contains(CellAt(tile.local_position()));
   // The row above the floor and the column before it, each of them 13 squares long.
   EXPECT_EQ(drawn, 25);
+}
+
+TEST(FloorBuilding, TheTilesFollowTheSquaresAndTheWindowAsThePlayerWalks) {
+  constexpr int kSide = 15;
+  std::vector<std::string> rows(kSide, std::string(kSide, '.'));
+  rows[2][2] = '@';
+  QuestDriver quest;
+  quest.Play({{.rows = rows}});
+  for (const Point goal : {Point{5, 5}, Point{8, 8}, Point{11, 11}, Point{11, 7}, Point{8, 2}}) {
+    quest.TapSquare(goal);
+    quest.WaitUntil([&] { return quest.floor().pos() == goal && quest.game().turn.input_ok; }, "the walk");
+    quest.Step();
+    const FloorController& floor = quest.floor();
+    std::set<std::pair<int, int>> shown;
+    for (const Node& tile : floor.holder->Find("Masu")->children()) {
+      if (!tile.active()) continue;
+      const Point cell = CellAt(tile.local_position());
+      shown.emplace(cell.x, cell.y);
+      EXPECT_TRUE(floor.Contains(cell) ? floor.At(cell)->mesh : floor.InDrawnWindow(cell)) << cell.x << "," << cell.y;
+    }
+    for (const Masu& masu : floor.masus) EXPECT_EQ(shown.contains({masu.pos.x, masu.pos.y}), masu.mesh);
+  }
 }
 
 TEST(FloorBuilding, BadQuestDataLeadsHome) {

@@ -33,7 +33,7 @@ void RestoreSquares(FloorController& floor, const SavedFloor& saved) {
   for (Masu& masu : floor.masus) {
     const MasuField& record = saved.masus[masu.index];
     if (floor.maparr[masu.index] == kSolidCell) continue;
-    masu.masu_status = record.masu_status;
+    masu.SetKind(record.masu_status);
     masu.room_id = record.room_id;
     masu.MapOnOff(record.map);
   }
@@ -109,7 +109,7 @@ Routine FirstCreate(GameController& game, int num) {
     co_await PopulateAsArranged(game, plan.arranges);
   } else {
     for (Masu& masu : floor.masus) {
-      if (!masu.solid()) masu.masu_status = DrawGimmickTile(layout, masu.pos, game.rules, game.random());
+      if (!masu.solid()) masu.SetKind(DrawGimmickTile(layout, masu.pos, game.rules, game.random()));
     }
     co_await PopulateAtRandom(game, num == 0);
   }

@@ -1,6 +1,7 @@
 #include "dungeon/floors/floor_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace cd::dungeon {
 namespace {
@@ -26,6 +27,7 @@ FloorController::FloorController(const FloorLayout& layout)
       room_route(layout.room_count) {
   for (int index = 0; Masu & masu : masus) {
     masu.index = index++;
+    masu.redraws = &redraws_;
     masu.pos = {masu.index % width, masu.index / width};
     masu.masu_status = KindOfCell(layout, masu.index);
     masu.room_id = maparr[masu.index] >= 1 ? maparr[masu.index] : kCorridor;
@@ -39,6 +41,11 @@ FloorController::FloorController(const FloorLayout& layout)
       if (exits.empty() || exits.back() != &masu) exits.push_back(&masu);
     }
   }
+}
+
+std::vector<int> FloorController::TakeRedraws() {
+  for (const int index : redraws_) masus[index].redraw_noted = false;
+  return std::exchange(redraws_, {});
 }
 
 std::span<Masu* const> FloorController::ExitsOf(int room) const {

@@ -60,6 +60,8 @@ class FloorController {
   int sight = 1;
   /// Where the squares were last drawn around. Only that moves the border's blocks, which have no squares.
   std::optional<Point> drawn_centre;
+  /// The squares whose tiles have to be drawn anew since the last call, by index.
+  std::vector<int> TakeRedraws();
 
   // In order of creation. Hits and removals change these lists, so walk a copy.
   std::vector<Enemy*> enemies;
@@ -85,6 +87,7 @@ class FloorController {
   Handle<PlayerImage> pi;
 
  private:
+  std::vector<int> redraws_;
   std::deque<Enemy> enemy_records_;
   std::deque<SpecialObject> object_records_;
 };

@@ -45,8 +45,19 @@ struct Masu {
   /// No walker can step here: it is solid, or a monster or an object is in the way. The player is not considered.
   bool blocked() const { return solid() || enemy || noentry(); }
 
-  void ShadowOnOff(bool on) { shadow = on; }
-  void MeshOnOff(bool on) { mesh = on; }
+  void ShadowOnOff(bool on) {
+    NoteRedraw(shadow != on);
+    shadow = on;
+  }
+  void MeshOnOff(bool on) {
+    NoteRedraw(mesh != on);
+    mesh = on;
+  }
+  /// The kind is changed only through this, so that the square's tile is made anew.
+  void SetKind(MasuStatus kind) {
+    NoteRedraw(masu_status != kind);
+    masu_status = kind;
+  }
   /// Also switches the model. Walls are never on the minimap.
   void MapOnOff(bool on) {
     map = on && masu_status != MasuStatus::Wall;
@@ -65,6 +76,17 @@ struct Masu {
   bool mesh = false;    ///< Its tile is drawn.
   bool shadow = false;  ///< It lies in darkness.
   bool map = false;     ///< It is revealed on the minimap.
+
+  /// Where the square notes its index when its tile has to be drawn anew, once until its floor takes the list.
+  std::vector<int>* redraws = nullptr;
+  bool redraw_noted = false;
+
+ private:
+  void NoteRedraw(bool changed) {
+    if (!changed || !redraws || redraw_noted) return;
+    redraw_noted = true;
+    redraws->push_back(index);
+  }
 };
 
 }  // namespace cd::dungeon

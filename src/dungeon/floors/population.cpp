@@ -57,7 +57,7 @@ void PlaceStairs(GameController& game, FreeSquares& free) {
   if (!stairs) stairs = free.Take(IsAmidRoom);
   if (!stairs) stairs = free.Take(Anywhere);
 
-  stairs->masu_status = MasuStatus::Stairs;
+  stairs->SetKind(MasuStatus::Stairs);
   floor.maparr[stairs->index] = kStairsCell;
   if (SkillCheck(game, Chara::Volmo, 1)) stairs->MapOnOff(true);
 }

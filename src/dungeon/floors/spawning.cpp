@@ -121,7 +121,7 @@ bool EnemyPop(GameController& game, Masu& masu, const EnemySpawn& spawn) {
 }
 
 void ChangeMasu(GameController& game, Masu& masu, MasuStatus kind) {
-  masu.masu_status = kind;
+  masu.SetKind(kind);
   game.turn.changed_masu_num.push_back(masu.index);
 }
 
