@@ -20,6 +20,7 @@
 #include "dungeon/game_controller.h"
 #include "dungeon/play/auto_mode.h"
 #include "dungeon/play/floor_change.h"
+#include "engine/core/text.h"
 #include "server/server.h"
 #include "tests/support/temp_folder.h"
 
@@ -42,6 +43,8 @@ class World {
   }
 
   int port() const { return relay_ ? relay_->port() : server_.port(); }
+  /// The connections that the game has opened through the relay.
+  int connections() const { return relay_ ? relay_->connections() : 0; }
   server::Server& server() { return server_; }
   const std::filesystem::path& game_folder() const { return game_folder_.path(); }
 
@@ -172,13 +175,25 @@ Figures MeasureWaits(Window& window, bool delayed) {
   LiveGame game(window, world.game_folder(), world.port());
   EnterHome(game);  // Downloads the content.
   Figures figures;
+  std::vector<int> opened;
+  const auto count = [&](auto wait) {
+    const int before = world.connections();
+    const auto result = wait();
+    opened.push_back(world.connections() - before);
+    return result;
+  };
   for (int run = 0; run < kRuns; ++run) {
-    figures.home.push_back(EnterHome(game));
-    figures.tab.push_back(OpenPartyTab(game));
-    figures.gacha.push_back(DrawOnce(game));
-    const QuestWaits quest = PlayQuest(game);
+    opened.clear();
+    figures.home.push_back(count([&] { return EnterHome(game); }));
+    figures.tab.push_back(count([&] { return OpenPartyTab(game); }));
+    figures.gacha.push_back(count([&] { return DrawOnce(game); }));
+    const QuestWaits quest = count([&] { return PlayQuest(game); });
     figures.quest.push_back(quest.start);
     figures.floor.push_back(quest.floor);
+  }
+  if (delayed) {
+    fmt::print(stderr, "Connections opened by a start to the home screen, the party tab, a draw and a quest: {}.\n",
+               Join(opened, ", "));
   }
   return figures;
 }
