@@ -21,6 +21,14 @@ const Masu* StairsOf(const FloorController& floor) {
   return found == floor.masus.end() ? nullptr : &*found;
 }
 
+/// A floor of one open room, 15 squares on each side, with the player at `start`.
+DrawnFloor OpenRoom(Point start) {
+  constexpr int kSide = 15;
+  DrawnFloor drawn{.rows = std::vector(kSide, std::string(kSide, '.'))};
+  drawn.rows[start.y][start.x] = '@';
+  return drawn;
+}
+
 void ExpectSoundOccupants(const FloorController& floor, int monsters_per_room, bool first) {
   const Masu* stairs = StairsOf(floor);
   ASSERT_TRUE(stairs);
@@ -111,11 +119,8 @@ TEST(FloorBuilding, ACrampedFloorGetsItsStairsAndWhatFits) {
 }
 
 TEST(FloorBuilding, TheBorderIsDrawnOnlyInsideTheWindowAroundThePlayer) {
-  constexpr int kSide = 15;
-  std::vector<std::string> rows(kSide, std::string(kSide, '.'));
-  rows[5][5] = '@';
   QuestDriver quest;
-  quest.Play({{.rows = rows}});
+  quest.Play({OpenRoom({5, 5})});
   quest.Step();
   int drawn = 0;
   for (const Node& tile : quest.floor().holder->Find("Masu")->children())
@@ -125,11 +130,8 @@ TEST(FloorBuilding, TheBorderIsDrawnOnlyInsideTheWindowAroundThePlayer) {
 }
 
 TEST(FloorBuilding, TheTilesFollowTheSquaresAndTheWindowAsThePlayerWalks) {
-  constexpr int kSide = 15;
-  std::vector<std::string> rows(kSide, std::string(kSide, '.'));
-  rows[2][2] = '@';
   QuestDriver quest;
-  quest.Play({{.rows = rows}});
+  quest.Play({OpenRoom({2, 2})});
   for (const Point goal : {Point{5, 5}, Point{8, 8}, Point{11, 11}, Point{11, 7}, Point{8, 2}}) {
     quest.TapSquare(goal);
     quest.WaitUntil([&] { return quest.floor().pos() == goal && quest.game().turn.input_ok; }, "the walk");
