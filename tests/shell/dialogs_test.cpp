@@ -21,6 +21,29 @@ TEST_F(Dialogs, TheLastOpenerTakesEveryAnswer) {
   EXPECT_THAT(answers, ElementsAre(DialogResult::No, DialogResult::Yes));
 }
 
+TEST_F(Dialogs, TheNoticeOfAFullDiskAnswersNoneOfTheGamesDialogs) {
+  constexpr std::string_view kNotice = "端末の空き容量が足りないため";
+  save().RefuseWrites(true);
+  save().Save(save_sort, 3);
+  game.WaitFor(kNotice);
+
+  // A question that comes up meanwhile is answered by its own buttons alone, and the notice comes back after it.
+  std::vector<DialogResult> answers;
+  dialogs().ShowDialog("確認", "よろしいですか？", "進む", "やめる", [&](DialogResult it) { answers.push_back(it); });
+  game.Wait(0.1f);
+  EXPECT_FALSE(game.Sees(kNotice));
+  game.Tap("やめる");
+  game.WaitFor(kNotice);
+  game.Tap("OK");
+  EXPECT_THAT(answers, ElementsAre(DialogResult::No));
+  game.Wait(3);
+  EXPECT_FALSE(game.Sees(kNotice));
+
+  save().RefuseWrites(false);
+  game.WaitUntil([this] { return !save().behind(); }, "the save on the disk");
+  EXPECT_EQ(SaveStore(game.settings.data_dir / Platform::kSaveFile).Load<int>(save_sort), 3);
+}
+
 TEST_F(Dialogs, ALineTypesAtItsPaceAndOneTapAfterItShowsTheNext) {
   constexpr float kSecondsALetter = 0.05f;
   const std::vector<std::string> lines = {"概念は最大５枚まで持ち込むことができます。",

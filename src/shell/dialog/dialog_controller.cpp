@@ -55,6 +55,12 @@ void DialogController::Tell(std::string title, std::string mess, Action then) {
   ShowDialog(std::move(title), std::move(mess), "OK", "", Either(std::move(then)));
 }
 
+void DialogController::Notify(std::string title, std::string mess, Action then) {
+  Tell(std::move(title), std::move(mess), std::move(then));
+  notice_ = true;
+  callback_owner_ = node();
+}
+
 void DialogController::Ask(std::string title, std::string mess, Action yes, Action no) {
   ShowDialog(std::move(title), std::move(mess), "はい", "いいえ", Either(std::move(yes), std::move(no)));
 }
@@ -104,6 +110,7 @@ void DialogController::ResultGet(DialogResult result) {
   sound_.PlaySE(result == DialogResult::Yes ? Se::Decide : Se::Cancel);
   for (const ButtonDialogView* view : {&view_->one_button, &view_->two_buttons, &view_->long_text})
     view->root.SetActive(false);
+  notice_ = false;
   Answer(result);
 }
 
@@ -114,6 +121,8 @@ void DialogController::CompleteWait() {
 }
 
 void DialogController::Expect(Callback cb) {
+  // Its button would answer the dialog that opens now in its stead.
+  if (std::exchange(notice_, false)) view_->one_button.root.SetActive(false);
   dialog_callback_ = std::move(cb);
   callback_owner_ = engine().scene();
 }

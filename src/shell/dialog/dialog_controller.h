@@ -39,6 +39,9 @@ class DialogController : public ServerClient {
   void ShowLongDialog(std::string title, std::string mess, std::string ok, const std::string& cancel, Callback cb);
   /// "OK", and then `then`.
   void Tell(std::string title, std::string mess, Action then = {});
+  /// A one-button notice of the service's own, which no answer to the game's dialogs may take: a dialog that opens
+  /// while it is up puts it away, and `then` follows only its own button.
+  void Notify(std::string title, std::string mess, Action then);
   /// "はい" and "いいえ".
   void Ask(std::string title, std::string mess, Action yes, Action no = {});
   void ShowCharaDialog(const std::string& chara, const std::vector<std::string>& mess, Action then = {});
@@ -93,6 +96,7 @@ class DialogController : public ServerClient {
   Callback dialog_callback_;
   /// Its end cancels the callback: the asking scene, or this service for a dialog of its own.
   Handle<Node> callback_owner_;
+  bool notice_ = false;  ///< The one-button panel holds a notice from `Notify`.
 };
 
 }  // namespace cd

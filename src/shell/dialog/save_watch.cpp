@@ -20,12 +20,13 @@ void SaveWatch::Update() {
     next_try_ = now + kSecondsBetweenTries;
     if (Retry()) return;
   }
-  // Its answer would be taken from a dialog that is already waiting for one.
+  // Its answer would be taken from a dialog that is already waiting for one. A dialog that opens later puts it away,
+  // and it comes back once that one has gone.
   if (told_ || dialogs_.showing()) return;
-  told_ = true;
-  dialogs_.Tell("空き容量不足",
-                "端末の空き容量が足りないため、データを保存できませんでした。\n"
-                "空き容量ができしだい、自動で保存します。");
+  dialogs_.Notify("空き容量不足",
+                  "端末の空き容量が足りないため、データを保存できませんでした。\n"
+                  "空き容量ができしだい、自動で保存します。",
+                  [this] { told_ = true; });
 }
 
 bool SaveWatch::Retry() {
