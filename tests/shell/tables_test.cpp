@@ -55,15 +55,18 @@ TEST(MasterData, RefusesAMalformedRowInsteadOfDroppingIt) {
   for (const auto& [table, row] : cases) EXPECT_FALSE(ReadWith(table, row)) << table << ": " << row;
   EXPECT_TRUE(ReadWith("concept", "112,5,t,e,6,0,,,,,,\n"));
   // Far more rows than the game's own tables have are taken; a table ever so long, or ever so wide, is not.
-  const auto rows = [](int count) {
+  const auto rows = [](int count, std::size_t spare_cells = 0) {
     std::string text;
-    for (int row = 0; row < count; ++row) text += fmt::format("{},7,text,v,a\n", 1000 + row);
+    for (int row = 0; row < count; ++row)
+      text += fmt::format("{},7,text,v,a{}\n", 1000 + row, std::string(spare_cells, ','));
     return text;
   };
   EXPECT_TRUE(ReadWith("scenario", rows(1000)));
   EXPECT_TRUE(ReadWith("story", rows(1000)));
   EXPECT_FALSE(ReadWith("scenario", rows(3000)));
   EXPECT_FALSE(ReadWith("story", rows(3000)));
+  EXPECT_TRUE(ReadWith("scenario", rows(1000, 20)));
+  EXPECT_FALSE(ReadWith("scenario", rows(1000, 40)));
   std::string quoted = "900,";
   while (quoted.size() < (64U << 10)) quoted += "\"a\",";
   EXPECT_FALSE(ReadWith("scenario", quoted + "\n"));

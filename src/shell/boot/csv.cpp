@@ -84,6 +84,7 @@ CsvSize MeasureCsv(std::string_view text) {
     const std::string_view line = TakeLine(text);
     if (line.starts_with('#')) continue;
     ++size.rows;
+    size.cells += 1 + static_cast<std::size_t>(std::ranges::count(line, ','));
     size.longest_line = std::max(size.longest_line, line.size());
   }
   return size;

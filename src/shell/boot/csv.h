@@ -15,10 +15,11 @@ std::vector<std::string> SplitCsvLine(std::string_view line);
 std::vector<std::vector<std::string>> ParseCsv(std::string_view text);
 struct CsvSize {
   std::size_t rows = 0;
+  std::size_t cells = 0;         ///< At most; a comma inside quotes is counted as if it cut a cell.
   std::size_t longest_line = 0;  ///< In bytes.
 };
 
-/// How many rows `ParseCsv` would give, and how long their lines are, found without making them.
+/// How many rows and cells `ParseCsv` would give, and how long their lines are, found without making them.
 CsvSize MeasureCsv(std::string_view text);
 
 }  // namespace cd

@@ -30,14 +30,16 @@ struct TableRule {
   std::vector<NumberRule> numbers;
 };
 
-// The longest table of the game's own content has 116 rows, and its longest row takes 707 bytes. A line takes time
-// that grows with the square of its length to cut.
+// The longest table of the game's own content has 116 rows, the widest some 1500 cells, and its longest row takes 707
+// bytes. A line takes time that grows with the square of its length to cut, and an empty cell takes far more memory
+// than the comma that makes it.
 constexpr std::size_t kMostRows = 2048;
+constexpr std::size_t kMostCells = 32U << 10;
 constexpr std::size_t kLongestLine = 16U << 10;
 
 bool FitsBounds(std::string_view text) {
   const CsvSize size = MeasureCsv(text);
-  return size.rows <= kMostRows && size.longest_line <= kLongestLine;
+  return size.rows <= kMostRows && size.cells <= kMostCells && size.longest_line <= kLongestLine;
 }
 
 bool ReadCSV(const TableRule& rule, std::string_view text, MasterTable& table) {
