@@ -12,6 +12,7 @@
 #include "data/master_tables.h"
 #include "data/rule_tables.h"
 #include "data/texts.h"
+#include "shell/sound/sound_lists.h"
 
 namespace cd::content {
 namespace {
@@ -26,8 +27,8 @@ constexpr int kVisitorColumn = 3;
 constexpr int kSpeakerColumn = 4;
 constexpr int kStoryVoiceColumn = 3;
 constexpr int kVisitVoiceColumn = 6;
-constexpr std::string_view kVoiceLines[] = {"atk01",   "atk02",   "atk03",   "dmg01",   "dmg02",   "dmg03",
-                                            "clear01", "clear02", "clear03", "reply01", "reply03", "gameover01"};
+constexpr CharaVoiceKind kVoiceKinds[] = {CharaVoiceKind::Attack, CharaVoiceKind::Damage, CharaVoiceKind::Clear,
+                                          CharaVoiceKind::GameOver, CharaVoiceKind::Reply};
 
 void RequireAsset(const Inventory& inventory, const Place& place, const std::string& bundle, const std::string& asset) {
   const auto found = inventory.bundles.find(bundle);
@@ -54,8 +55,10 @@ void CheckCharacters(const Sheet& rows, const Inventory& inventory) {
     RequireAsset(inventory, row.place(), "charaicon", code);
     // The doll has a voice for each of her faces.
     for (const std::string& voice : code == "td" ? std::vector<std::string>{"tdf", "tdb"} : std::vector{code}) {
-      for (const auto line : kVoiceLines)
-        RequireAsset(inventory, row.place(), "voice", fmt::format("{}_{}", voice, line));
+      for (const CharaVoiceKind kind : kVoiceKinds) {
+        for (const std::string& clip : CharacterVoiceNames(voice, kind))
+          RequireAsset(inventory, row.place(), "voice", clip);
+      }
     }
   }
 }

@@ -229,13 +229,17 @@ class ScoreReader {
     speaker_ = {words.Number(), words.Number(), words.Number(), words.Number()};
   }
 
+  /// A phrase of kNoTake keeps its number free: nothing plays that clip, so none is made.
   void Say(Words& words) {
+    constexpr std::string_view kNoTake = "=";
     const std::string kind = words.Next();
     for (int number = 1; !words.empty(); ++number) {
+      std::string phrase = words.Next();
+      if (phrase == kNoTake) continue;
       clips_.push_back({.place = place_,
                         .target = fmt::format("voice/{}_{}{:02}.ogg", speaker_code_, kind, number),
                         .speaker = speaker_,
-                        .phrase = words.Next()});
+                        .phrase = std::move(phrase)});
     }
   }
 

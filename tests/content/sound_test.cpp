@@ -242,6 +242,13 @@ TEST_F(Scores, SectionsComeBackWithFillsAndPlayersTiming) {
   }));
 }
 
+TEST_F(Scores, AVoiceLineNumbersItsTakesAndMakesNoneThatIsLeftOut) {
+  const std::vector<Clip> clips = Read("speaker ab 200 1 0.1 0\nsay reply = hai. = e?\n");
+  std::vector<std::string> targets;
+  for (const Clip& clip : clips) targets.push_back(clip.target);
+  EXPECT_EQ(targets, (std::vector<std::string>{"voice/ab_reply02.ogg", "voice/ab_reply04.ogg"}));
+}
+
 TEST_F(Scores, FaultyCompositionsAreRefused) {
   const std::vector<std::pair<std::string_view, std::string_view>> cases = {
       {"clip bgm/a.ogg 60 2\nback drums 80 1 | k .\nfill drums 80 1 | s\n", "a fill is one bar"},

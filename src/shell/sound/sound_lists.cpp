@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -25,23 +26,31 @@ std::string_view ClipName(Bgm num) { return NameAt(kBgmNames, num); }
 
 std::string_view ClipName(Se num) { return NameAt(kSeNames, num); }
 
-std::string CharacterVoiceName(std::string_view code, CharaVoiceKind kind, Random& random) {
+std::vector<std::string> CharacterVoiceNames(std::string_view code, CharaVoiceKind kind) {
   const bool doll = code == "tdf" || code == "tdb";
-  const auto one_of = [&](std::string_view suffix, bool two) {
-    return fmt::format("{}_{}{:02}", code, suffix, random.Int(1, two ? 3 : 4));
+  const auto takes = [&](std::string_view suffix, bool two) {
+    std::vector<std::string> names;
+    for (int take = 1; take <= (two ? 2 : 3); ++take) names.push_back(fmt::format("{}_{}{:02}", code, suffix, take));
+    return names;
   };
   switch (kind) {
-    case CharaVoiceKind::Attack: return one_of("atk", doll);
-    case CharaVoiceKind::Damage: return one_of("dmg", doll);
-    case CharaVoiceKind::Clear: return one_of("clear", doll || code == "xo");
-    case CharaVoiceKind::GameOver: return fmt::format("{}_gameover01", code == "tdb" ? "tdf" : code);
+    case CharaVoiceKind::Attack: return takes("atk", doll);
+    case CharaVoiceKind::Damage: return takes("dmg", doll);
+    case CharaVoiceKind::Clear: return takes("clear", doll || code == "xo");
+    case CharaVoiceKind::GameOver: return {fmt::format("{}_gameover01", code == "tdb" ? "tdf" : code)};
     case CharaVoiceKind::Reply: {
-      const bool first = random.Int(0, 2) == 0;
-      if (code == "tdb") return first ? "tdb_atk01" : "tdb_dmg01";
-      return fmt::format("{}_reply{}", code == "td" ? "tdf" : code, first ? "01" : "03");
+      if (code == "tdb") return {"tdb_atk01", "tdb_dmg01"};
+      const std::string_view speaker = code == "td" ? "tdf" : code;
+      return {fmt::format("{}_reply01", speaker), fmt::format("{}_reply03", speaker)};
     }
   }
-  return std::string(code);
+  return {std::string(code)};
+}
+
+std::string CharacterVoiceName(std::string_view code, CharaVoiceKind kind, Random& random) {
+  std::vector<std::string> names = CharacterVoiceNames(code, kind);
+  if (names.size() == 1) return std::move(names.front());
+  return std::move(names[static_cast<std::size_t>(random.Int(0, static_cast<int>(names.size())))]);
 }
 
 }  // namespace cd

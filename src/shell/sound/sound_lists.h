@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/random.h"
 
@@ -45,6 +46,8 @@ std::string_view ClipName(Se num);
 
 constexpr bool IsBuiltIn(Se num) { return num >= Se::Start && num <= Se::Cancel; }
 
+/// Every clip that CharacterVoiceName may draw for the character and kind, each as likely.
+std::vector<std::string> CharacterVoiceNames(std::string_view code, CharaVoiceKind kind);
 /// Draws one of the character's clips of that kind. For an unknown kind the code itself is the clip's name.
 std::string CharacterVoiceName(std::string_view code, CharaVoiceKind kind, Random& random);
 
