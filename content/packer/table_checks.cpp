@@ -1,6 +1,7 @@
 #include "content/packer/table_checks.h"
 
 #include <algorithm>
+#include <array>
 #include <regex>
 #include <set>
 
@@ -81,7 +82,13 @@ void CheckCardText(const SheetRow& row, int id, int lv) {
   };
 
   const std::vector<int> powers = numbers(kPower);
-  require((powers.empty() ? 0 : powers.front()) == concept_power(id, lv), "power", concept_power(id, lv));
+  const std::array<std::pair<std::string_view, int>, 2> blows{
+      {{"power", concept_power(id, lv)}, {"second power", concept_second_power(id, lv)}}};
+  require(powers.size() <= blows.size(), "number of powers", static_cast<int>(blows.size()));
+  for (std::size_t blow = 0; blow < blows.size(); ++blow) {
+    const auto [what, power] = blows[blow];
+    require((blow < powers.size() ? powers[blow] : 0) == power, what, power);
+  }
 
   const Range& range = concept_range(id);
   const int length = AtLevel(range.length, lv);

@@ -9,6 +9,7 @@ namespace {
 struct Reach {
   Range range;
   ByLevel<int> power{};
+  ByLevel<int> second_power{};
 };
 
 /// Two squares ahead, and at the top level two behind as well.
@@ -104,7 +105,7 @@ constexpr std::array<Reach, kConceptCount> kReaches = {{
     {kSelf},                                         // 86
     {kSelf},                                         // 87
     {Line(1), {25, 27, 30, 30}},                     // 88
-    {Ahead(2), {40, 40, 40, 40}},                    // 89
+    {Ahead(2), {40, 40, 40, 40}, {10, 15, 20, 20}},  // 89
     {Line(1)},                                       // 90
     {Line({3, 3, 5, 5}), {22, 25, 25, 25}},          // 91
     {Around(round_range), {20, 25, 30, 30}},         // 92
@@ -137,6 +138,10 @@ const Range& concept_range(int cid) {
 
 int concept_power(int cid, int lv) {
   return cid >= 1 && cid <= kConceptCount ? AtLevel(kReaches[static_cast<std::size_t>(cid - 1)].power, lv) : 0;
+}
+
+int concept_second_power(int cid, int lv) {
+  return cid >= 1 && cid <= kConceptCount ? AtLevel(kReaches[static_cast<std::size_t>(cid - 1)].second_power, lv) : 0;
 }
 
 }  // namespace cd

@@ -47,5 +47,7 @@ constexpr Range Around(std::vector<DirectionCode> (*pattern)()) { return {RangeS
 const Range& concept_range(int cid);
 /// The base damage of its blow at that level, as its card states it: 0 for a concept or a level that states none.
 int concept_power(int cid, int lv);
+/// The same of a second blow that its card states after the first, as the shockwave of a leap; 0 for none.
+int concept_second_power(int cid, int lv);
 
 }  // namespace cd

@@ -41,6 +41,8 @@ TEST_F(Tables, AFaultyRowIsRefusedWithItsFileAndLine) {
       {"concept.csv", "\n3,\\d,", "\n3,6,", "concept.csv:4: column 1 must be 1 to 5"},
       {"concept.csv", "\n4,", "\n5,", "concept.csv:5: the game takes this row for id 4"},
       {"concept.csv", "威力15。,0", "威力16。,0", "concept.csv:3: at level 4 the card's power is not the game's 15"},
+      {"concept.csv", "周囲8マスを威力15", "周囲8マスを威力16",
+       "concept.csv:90: at level 2 the card's second power is not the game's 15"},
       {"concept.csv", "前方5マス以内の敵1体を射抜く", "前方4マス以内の敵1体を射抜く",
        "concept.csv:25: at level 1 the card's line ahead is not the game's 5"},
       {"concept.csv", "2マス先の敵", "3マス先の敵",

@@ -14,6 +14,8 @@ bool Cast::top_level() const { return lv == kMaxConceptLevel; }
 
 std::int64_t Cast::power() const { return concept_power(id, lv); }
 
+std::int64_t Cast::second_power() const { return concept_second_power(id, lv); }
+
 void Cast::Own(Effect effect, float height) const {
   if (!ended()) EffectOn(game, effect, floor.now_masu->position(height));
 }

@@ -32,6 +32,8 @@ class Cast {
   }
   /// The base damage that the card states.
   std::int64_t power() const;
+  /// That of the blow that follows the first.
+  std::int64_t second_power() const;
   /// Of its line, or to its point.
   int length() const { return AtLevel(range_.length, lv); }
 

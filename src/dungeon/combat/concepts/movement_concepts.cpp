@@ -55,7 +55,7 @@ Routine LeapStrike(Cast& c) {
   co_await c.Strike({c.power(), Effect::CriticalHit, {{DamageModifier::JumpAfter}}});
 
   if (co_await Jump(c, strikes ? 0.0f : 1.0f, Effect::Quake)) {
-    co_await RoundAttack(c.game, round_range(), {c.By(10, 15, 20, 20), Effect::Hit, {}, {{AfterHit::Knockback}}});
+    co_await RoundAttack(c.game, round_range(), {c.second_power(), Effect::Hit, {}, {{AfterHit::Knockback}}});
   } else {
     c.floor.key->SetPosition(c.floor.now_masu->position(kActorHeight));
   }
