@@ -9,6 +9,7 @@
 
 #include "content/catalog/words.h"
 #include "data/concept_reach.h"
+#include "data/directions.h"
 #include "data/enemy_stats.h"
 #include "data/master_tables.h"
 #include "data/rule_tables.h"
@@ -64,7 +65,17 @@ void CheckCharacters(const Sheet& rows, const Inventory& inventory) {
   }
 }
 
-/// The words of a level's card text: its power, the length of its line, the distance of its point, its room.
+/// How cards name the squares around the player that a pattern strikes.
+std::string_view PatternWords(std::vector<DirectionCode> (*pattern)()) {
+  if (pattern == round_range) return "周囲8マス";
+  if (pattern == wide_range) return "横3マス";
+  if (pattern == slanting_range) return "斜め前の2マス";
+  if (pattern == frl_range) return "前と左右";
+  return {};
+}
+
+/// The words of a level's card text: its power, the length of its line, the distance of its point, the squares
+/// around, its room.
 void CheckCardText(const SheetRow& row, int id, int lv) {
   static const std::regex kPower("威力(\\d+)");
   static const std::regex kAhead("前方(?:へ)?(\\d+)マス");
@@ -101,6 +112,11 @@ void CheckCardText(const SheetRow& row, int id, int lv) {
   require(numbers(kBehind) == (behind ? std::vector{length} : std::vector<int>{}), "line behind", behind ? length : 0);
   if (range.shape == RangeShape::Point && length > 0)
     require(text.contains(fmt::format("{}マス先", length)), "distance", length);
+  if (range.shape == RangeShape::Relative) {
+    const std::string_view words = PatternWords(range.pattern);
+    Require(!words.empty() && text.contains(words), row.place(),
+            fmt::format("at level {} the card does not name the game's squares, {}", lv, words));
+  }
   if (range.shape == RangeShape::Room || range.shape == RangeShape::RandomTarget)
     require(text.contains("部屋"), "room", 0);
 }

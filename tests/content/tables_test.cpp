@@ -47,6 +47,8 @@ TEST_F(Tables, AFaultyRowIsRefusedWithItsFileAndLine) {
        "concept.csv:25: at level 1 the card's line ahead is not the game's 5"},
       {"concept.csv", "2マス先の敵", "3マス先の敵",
        "concept.csv:15: at level 1 the card's distance is not the game's 2"},
+      {"concept.csv", "横3マス", "横5マス",
+       "concept.csv:4: at level 1 the card does not name the game's squares, 横3マス"},
       {"concept.csv", "と後方2マス", "", "concept.csv:33: at level 4 the card's line behind is not the game's 2"},
       {"item.csv", "\n2,", "\n\n2,", "item.csv:3: the game would read this blank line"},
       {"item.csv", "\n2,", "\n2,,", "item.csv:3: a row has 3 cells, not 4"},
