@@ -75,6 +75,11 @@ TEST_F(HomeJourney, EveryPrizeStopsUnderThePointer) {
   std::vector<int> amounts;
   for (const auto& [angle, gems] : prizes) amounts.push_back(gems);
   EXPECT_THAT(amounts, testing::UnorderedElementsAre(2, 3, 5, 10, 15, 30));
+  // The server grants no amount that the wheel lacks, which it would show as the smallest.
+  for (const content::PresentEntry& entry : game.server().catalog().presents.login) {
+    EXPECT_EQ(entry.present.kind, content::PresentKind::FreeGems);
+    EXPECT_THAT(amounts, testing::Contains(entry.present.value));
+  }
   // Each sector's colour, with the wheel at rest.
   std::vector<Vec3> colours;
   wheel.SetLocalEuler(home::WheelEuler(0));
