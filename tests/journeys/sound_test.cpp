@@ -7,7 +7,9 @@ namespace cd::test {
 namespace {
 
 using namespace dungeon;
+using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 
 constexpr std::int64_t kEndlessHp = 1'000'000;
 
@@ -48,6 +50,24 @@ TEST(SoundJourney, BlowsKillsChestsAndBlastsAreHeard) {
     quest.WaitForTurn();
     EXPECT_THAT(started, IsSupersetOf(blow.clips));
   }
+}
+
+// Where every "one in n" happens, every normal attack misses.
+TEST(SoundJourney, AMissIsHeardAsASwingAlone) {
+  struct Unlucky : Random {
+    int Int(int low, int /*high*/) override { return low; }
+  };
+  QuestDriver quest(1, std::make_unique<Unlucky>());
+  quest.SetParty({.lv = 50});
+  quest.Play({{.rows = {"#####", "#.a.#", "#.@.#", "#####"}, .monsters = {{'a', 1}}}},
+             {.gimmicks = {GimmickId::AttackMiss}});
+  quest.floor().now_direction = DirectionCode::Up;
+  std::vector<std::string> started;
+  quest.services().sound.on_started = [&started](std::string_view clip) { started.emplace_back(clip); };
+  quest.TapSquare({2, 1});
+  quest.WaitFor("攻撃が外れた！");
+  EXPECT_THAT(started, Contains("se/swing"));
+  EXPECT_THAT(started, Not(Contains("se/hit")));
 }
 
 }  // namespace
