@@ -10,6 +10,7 @@
 #include "engine/render/model.h"
 #include "platform/bundle.h"
 #include "platform/web_page.h"
+#include "server/form.h"
 #include "shell/boot/master_data.h"
 #include "tests/data/model_fixture.h"
 
@@ -87,6 +88,23 @@ Reader SnapshotReader(Data& data) {
           }};
 }
 
+/// A form as the game server reads one, field by field; a field that does not read is refused, as the server does.
+void ReadForm(Bytes text) {
+  const server::Form form(server::ParseFields(text));
+  for (const std::string name : {"uri", "id", "conceptId", "party"}) {
+    const auto refused = [](auto read) {
+      try {
+        read();
+      } catch (const server::Refusal&) {
+      }
+    };
+    refused([&] { form.Text(name); });
+    refused([&] { form.Count(name, 6); });
+    refused([&] { form.Counts(name); });
+    refused([&] { form.CountList(name); });
+  }
+}
+
 void ReadBundle(Bytes bytes) {
   const std::shared_ptr<Bundle> bundle = Bundle::Open(bytes);
   if (!bundle) return;
@@ -109,6 +127,7 @@ std::vector<Reader> MakeReaders(Data& data) {
       {{Bundle::Open(HostFile("slime"))->Read("slime", AssetKind::Model).value()}, Model::Load},
       {{"<title>a</title><h1>b</h1><ul><li><a href='../c?d'>e</a></ul>"},
        [](Bytes html) { ParseWebPage(html, "http://127.0.0.1/news/a"); }},
+      {{"uri=concept_sale&viewerId=7&conceptId=4&conceptId=0&party=1%2C2%2C0&id=a%zz+b"}, ReadForm},
   };
   const std::shared_ptr<Bundle> tables = Bundle::Open(HostFile("csv"));
   for (const std::string& name : tables->Names(AssetKind::Text)) readers.push_back(TableReader(tables, name));
