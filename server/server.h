@@ -38,7 +38,8 @@ struct ServerOptions {
 /// Answers from the end of its construction to its destruction.
 class Server {
  public:
-  /// Throws when the catalog, the store or the port cannot be opened, or another server holds the store.
+  /// Throws when the catalog, the store or the port cannot be opened, when another server holds the store, or when
+  /// the lowest version is not three numbers.
   explicit Server(ServerOptions options);
   ~Server();
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <random>
+#include <stdexcept>
 #include <string_view>
 
 namespace cd::server {
@@ -56,6 +57,26 @@ std::array<int, kVersionParts> VersionParts(std::string_view version) {
   return parts;
 }
 
+/// Three whole numbers joined by dots: the only form in which the game can read the lowest version.
+void CheckLowestVersion(std::string_view version) {
+  std::string_view rest = version;
+  bool sound = true;
+  for (std::size_t part = 0; sound && part < kVersionParts; ++part) {
+    if (part > 0) {
+      sound = rest.starts_with('.');
+      rest.remove_prefix(sound ? 1 : 0);
+    }
+    int number = 0;
+    const auto [stop, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+    sound = sound && error == std::errc{};
+    rest.remove_prefix(static_cast<std::size_t>(stop - rest.data()));
+  }
+  if (!sound || !rest.empty()) {
+    throw std::runtime_error("the lowest version must be three numbers such as 1.0.0, not \"" + std::string(version) +
+                             "\"");
+  }
+}
+
 std::uint64_t FreshSeed() {
   std::random_device device;
   return std::uniform_int_distribution<std::uint64_t>()(device);
@@ -69,7 +90,9 @@ Service::Service(const content::Catalog& catalog, Store& store, const ServerOpti
       clock_(options.clock),
       maintenance_(options.maintenance),
       lottery_(catalog, options.seed ? *options.seed : FreshSeed()),
-      lowest_version_(options.lowest_version) {}
+      lowest_version_(options.lowest_version) {
+  CheckLowestVersion(lowest_version_);
+}
 
 Reply Service::Answer(const Form& form, std::string_view game_version) {
   const std::scoped_lock lock(mutex_);
@@ -90,6 +113,7 @@ int Service::RegisterPlayer() {
 }
 
 void Service::SetLowestVersion(std::string version) {
+  CheckLowestVersion(version);
   const std::scoped_lock lock(mutex_);
   lowest_version_ = std::move(version);
 }
