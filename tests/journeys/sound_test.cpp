@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "dungeon/combat/damage_hit.h"
 #include "shell/services.h"
 #include "tests/support/quest_driver.h"
 
@@ -68,6 +69,22 @@ TEST(SoundJourney, AMissIsHeardAsASwingAlone) {
   quest.WaitFor("攻撃が外れた！");
   EXPECT_THAT(started, Contains("se/swing"));
   EXPECT_THAT(started, Not(Contains("se/hit")));
+}
+
+// A fatal strike sounds one hit, not that and an echo of it from the cut that shows it.
+TEST(SoundJourney, AFatalStrikeIsHeardAsOneHit) {
+  QuestDriver quest;
+  quest.SetParty({.lv = 50});
+  quest.Play({{.rows = {"#####", "#.a.#", "#.@.#", "#####"}, .monsters = {{'a', 1}}}});
+  Enemy& enemy = *quest.floor().enemies.front();
+  enemy.hp = enemy.max_hp - 1;
+  std::vector<std::string> started;
+  quest.services().sound.on_started = [&started](std::string_view clip) { started.emplace_back(clip); };
+  DeathList deaths;
+  quest.game().Start(DamageHit(quest.game(), enemy, deaths, {1, Effect::Hit, {{DamageModifier::Fatal}}}));
+  quest.Wait(0.5f);
+  ASSERT_TRUE(quest.Logged("致命の一撃"));
+  EXPECT_EQ(std::ranges::count(started, "se/hit"), 1);
 }
 
 }  // namespace

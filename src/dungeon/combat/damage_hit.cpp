@@ -11,6 +11,7 @@
 #include "dungeon/play/player_motion.h"
 #include "dungeon/play/vitals.h"
 #include "shell/services.h"
+#include "shell/sound/sound_triggers.h"
 
 namespace cd::dungeon {
 namespace {
@@ -36,7 +37,9 @@ void BookKill(GameController& game, Enemy& enemy, DeathList& death_enemy) {
 
 void StrikeFatally(GameController& game, Enemy& enemy, DeathList& death_enemy) {
   game.services.sound.PlaySE(Se::Hit);
-  EffectOn(game, Effect::Cut, enemy.position());
+  // That is the strike's hit: the cut that shows it, which sounds a hit of its own elsewhere, keeps quiet.
+  if (const Handle<Node> cut = EffectOn(game, Effect::Cut, enemy.position()))
+    if (auto* cue = cut->Get<ActiveSe>()) cue->StopAllRoutines();
   MessageLog(game, game.NameOf(enemy) + "に致命の一撃！");
   if (Damaged(game, enemy, kFatalDamage)) BookKill(game, enemy, death_enemy);
 }
