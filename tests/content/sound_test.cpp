@@ -1,4 +1,5 @@
 // Measures every clip the builder made, as a player's ears and a phone's speaker would take it.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -21,6 +22,9 @@ namespace {
 // Music sits at one loudness from piece to piece and from start to end; what must be heard over it stands above it.
 constexpr double kMusicTolerance = 1;
 constexpr double kMusicRangeBelow = 6;
+/// The quietest 3 s of a piece, against the piece: the range above drops the quietest tenth, where a long soft passage
+/// still reads as a dip each time the loop comes round.
+constexpr double kMusicDeepestDip = 8;
 constexpr double kShortTolerance = 1.5;
 constexpr double kShortestLoopSeconds = 60;
 
@@ -43,6 +47,7 @@ struct Reading {
   double speaker_share = 0;
   double air = 0;  ///< dB of the octave above 8 kHz against the one above 1 kHz.
   double correlation = 0;
+  double quietest = std::nan("");  ///< LUFS of the quietest 3 s of a loop.
 
   double seconds() const { return static_cast<double>(audio.samples.size() / audio.channels) / kSampleRate; }
   double bars() const { return clip->bar_seconds > 0 ? seconds() / clip->bar_seconds : 0; }
@@ -79,6 +84,10 @@ const std::vector<Reading>& Readings() {
       reading.air =
           10 * std::log10(BandShare(reading.audio, 8000, kSampleRate / 2.0) / BandShare(reading.audio, 1000, 2000));
       reading.correlation = StereoCorrelation(reading.audio);
+      if (reading.kind == Kind::Music && reading.clip->loops) {
+        const std::vector<double> passages = ShortTermLoudness(reading.audio, 0.5, true);
+        reading.quietest = *std::ranges::min_element(passages);
+      }
     });
     return all;
   }();
@@ -86,13 +95,13 @@ const std::vector<Reading>& Readings() {
 }
 
 void PrintTable() {
-  fmt::print("{:<22} {:>6} {:>5} {:>7} {:>5} {:>7} {:>6} {:>5} {:>6} {:>5}\n", "clip", "s", "bars", "LUFS", "LRA",
-             "M max", "dBTP", "200-5k", "air", "L/R");
+  fmt::print("{:<22} {:>6} {:>5} {:>7} {:>5} {:>7} {:>7} {:>6} {:>5} {:>6} {:>5}\n", "clip", "s", "bars", "LUFS", "LRA",
+             "S min", "M max", "dBTP", "200-5k", "air", "L/R");
   for (const Reading& reading : Readings()) {
     const Loudness& loudness = reading.loudness;
-    fmt::print("{:<22} {:>6.2f} {:>5.1f} {:>7.1f} {:>5.1f} {:>7.1f} {:>6.1f} {:>5.0f}% {:>6.1f} {:>5.2f}\n",
+    fmt::print("{:<22} {:>6.2f} {:>5.1f} {:>7.1f} {:>5.1f} {:>7.1f} {:>7.1f} {:>6.1f} {:>5.0f}% {:>6.1f} {:>5.2f}\n",
                reading.name(), reading.seconds(), reading.bars(), loudness.integrated, loudness.range,
-               loudness.momentary_max, loudness.true_peak, 100 * reading.speaker_share, reading.air,
+               reading.quietest, loudness.momentary_max, loudness.true_peak, 100 * reading.speaker_share, reading.air,
                reading.correlation);
   }
 }
@@ -109,6 +118,7 @@ TEST(Sound, EveryClipMeetsItsTargets) {
       if (reading.clip->loops) {
         EXPECT_GE(reading.seconds(), kShortestLoopSeconds);
         EXPECT_NEAR(reading.bars(), std::round(reading.bars()), 1e-3) << "a loop is a whole number of bars";
+        EXPECT_GE(reading.quietest, loudness.integrated - kMusicDeepestDip);
       }
     } else {
       EXPECT_NEAR(loudness.momentary_max, kShortLoudness, kShortTolerance);
