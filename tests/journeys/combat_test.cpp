@@ -104,6 +104,14 @@ TEST(CombatJourney, Pictures) {
   quest.Wait(1.3f);
   quest.Shot("summons");
   EXPECT_TRUE(quest.floor().front()->obj_contain_type(SpecialObjectType::Ally));
+
+  // A wound and the heal that comes right after it, one over the other.
+  quest.WaitForTurn();
+  SetHp(quest.game(), -30);
+  quest.Wait(0.1f);
+  SetHp(quest.game(), 20);
+  quest.Step(1);
+  quest.Shot("wound-and-heal");
 }
 
 }  // namespace

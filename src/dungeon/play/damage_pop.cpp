@@ -1,5 +1,7 @@
 #include "dungeon/play/damage_pop.h"
 
+#include <ranges>
+
 #include "dungeon/play/battle_view.h"
 #include "dungeon/play/player_image.h"
 #include "dungeon/play/small_components.h"
@@ -24,8 +26,17 @@ Color ColourOf(PopKind kind) {
 
 void PopNumber(GameController& game, const PlayerImage& image, std::int64_t amount, PopKind kind) {
   if (amount == 0 || !game.display || !game.scene.main_camera) return;
-  Node& root = AddGroup(game.display->hp_bars(), "DamagePop", {0, 0, 160, 44});
+  Node& bars = game.display->hp_bars();
+  // The figure's numbers still shown, newest first, with the new one at their head.
+  std::vector<DamagePop*> shown;
+  for (Node& child : bars.children() | std::views::reverse) {
+    DamagePop* older = child.doomed() ? nullptr : child.Get<DamagePop>();
+    if (older && older->owner.get() == &image.node()) shown.push_back(older);
+  }
+  Node& root = AddGroup(bars, "DamagePop", {0, 0, 160, 44});
   DamagePop& pop = root.Add<DamagePop>(*game.scene.main_camera);
+  pop.owner = image.node();
+  shown.insert(shown.begin(), &pop);
   pop.damagetext = root;
   pop.pos = image.direct().position() + image.top() * kStandsAt;
   pop.drect = WidgetOf(root);
@@ -34,6 +45,7 @@ void PopNumber(GameController& game, const PlayerImage& image, std::int64_t amou
   pop.dtext = AddLabel(root, {}, gain ? "" : fmt::format("{}", amount), style);
   pop.htext = AddLabel(root, {}, gain ? fmt::format("+{}", amount) : "", style);
   (gain ? pop.dtext : pop.htext)->node().SetActive(false);
+  MakeRoom(shown);
 }
 
 }  // namespace cd::dungeon

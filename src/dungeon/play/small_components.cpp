@@ -35,9 +35,16 @@ void SendAction::MessageSend() {
   if (once) node().SetActive(false);
 }
 
+namespace {
+
+constexpr float kRiseSeconds = 0.6f;
+constexpr float kRise = 36.0f;
+
+}  // namespace
+
+float DamagePop::height() const { return kRise * std::clamp((time_ - wait_time) / kRiseSeconds, 0.0f, 1.0f) + lift; }
+
 void DamagePop::LateUpdate() {
-  constexpr float kRiseSeconds = 0.6f;
-  constexpr float kRise = 36.0f;
   constexpr float kLanding = 1.4f;
   time_ += engine().time().delta();
   const float rising = std::clamp((time_ - wait_time) / kRiseSeconds, 0.0f, 1.0f);
@@ -45,8 +52,15 @@ void DamagePop::LateUpdate() {
   // It comes down to its size as it lands, then rises and fades.
   const float landing = std::min(time_ / (wait_time / 2), 1.0f);
   node().SetLocalScale(Vec3(Lerp(kLanding, 1.0f, landing)));
-  node().SetPosition(ScreenToUi(Vec2(camera_.WorldToScreenPoint(pos)) + Vec2(0, kRise * rising)));
+  node().SetPosition(ScreenToUi(Vec2(camera_.WorldToScreenPoint(pos)) + Vec2(0, height())));
   if (drect) drect->alpha = 1.0f - rising * rising;
+}
+
+void MakeRoom(std::span<DamagePop* const> pops) {
+  for (std::size_t i = 1; i < pops.size(); ++i) {
+    const float lowest = pops[i - 1]->height() + DamagePop::kRow;
+    pops[i]->lift += std::max(lowest - pops[i]->height(), 0.0f);
+  }
 }
 
 CameraOff::CameraOff(Camera& camera, Node& shown) : camera_(camera), shown_(shown) {}

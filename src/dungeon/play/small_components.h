@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "engine/core/node.h"
 
@@ -74,9 +75,16 @@ class CameraOff : public Component {
 /// and fades. `dtext` tells a loss, `htext` a gain; the one that is not used is hidden.
 class DamagePop : public Component {
  public:
+  /// Between the middles of two numbers of one figure, in pixels: clear of each other even while the newer one,
+  /// landing, is drawn larger.
+  static constexpr float kRow = 42.0f;
+
   explicit DamagePop(const Camera& camera) : camera_(camera) {}
   void OnEnabled() override { LateUpdate(); }
   void LateUpdate() override;
+
+  /// How far over `pos` it stands on the screen now, in pixels.
+  float height() const;
 
   Handle<Node> damagetext;
   Vec3 pos{0.0f};
@@ -85,10 +93,19 @@ class DamagePop : public Component {
   Handle<Widget> drect;
   Handle<Image> dwall;
   float wait_time = 0.3f;
+  /// Whose number it is: those of one figure stack.
+  Handle<Node> owner;
+  /// What the numbers shown after it have pushed it up by, in pixels.
+  float lift = 0;
 
  private:
   const Camera& camera_;
   float time_ = 0;
 };
+
+/// Pushes up the numbers of one figure, newest first, so that each stands at least a row over the next newer one; the
+/// newest keeps its place. Older numbers rise at least as fast as newer ones, so numbers spaced once stay clear of each
+/// other until they go.
+void MakeRoom(std::span<DamagePop* const> pops);
 
 }  // namespace cd::dungeon
