@@ -16,6 +16,7 @@ namespace {
 
 using dungeon::Point;
 
+constexpr int kSecondQuest = 2;
 constexpr int kFirstBossQuest = 5;
 constexpr int kLastQuest = 100;
 constexpr int kSlime = 1;
@@ -199,6 +200,18 @@ TEST(QuestJourney, Tutorial) {
   advance({5, 4});
   read("なるべく多く", "goal");
   EXPECT_EQ(quest.game().progress.now_floor, 1);
+}
+
+TEST(QuestJourney, ALeapOnTheGoal) {
+  QuestDriver quest;
+  quest.SetParty({.chara = 2, .lv = 30});
+  quest.Play(kSecondQuest);
+  SkipToLastFloor(quest);
+  PlayOnAutoUntil(quest, "QUEST CLEAR");
+  EXPECT_EQ(quest.floor().now_masu->masu_status, MasuStatus::Stairs);
+  // At the top of the leap, with the hem of his coat at its highest over the goal.
+  quest.Wait(1.2f);
+  quest.Shot("leap");
 }
 
 TEST(QuestJourney, BossAndReward) {

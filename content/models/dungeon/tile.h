@@ -1,6 +1,10 @@
 // The measures of a square, and what the tiles of every set are built on.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "content/models/kit/shapes.h"
 
 namespace cd::content {
@@ -9,6 +13,10 @@ inline constexpr float kSquare = 5;
 /// A little under the floor's height, which leaves room for drawings below the game's markers.
 inline constexpr float kGround = 2.46f;
 inline constexpr float kWallTop = 4;
+/// What a figure fills on its square, even as it leaps for joy at the end of a quest: its width round the middle of the
+/// square, and its height over the ground.
+inline constexpr float kFigureRadius = 1.4f;
+inline constexpr float kFigureHeight = 9;
 
 /// A paving stone whose top is the ground.
 inline Mesh Paver(Paint paint, float width = kSquare, float depth = kSquare) {
@@ -18,6 +26,9 @@ inline Mesh Paver(Paint paint, float width = kSquare, float depth = kSquare) {
 
 /// Lays a drawing on the ground, as its first, second or third layer.
 inline Mesh Inlay(const Mesh& drawing, int layer = 1) { return drawing.Lay().Up(kGround + 0.025f * layer); }
+
+/// The goal of each tile set, by the set's name: where the player stands when a quest is cleared.
+std::vector<std::pair<std::string, Mesh>> Goals();
 
 /// A square frame, drawn.
 inline Mesh Border(Paint paint, float size, float width) {

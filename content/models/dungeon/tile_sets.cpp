@@ -238,20 +238,28 @@ Mesh Stairs(const TileSet& set) {
   return stairs + lining + arrow.Unlit().Lay().Pitch(-35).At(0, kGround + 1.1f, -0.6);
 }
 
-/// The light at the bottom of a dream.
+/// The light at the bottom of a dream. The player stands in it through the celebration of the clear, so it rises only
+/// round the figure.
 Mesh Goal(const TileSet& set) {
   const Mesh beam = Lathe(kYellow, {{1.7, 0}, {2, 5}}, 10).Vanish(0, 5).Light(0.4);
   return Paver(set.wall.Lighter(0.15f)) + Inlay(Spot(kWhite, kGold, 1.8).Unlit() + Circle(kGold, 2.15, 0.16).Unlit()) +
          Inlay(Polygon(kWhite, Star(8, 1.7, 0.6)).Unlit(), 2) +
-         (beam + Gem(kCyan, 0.8, 2.4, 6).Up(2) + Gem(set.coping.Lighter(0.3f), 0.25, 1.1, 4).At(2, 0.5, 2).Around(4))
-             .Up(kGround);
+         (beam + Gem(set.coping.Lighter(0.3f), 0.25, 1.1, 4).At(2, 0.5, 2).Around(4)).Up(kGround);
 }
+
+std::vector<TileSet> TileSets() { return {Cellar(), Forest(), Ice(), Volcano(), Desert(), Toy(), Library(), Void()}; }
 
 }  // namespace
 
+std::vector<std::pair<std::string, Mesh>> Goals() {
+  std::vector<std::pair<std::string, Mesh>> goals;
+  for (const TileSet& set : TileSets()) goals.emplace_back(set.name, Goal(set));
+  return goals;
+}
+
 void MakeTileSets(const Stage& stage) {
   int number = 0;
-  for (const TileSet& set : {Cellar(), Forest(), Ice(), Volcano(), Desert(), Toy(), Library(), Void()}) {
+  for (const TileSet& set : TileSets()) {
     const auto add = [&](const std::string& name, const Mesh& mesh) {
       AddModel(stage, kPrefabs, fmt::format("Prefabs/{}/{}", set.name, name), {.mesh = mesh});
     };
