@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/ui/finder.h"
 #include "tests/support/driver.h"
+#include "ui/palette.h"
 
 namespace cd::test {
 namespace {
@@ -149,6 +150,7 @@ TEST(CollectionJourney, Details) {
   game.LongPress(Card(kPassive));
   game.Look("passive");
   EXPECT_TRUE(game.Sees("使用回数：--"));
+  EXPECT_GE(game.LetterSize("装備"), theme::kSmall) << "the mark on the card";
 
   game.TapEach({"Close", "交換", "概念一覧"});
   game.Settle();
@@ -175,6 +177,8 @@ TEST(CollectionJourney, SortOrders) {
   game.Tap("概念一覧");
   game.Look("list");
   EXPECT_TRUE(game.Sees("所持概念　24/50"));
+  EXPECT_GE(game.LetterSize("ジャンプ・ダイブ"), theme::kSmall)
+      << "a name longer than its cell is narrowed, not shrunk";
   game.Tap("Sort");
   game.Look("orders");
   game.Tap("Close");

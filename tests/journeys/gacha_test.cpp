@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/driver.h"
+#include "ui/palette.h"
 
 namespace cd::test {
 namespace {
@@ -270,6 +271,12 @@ TEST(CollectionJourney, GachaCardsTurnByTouch) {
   game.PointOf("戻る");
   game.Wait(1.5f);
   game.Shot("all-open");
+  // Small as they lie, the cards are shown for their names, which read as the rest of the game does.
+  for (const ConceptRef& card : game.data().gacha_concepts) {
+    const std::string title = game.data().concept_title(card->concept_id);
+    EXPECT_GE(game.LetterSize(title), theme::kSmall) << title;
+  }
+  EXPECT_GE(game.LetterSize("装備"), theme::kSmall) << "on the two cards without uses";
   game.Tap("戻る");
   EXPECT_EQ(game.data().fromscene, FromScene::Gacha);
 }

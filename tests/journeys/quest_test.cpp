@@ -10,6 +10,7 @@
 #include "dungeon/play/vitals.h"
 #include "engine/render/camera.h"
 #include "tests/support/quest_driver.h"
+#include "ui/palette.h"
 
 namespace cd::test {
 namespace {
@@ -24,6 +25,14 @@ constexpr float kLongFight = 600.0f;
 
 Vec2 OnScreen(const QuestDriver& quest, Point cell) {
   return Vec2(quest.game().scene.main_camera->WorldToScreenPoint(WorldPosition(cell, dungeon::kGroundHeight)));
+}
+
+/// The won cards are shown for their names, which read as the rest of the game does however many there are.
+void ExpectWonNamesRead(const QuestDriver& quest) {
+  for (const ConceptRef& card : quest.data().gacha_concepts) {
+    const std::string title = quest.data().concept_title(card->concept_id);
+    EXPECT_GE(quest.LetterSize(title), theme::kSmall) << title;
+  }
 }
 
 /// Keeps a finger on the control until `text` shows, takes a picture and lets go.
@@ -237,6 +246,7 @@ TEST(QuestJourney, BossAndReward) {
   quest.WaitFor("初回クリア");
   quest.Wait(0.6f);
   quest.Shot("result");
+  ExpectWonNamesRead(quest);
   const server::Player after = quest.Account();
   EXPECT_TRUE(after.cleared_quests.contains(kFirstBossQuest));
   EXPECT_EQ(after.soul - before.soul, player.soul * 2);
@@ -266,6 +276,7 @@ TEST(QuestJourney, HintAndAFullHaul) {
   quest.WaitFor("次へ");
   quest.Shot("face-up");
   EXPECT_EQ(quest.data().gacha_concepts.size(), dungeon::kMaxTreasure + 1);
+  ExpectWonNamesRead(quest);
 }
 
 TEST(QuestJourney, LastBossAppears) {

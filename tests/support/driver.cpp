@@ -152,6 +152,15 @@ std::vector<std::string> ShownTextsOf(Engine& engine) {
 
 std::vector<std::string> Driver::ShownTexts() const { return ShownTextsOf(engine()); }
 
+float Driver::LetterSize(std::string_view text) const {
+  std::optional<float> least;
+  for (const Widget* widget : ShownWidgets(engine())) {
+    if (ReadText(*widget) == text) least = std::min(least.value_or(INFINITY), ScreenLetterSize(*widget));
+  }
+  // To a hundredth, so that a size drawn through a scaled parent does not miss by a rounding.
+  return std::round(least.value_or(0) * 100) / 100;
+}
+
 void Driver::Shot(std::string_view name) {
   const char* folder = std::getenv("CD_SHOTS");
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();

@@ -89,6 +89,9 @@ class Driver {
   void WaitFor(std::string_view part, float limit = kPatience);
   bool CanTap(std::string_view name_or_text, int index = 0) const { return Locate(name_or_text, index).has_value(); }
   std::vector<std::string> ShownTexts() const;
+  /// How tall the letters of a shown text that reads exactly `text` stand on the screen, at the smallest of its
+  /// copies, to a hundredth of a point; 0 when none is shown.
+  float LetterSize(std::string_view text) const;
   /// Draws the frame. With CD_SHOTS set, saves it there as <journey>/<test>-<number>-<name>.png.
   void Shot(std::string_view name);
   /// Draws the frame and reads it back, as many pixels as the design has.

@@ -1,6 +1,8 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/finder.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/card_labels.h"
 #include "ui/carousel.h"
 #include "ui/content_switches.h"
 #include "ui/gestures.h"
@@ -249,6 +251,45 @@ TEST_F(WidgetsTest, PulsesReachTheirTurningPointsOnTime) {
   EXPECT_NEAR(WidgetOf(node).alpha, 1, 1e-3);
   EXPECT_NEAR(light.intensity, 1.5f, 1e-3);
   EXPECT_NEAR(mesh.color.a, 0.2f, 1e-3);
+}
+
+TEST_F(WidgetsTest, ACardsNameAndMarkReadOnASmallCardAndStayInTheirRoom) {
+  struct Case {
+    const char* title;
+    float card_width;
+    /// How much larger the parent is drawn.
+    float scale;
+  };
+  for (const auto& [title, card_width, scale] : {Case{"火の玉", 108, 1},
+                                                 {"ジャンプ・ダイブ", 108, 1},
+                                                 {"ジャンプ・ダイブ", 108, 1.9f},
+                                                 {"終わらない人形劇", 122, 1},
+                                                 {"命の灯", 300, 1}}) {
+    const float room = card_width + 4;
+    Node& grid = AddGroup(canvas, "Grid", {0, 0, 540, 540});
+    grid.SetLocalScale(scale);
+    const Area card{100, 100, card_width, card_width * 1.4f};
+    const Text& name = AddCardName(grid, card, title, 3, scale, room);
+    const Text& mark = AddPassiveMark(grid, card, scale);
+    const Bounds card_bounds = WidgetOf(AddGroup(grid, "Card", card)).ScreenBounds();
+    const Bounds plate = name.node().parent()->Get<Widget>()->ScreenBounds();
+    const Bounds mark_bounds = mark.widget().ScreenBounds();
+    // The painted name is 28 high on a card 300 wide, and the painted mark 18.6.
+    const float painted = 28 * card_width / 300 * scale;
+    SCOPED_TRACE(fmt::format("{} on a card {} wide, drawn {} times", title, card_width, scale));
+
+    EXPECT_GE(ScreenLetterSize(name.widget()), std::max(theme::kSmall, painted) - 0.01f);
+    EXPECT_GE(ScreenLetterSize(mark.widget()), theme::kSmall - 0.01f);
+    EXPECT_LE(plate.size().x, room * scale + 0.01f) << "a long name reaches no further than its room";
+    EXPECT_LE(name.widget().ScreenBounds().size().x, plate.size().x) << "and is narrowed to fit its plate";
+    EXPECT_GE(plate.size().x, 0.96f * card_bounds.size().x - 0.01f) << "the plate covers the painted banner";
+    EXPECT_GE(mark_bounds.min.x, card_bounds.min.x);
+    EXPECT_LE(mark_bounds.max.x, card_bounds.max.x);
+    EXPECT_GE(mark_bounds.min.y, card_bounds.min.y);
+    EXPECT_LE(mark_bounds.max.y, plate.min.y + 0.01f) << "the mark lies below the name";
+    grid.Destroy();
+    Step();
+  }
 }
 
 }  // namespace

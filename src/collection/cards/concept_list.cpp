@@ -2,6 +2,7 @@
 
 #include "data/lists.h"
 #include "home/menu/gem_services.h"
+#include "ui/card_labels.h"
 
 namespace cd::collection {
 
@@ -64,9 +65,10 @@ const ConceptCell& ConceptList::AddCell(ConceptRef card) {
   Button& button = AddCardButton(content(), kCellArea, fmt::format("Concept{}", card->id), {}, tap_sound);
   const home::ConceptIcon icon = home::AddConceptIcon(button, {9, 8, 100, 100}, services_.assets);
   icon.Show(services_.assets, card.get());
-  // The full width keeps names of seven letters at their size.
+  // The full width keeps names of seven letters at their size; longer ones are narrowed, not made smaller.
   Text& title = AddLabel(button, {0, 109, 0, 26}, data_.concept_title(card->concept_id), {.size = theme::kSmall});
   title.format.wrap = false;
+  NarrowToFit(title, title.widget().size().x - 8);
   AddLabel(button, {36, 8, 46, 22}, fmt::format("{}{}", Glyph(Icon::Star), card->rare),
            {.size = 17, .font = Font::Bold, .color = theme::kPaleGold, .outlined = true});
 

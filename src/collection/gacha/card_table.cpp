@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text_mesh.h"
 #include "shell/stage.h"
+#include "ui/card_labels.h"
 #include "ui/motion.h"
 
 namespace cd::collection {
@@ -129,8 +130,21 @@ void CardTable::AddHalo(const Card& card) {
 
 void CardTable::Label(std::size_t position, bool is_new) {
   const Card& card = cards_.at(position);
+  const Vec2 size = kCardSize * kPixelsPerUnit * scale_;
+  const bool words_read = CardWordsRead(size.x);
+  if (!words_read) {
+    // In the middle row the cards stand closest; a long name may reach halfway into the gap.
+    const float room = (kCenters[4].x - kCenters[3].x + size.x) / 2;
+    const Area area{0, 0, size.x, size.y};
+    Node& words = AddGroup(words_, fmt::format("Words{}", position + 1),
+                           {card.center.x - size.x / 2, card.center.y - size.y / 2, size.x, size.y});
+    AddCardName(words, area, data_.concept_title(card.record->concept_id), card.record->rare, 1, room);
+    if (card.record->mp == 0) AddPassiveMark(words, area);
+    words.SetLocalScale(0);
+    TweenScale(*this, words, Vec3(1), kDealSeconds).SetEase(Ease::OutBack);
+  }
   if (card.record->mp == 0) {
-    AddQuad(card.object, "Passive", kUsesPlace, Vec2(kSocketSize), assets_.Ui("passive")).order = 1;
+    if (words_read) AddQuad(card.object, "Passive", kUsesPlace, Vec2(kSocketSize), assets_.Ui("passive")).order = 1;
   } else {
     Node& uses = card.object.AddChild("Uses");
     uses.SetLocalPosition(kUsesPlace);

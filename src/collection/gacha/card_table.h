@@ -16,8 +16,9 @@ inline constexpr std::array<std::size_t, 10> kReadingOrder{3, 4, 1, 0, 2, 6, 7, 
 
 class CardTable : public Component {
  public:
-  /// The lights of turned cards are added to `veil`.
-  CardTable(AssetManager& assets, Node& veil) : assets_(assets), veil_(veil) {}
+  /// The lights of turned cards are added to `veil`, and the words of small ones to `words`, which lies over them.
+  CardTable(Services& services, Node& veil, Node& words)
+      : assets_(services.assets), data_(services.data), veil_(veil), words_(words) {}
   void OnCreated() override;
 
   /// Lays out up to ten cards face down, unseen and untouchable until `Deal`.
@@ -25,7 +26,7 @@ class CardTable : public Component {
   void Deal();
   /// Lets the card's burst off and turns it face up.
   Tween Turn(std::size_t position);
-  /// Adds the uses, or the mark for having none, and the NEW mark.
+  /// Adds the uses, or the mark for having none, and the NEW mark; and the name, where the picture's is too small.
   void Label(std::size_t position, bool is_new);
 
   /// The card at a screen point.
@@ -45,7 +46,9 @@ class CardTable : public Component {
   void AddHalo(const Card& card);
 
   AssetManager& assets_;
+  const Data& data_;
   Node& veil_;
+  Node& words_;
   Camera* camera_ = nullptr;
   Node* holder_ = nullptr;
   float scale_ = 1;

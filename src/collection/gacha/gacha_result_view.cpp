@@ -30,8 +30,9 @@ Node& AddCharaPanel(AssetManager& assets, Node& screen, GachaController& gacha) 
 GachaResultView BuildGachaResultView(Services& services, GachaController& gacha) {
   Node& scene = gacha.node();
   auto& room = scene.AddChild("Room").Add<WitchRoom>(services.assets, "Gacha", "タップして星を詠む");
-  auto& table = scene.AddChild("Table").Add<CardTable>(services.assets, room.veil());
   Node& screen = AddCanvas(scene, "Result");
+  Node& words = AddGroup(screen, "CardWords");
+  auto& table = scene.AddChild("Table").Add<CardTable>(services, room.veil(), words);
 
   Node& controls = AddGroup(screen, "Controls");
   controls.SetActive(false);

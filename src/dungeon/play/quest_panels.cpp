@@ -3,6 +3,7 @@
 #include "dungeon/play/player_death.h"
 #include "dungeon/play/quest_clear.h"
 #include "shell/services.h"
+#include "ui/card_labels.h"
 #include "ui/motion.h"
 
 namespace cd::dungeon {
@@ -36,15 +37,20 @@ Text& AddTally(Node& panel, float y, std::string caption, TexturePtr icon) {
   return AddLabel(row, {310, 0, -16, 0}, {}, {.size = 30, .font = Font::Bold, .align = Align::Right});
 }
 
-/// Gives its back.
-Node& AddWonCard(Node& grid, Services& services, const ConceptField& card) {
-  Node& cell = AddGroup(grid, "Card", {0, 0, kCardSize.x, kCardSize.y});
+/// Gives its back. The grid is drawn `scale` times its size, and its cards stand `spacing` apart.
+Node& AddWonCard(Node& grid, Services& services, const ConceptField& card, float scale, float spacing) {
+  // A long name may reach halfway into the gap to the next card.
+  const float room = kCardSize.x + spacing / 2;
+  const Area area{0, 0, kCardSize.x, kCardSize.y};
+  Node& cell = AddGroup(grid, "Card", area);
   AddPicture(cell, {}, services.assets.GetSpriteFromOneBundle(fmt::format("concept{}", card.concept_id), true));
+  // Shown for their names, which the picture letters too small at this size.
+  AddCardName(cell, area, services.data.concept_title(card.concept_id), card.rare, scale, room);
   if (card.mp > 0) {
     AddLabel(cell, {76, 120, 30, 28}, std::to_string(card.mp),
              {.size = theme::kSmall, .font = Font::Bold, .outlined = true});
   } else {
-    AddPicture(cell, {80, 123, 22, 22}, services.assets.Ui("passive"));
+    AddPassiveMark(cell, area, scale);
   }
   const auto is_another_copy = [&card](const ConceptRef& owned) {
     return owned->concept_id == card.concept_id && owned->id != card.id;
@@ -56,20 +62,22 @@ Node& AddWonCard(Node& grid, Services& services, const ConceptField& card) {
 /// In centred rows, and the larger the fewer they are. Gives their backs.
 std::vector<Node*> AddWonCards(Node& panel, GameController& game) {
   constexpr std::array kScaleByCount = {1.0f, 1.9f, 1.8f, 1.35f};
+  constexpr float kSpacing = 8;
   const std::vector<ConceptRef>& cards = game.data.gacha_concepts;
   const auto rows = static_cast<float>((cards.size() + kCardsInARow - 1) / kCardsInARow);
   const float pitch = kCardSize.y + theme::kGap;
+  const float scale = cards.size() < kScaleByCount.size() ? kScaleByCount[cards.size()] : std::min(1.0f, 2.0f / rows);
   Node& table = AddGroup(panel, "Cards", {0, 574 - rows * pitch / 2, 0, rows * pitch});
-  table.SetLocalScale(cards.size() < kScaleByCount.size() ? kScaleByCount[cards.size()] : std::min(1.0f, 2.0f / rows));
+  table.SetLocalScale(scale);
 
   std::vector<Node*> backs;
   Node* row = nullptr;
   for (const ConceptRef& card : cards) {
     if (backs.size() % kCardsInARow == 0) {
       const Area area{0, pitch * static_cast<float>(table.child_count()), 0, pitch};
-      row = &AddStack(table, "Row", area, {.columns = LayoutRules::kOneRow, .spacing = 8, .fit = false});
+      row = &AddStack(table, "Row", area, {.columns = LayoutRules::kOneRow, .spacing = kSpacing, .fit = false});
     }
-    backs.push_back(&AddWonCard(*row, game.services, *card));
+    backs.push_back(&AddWonCard(*row, game.services, *card, scale, kSpacing));
   }
   return backs;
 }

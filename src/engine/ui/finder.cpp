@@ -38,6 +38,12 @@ std::string ReadText(const Widget& widget) {
   return std::string(Trim(EncodeUtf8(letters)));
 }
 
+float ScreenLetterSize(const Widget& widget) {
+  const Text* text = widget.node().Get<Text>();
+  if (!text || !text->enabled() || text->text().empty() || widget.size().y <= 0) return 0;
+  return text->DrawnSize() * widget.ScreenBounds().size().y / widget.size().y;
+}
+
 std::vector<Widget*> FindWidgets(Engine& engine, std::string_view name_or_text) {
   std::vector<Widget*> found = ShownWidgets(engine);
   std::erase_if(

@@ -18,6 +18,10 @@ std::vector<Widget*> ShownWidgets(Engine& engine);
 /// What the widget's own text says, without tags and icons; empty when it has none.
 std::string ReadText(const Widget& widget);
 
+/// How tall the widget's own letters stand on the screen: their font size once shrunk, times the widget's scale on
+/// the way up to the screen. 0 when it has no text.
+float ScreenLetterSize(const Widget& widget);
+
 /// The shown widgets whose node has that name or whose text reads so, the topmost first.
 std::vector<Widget*> FindWidgets(Engine& engine, std::string_view name_or_text);
 

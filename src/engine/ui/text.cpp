@@ -40,6 +40,10 @@ Vec2 Text::PreferredSize() const {
   return LayOutText(engine().Get<Fonts>(), laid_out(), unshrunk, widget().size() - margins).extent + margins;
 }
 
+float Text::DrawnSize() const {
+  return LayOutText(engine().Get<Fonts>(), laid_out(), format, widget().size() - Vec2(2 * margin, 0)).size;
+}
+
 void Text::GrowWithText() {
   grows_ = true;
   Widget& frame = widget();

@@ -23,6 +23,8 @@ class Text : public Graphic {
 
   /// The size that the text takes at its full font size when it wraps at the widget's width.
   Vec2 PreferredSize() const;
+  /// The font size that its letters are drawn at once it has shrunk to fit, in the widget's units.
+  float DrawnSize() const;
   /// From now on the widget is as tall as its text and grows downward: for logs and pages in a scroll list.
   void GrowWithText();
 

@@ -1,6 +1,7 @@
 #include "home/widgets/concept_icon.h"
 
 #include "data/rule_tables.h"
+#include "ui/card_labels.h"
 #include "ui/list_button.h"
 
 namespace cd::home {
@@ -44,12 +45,18 @@ void ConceptCard::Show(AssetManager& assets, int concept_id, int use_count) cons
 }
 
 ConceptCard AddConceptCard(Parent parent, Area area, AssetManager& assets) {
+  // A card that stands for an icon keeps the picture's own mark as a sign; it is named beside it.
+  constexpr float kLeastLetteredWidth = 100;
   Image& art = AddPicture(parent, area);
-  const float scale = art.widget().size().x / 300;
+  const Vec2 size = art.widget().size();
+  const float scale = size.x / 300;
   const Area socket{222 * scale, 342 * scale, 60 * scale, 60 * scale};
   Text& uses =
       AddLabel(art, socket, {}, {.size = std::max(theme::kSmall, 36 * scale), .font = Font::Bold, .outlined = true});
-  return {art, uses, AddPicture(art, socket, assets.Ui("passive")).node()};
+  Node& passive_mark = CardWordsRead(size.x) || size.x < kLeastLetteredWidth
+                           ? AddPicture(art, socket, assets.Ui("passive")).node()
+                           : AddPassiveMark(art, {0, 0, size.x, size.y}).node();
+  return {art, uses, passive_mark};
 }
 
 }  // namespace cd::home

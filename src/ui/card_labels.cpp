@@ -1,0 +1,114 @@
+#include "ui/card_labels.h"
+
+#include <algorithm>
+
+namespace cd {
+namespace {
+
+// Where the card picture puts its words, on a card of 300 by 420: the banner and the socket.
+constexpr Vec2 kPictureSize{300, 420};
+constexpr Vec2 kBannerCenter{150, 316};
+/// With its outline.
+constexpr Vec2 kBannerSize{288, 52};
+constexpr float kPaintedNameSize = 28;
+constexpr Vec2 kSocketCenter{252, 372};
+/// The letters of the mark in the socket.
+constexpr float kPaintedMarkSize = 18.6f;
+/// What stays clear inside the picture's edge.
+constexpr float kRim = 6;
+
+constexpr float kPlatePadding = 5;
+constexpr float kLeastNarrowing = 0.75f;
+
+// The banner's rim by rarity, as the picture gilds it: iron, bronze, silver, gold and opal.
+struct Metal {
+  Color light;
+  Color dark;
+};
+constexpr std::array<Metal, 5> kMetals{{{Color::Hex(0xb8bcc8), Color::Hex(0x4c5060)},
+                                        {Color::Hex(0xffd8b0), Color::Hex(0x7c4424)},
+                                        {Color::Hex(0xffffff), Color::Hex(0x7c8cb4)},
+                                        {Color::Hex(0xfff6c8), Color::Hex(0xa8701e)},
+                                        {Color::Hex(0xfff4c0), Color::Hex(0xb89cff)}}};
+
+/// The picture as `Image` fits it into `card`: its scale and its top-left corner.
+struct Fitted {
+  float scale;
+  Vec2 corner;
+
+  Vec2 At(Vec2 point) const { return corner + point * scale; }
+};
+Fitted Fit(Area card) {
+  const float scale = std::min(card.w / kPictureSize.x, card.h / kPictureSize.y);
+  return {scale, Vec2(card.x, card.y) + (Vec2(card.w, card.h) - kPictureSize * scale) / 2.0f};
+}
+
+/// Both labels reach the screen's least size, and are never smaller than what the picture paints.
+float LetterSize(float painted, const Fitted& fitted, float scale) {
+  return std::max(theme::kSmall / scale, painted * fitted.scale);
+}
+
+float PlateHeight(const Fitted& fitted, float letters) {
+  return std::max(kBannerSize.y * fitted.scale, letters * 1.3f);
+}
+
+}  // namespace
+
+bool CardWordsRead(float width) {
+  return width / kPictureSize.x * std::min(kPaintedNameSize, kPaintedMarkSize) >= theme::kSmall;
+}
+
+Text& AddCardName(Parent parent, Area card, std::string title, int rarity, float scale, float room) {
+  const Fitted fitted = Fit(card);
+  const float letters = LetterSize(kPaintedNameSize, fitted, scale);
+  const float padding = kPlatePadding / scale;
+  const Metal& metal = kMetals.at(static_cast<std::size_t>(std::clamp(rarity, 1, 5) - 1));
+  const Vec2 center = fitted.At(kBannerCenter);
+  const float height = PlateHeight(fitted, letters);
+
+  Node& plate = AddGroup(parent, "CardName", {center.x - card.w / 2, center.y - height / 2, card.w, height});
+  plate.Add<Box>(BoxStyle{.top = Color::Hex(0x34204c),
+                          .bottom = Color::Hex(0x160c28),
+                          .radius = height / 2,
+                          .border = std::max(1.0f / scale, 2.5f * fitted.scale),
+                          .border_top = metal.light,
+                          .border_bottom = metal.dark,
+                          .shadow = Color::Hex(0x140a20, 0.9f),
+                          .blur = 2 / scale});
+  Text& name = AddLabel(plate, {}, std::move(title), {.size = letters, .font = Font::Serif, .color = {1, 1, 1}});
+  name.foot_tint = Color::Hex(0xfff0c8);
+  name.format.wrap = false;
+
+  const float widest = room > 0 ? room : card.w;
+  const float width = std::clamp(name.PreferredSize().x + 2 * padding, kBannerSize.x * fitted.scale, widest);
+  WidgetOf(plate).SetSize({width, height});
+  NarrowToFit(name, width - 2 * padding);
+  return name;
+}
+
+Text& AddPassiveMark(Parent parent, Area card, float scale) {
+  const Fitted fitted = Fit(card);
+  const float letters = LetterSize(kPaintedMarkSize, fitted, scale);
+  // Two letters, the badge's own margins, and a little air.
+  const Vec2 size(2 * letters + 8 + 2 / scale, letters + 6 / scale);
+  // Around the socket, inside the picture, and clear of the name's plate when that has grown.
+  const Vec2 far_corner = fitted.At(kPictureSize - kRim);
+  const float plate_foot =
+      fitted.At(kBannerCenter).y + PlateHeight(fitted, LetterSize(kPaintedNameSize, fitted, scale)) / 2;
+  const Vec2 socket = fitted.At(kSocketCenter);
+  const Vec2 center(std::min(socket.x, far_corner.x - size.x / 2),
+                    std::min(std::max(socket.y, plate_foot + size.y / 2), far_corner.y - size.y / 2));
+  return AddBadge(parent, {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y}, "装備", theme::kViolet,
+                  letters);
+}
+
+void NarrowToFit(Text& text, float width) {
+  const float wanted = text.PreferredSize().x;
+  if (wanted <= width) return;
+  const float narrowing = std::max(kLeastNarrowing, width / wanted);
+  Widget& frame = text.widget();
+  frame.SetSize({width / narrowing, frame.size().y});
+  text.node().SetLocalScale({narrowing, 1, 1});
+}
+
+}  // namespace cd
