@@ -274,6 +274,7 @@ TEST(QuestJourney, HintAndAFullHaul) {
   quest.WaitFor("RESULT");
   quest.Shot("face-down");
   quest.WaitFor("次へ");
+  quest.Wait(0.5f);  // The first clear's card turns as the button shows.
   quest.Shot("face-up");
   EXPECT_EQ(quest.data().gacha_concepts.size(), dungeon::kMaxTreasure + 1);
   ExpectWonNamesRead(quest);
