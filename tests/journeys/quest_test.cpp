@@ -1,5 +1,6 @@
 // Quests played by touch alone, from the tip panel to each of their endings.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/quest_save.h"
@@ -202,6 +203,7 @@ TEST(QuestJourney, Tutorial) {
   advance({14, 13});
   read("同じように");
   quest.Shot("item-tab");
+  EXPECT_THAT(quest.WordsUnder("Hand"), testing::IsEmpty()) << "the hand that points at the item tab";
   advance({13, 7});
   read("一対一");
   advance({5, 4});

@@ -11,6 +11,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/finder.h"
+#include "engine/ui/fonts.h"
+#include "engine/ui/text.h"
 
 namespace cd::test {
 namespace {
@@ -159,6 +161,35 @@ float Driver::LetterSize(std::string_view text) const {
   }
   // To a hundredth, so that a size drawn through a scaled parent does not miss by a rounding.
   return std::round(least.value_or(0) * 100) / 100;
+}
+
+std::vector<std::string> Driver::WordsUnder(std::string_view name) const {
+  // A picture's edges are mostly clear, and a letter is at least half as wide as its size.
+  constexpr float kClearEdge = 0.12f;
+  constexpr float kNarrowestLetter = 0.5f;
+  std::vector<std::string> words;
+  const std::vector<Widget*> shown = ShownWidgets(engine());
+  for (auto cover = shown.begin(); cover != shown.end(); ++cover) {
+    if ((*cover)->node().name != name) continue;
+    const Bounds box = (*cover)->ScreenBounds();
+    const Bounds hidden = box.Grown(-kClearEdge * std::min(box.size().x, box.size().y));
+    for (const Widget* below : std::span(cover + 1, shown.end())) {
+      const Text* text = below->node().Get<Text>();
+      if (!text || !text->enabled() || text->color.a <= 0 || ReadText(*below).empty()) continue;
+      const Bounds place = below->ScreenBounds();
+      const TextLayout layout =
+          LayOutText(engine().Get<Fonts>(), text->text(), text->format, place.size() - Vec2(2 * text->margin, 0));
+      const Vec2 top_left(place.min.x + text->margin, place.max.y);
+      const auto under = [&](const PlacedLetter& letter) {
+        const Vec2 pen(top_left.x + letter.pen.x, top_left.y - letter.pen.y);
+        const Bounds ink{pen - Vec2(0, kDescent * layout.size),
+                         pen + Vec2(kNarrowestLetter * layout.size, kAscent * layout.size)};
+        return !ink.Intersection(hidden).empty();
+      };
+      if (std::ranges::any_of(layout.letters, under)) words.push_back(ReadText(*below));
+    }
+  }
+  return words;
 }
 
 void Driver::Shot(std::string_view name) {

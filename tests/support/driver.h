@@ -92,6 +92,8 @@ class Driver {
   /// How tall the letters of a shown text that reads exactly `text` stand on the screen, at the smallest of its
   /// copies, to a hundredth of a point; 0 when none is shown.
   float LetterSize(std::string_view text) const;
+  /// The texts that a shown widget called `name` hides a letter of: those drawn before it, outside it.
+  std::vector<std::string> WordsUnder(std::string_view name) const;
   /// Draws the frame. With CD_SHOTS set, saves it there as <journey>/<test>-<number>-<name>.png.
   void Shot(std::string_view name);
   /// Draws the frame and reads it back, as many pixels as the design has.

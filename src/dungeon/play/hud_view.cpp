@@ -148,6 +148,7 @@ Node& AddHand(Node& parent, AssetManager& assets, Vec2 tip, Vec2 gesture, bool f
       AddPicture(parent, {tip.x - kSize * (from_above ? 0.6f : 0.4f), tip.y - (from_above ? kSize : 0), kSize, kSize},
                  assets.Ui("hand"))
           .node();
+  hand.name = "Hand";
   if (from_above) hand.SetLocalEuler({0, 0, 180});
   hand.Add<Bob>(gesture, 1.1f);
   hand.SetActive(false);
@@ -158,8 +159,9 @@ void AddHints(HudView& hud, GameController& game) {
   AssetManager& assets = game.services.assets;
   Node& root = *hud.root;
   const Vec2 nudge(0, 14);
+  // The tabs' hands come from below, since the log above them says what was just found.
   hud.hints = {{Hint::Player, &AddHand(root, assets, {270, 430}, nudge, true)},
-               {Hint::ItemTab, &AddHand(root, assets, {173, kButtonRow + 6}, nudge, true)},
+               {Hint::ItemTab, &AddHand(root, assets, {173, kButtonRow + 44}, nudge)},
                {Hint::Eye, &AddHand(root, assets, kEyeCentre - Vec2(0, 40), nudge, true)},
                {Hint::AutoMode, &AddHand(root, assets, {483, kButtonRow + 44}, nudge)}};
   game.battle_ui.swipe_hint = AddHand(root, assets, {60, kCardRow + 40}, {0, 110});
