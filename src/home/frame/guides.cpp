@@ -5,7 +5,7 @@
 
 namespace cd::home {
 
-Node& AddPointer(Parent parent, Area target, TexturePtr hand) {
+Node& AddPointer(Parent parent, Area target, TexturePtr hand, bool from_above) {
   constexpr float kHandSize = 84;
   Node& pointer = AddGroup(parent, "Pointer", target);
   AddHighlight(pointer).node().Add<Flashing>(0.7f, /*time_equal=*/true);
@@ -14,12 +14,14 @@ Node& AddPointer(Parent parent, Area target, TexturePtr hand) {
   // The tab bar would hide a hand below, and one above would cover the figures that the lesson is about; so just above
   // the bar it points from the side where there is room, and from above only where there is none.
   const bool low = bounds.min.y < kTabBarHeight + kHandSize / 2;
-  const bool beside = low && bounds.max.x + kHandSize < kDesignSize.x;
-  Area place{size.x * 0.7f - kHandSize * 0.4f, low ? 14 - kHandSize : size.y - 22, kHandSize, kHandSize};
+  const bool beside = low && !from_above && bounds.max.x + kHandSize < kDesignSize.x;
+  const bool above = low || from_above;
+  Area place{size.x * 0.7f - kHandSize * 0.4f, above ? 14 - kHandSize : size.y - 22, kHandSize, kHandSize};
   if (beside) place = {size.x - 8, (size.y - kHandSize) / 2, kHandSize, kHandSize};
   Node& picture = AddPicture(pointer, place, std::move(hand)).node();
-  if (low) picture.SetLocalEuler({0, 0, beside ? 90.0f : 180.0f});
-  picture.Add<Bob>(beside ? Vec2(10, 0) : Vec2(0, low ? 10 : -10), 0.8f);
+  picture.name = "Hand";
+  if (above) picture.SetLocalEuler({0, 0, beside ? 90.0f : 180.0f});
+  picture.Add<Bob>(beside ? Vec2(10, 0) : Vec2(0, above ? 10 : -10), 0.8f);
   return pointer;
 }
 

@@ -35,6 +35,7 @@ TabBar::TabBar(Node& parent, AssetManager& assets, Guides& guides, const std::fu
     Node& pointer = guides.Bind(guide, AddGroup(pointers, "Pointer", PlaceOf(std::to_underlying(tab))));
     AddHighlight(pointer).node().Add<Flashing>(0.7f);
     Node& hand = AddPicture(pointer, {-12, -88, 84, 84}, assets.Ui("hand")).node();
+    hand.name = "Hand";
     hand.SetLocalEuler({0, 0, 180});
     hand.Add<Bob>(Vec2(0, 10), 0.8f);
   }
