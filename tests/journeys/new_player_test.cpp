@@ -17,6 +17,7 @@ using dungeon::Point;
 constexpr int kFirstAid = 4;
 constexpr int kFirstBossQuest = 5;
 constexpr float kLongQuest = 1800.0f;
+constexpr char kWitchInvitation[] = "タップして星を詠む";
 
 class Newcomer : public Driver {
  public:
@@ -154,7 +155,11 @@ void Arrive(Newcomer& game) {
   game.WaitForScene(kStoryScene);
   game.TapThrough();
   game.WaitForScene(kGachaScene);
+  game.WaitFor("星詠みの魔女");
+  // No invitation to tap stands half behind the host's words while he talks.
+  EXPECT_FALSE(game.Sees(kWitchInvitation));
   game.TapThrough();
+  game.WaitFor(kWitchInvitation);
   game.Look("the-witch");
   game.TapAt(kDesignSize / 2.0f);
   game.Tap("すべてめくる");

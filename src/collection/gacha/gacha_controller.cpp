@@ -40,12 +40,16 @@ void GachaController::Greet() {
     return;
   }
   mess_wait_ = true;
+  gacha_objs_->room.ShowPrompt(false);
   services_.dialogs.ShowCharaDialog(
       "vm",
       {"彼女は「星詠みの魔女」\n抽象的な概念に形を与えてくれる存在です。", "さぁ、お客様！\n欲望に身を任せるのです！"},
       [this] {
         services_.sound.PlayVoice(kGreeting);
-        After(kGuidePause, [this] { MessWait(); });
+        After(kGuidePause, [this] {
+          MessWait();
+          gacha_objs_->room.ShowPrompt(true);
+        });
       });
 }
 

@@ -30,6 +30,8 @@ class WitchRoom : public Component {
 
   /// For lights that belong behind the cards.
   Node& veil() const { return *veil_; }
+  /// The invitation to tap waits while somebody else is talking over the room.
+  void ShowPrompt(bool shown) { prompt_->SetActive(shown); }
 
  private:
   void AddVeil(Node& canvas);
