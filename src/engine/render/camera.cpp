@@ -18,10 +18,21 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
   return node().position() + node().rotation() * Vec3((Vec2(point) * 2.0f - 1.0f) * HalfSizeAt(point.z), point.z);
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-  const Rect area = ScreenRect();
-  const Vec3 point = WorldToViewportPoint(world);
-  return {area.x + point.x * area.width, area.y + point.y * area.height, point.z};
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ScreenProjector(*this)(world); }
+
+ScreenProjector::ScreenProjector(const Camera& camera)
+    : inverse_(glm::conjugate(camera.node().rotation())),
+      eye_(camera.node().position()),
+      area_(camera.ScreenRect()),
+      half_size_(camera.HalfSizeAt(1.0f)),
+      orthographic_(camera.orthographic) {}
+
+Vec3 ScreenProjector::operator()(Vec3 world) const {
+  constexpr float kNearest = 1e-6f;
+  const Vec3 local = inverse_ * (world - eye_);
+  const float distance = orthographic_ ? 1.0f : std::abs(local.z) < kNearest ? kNearest : local.z;
+  const Vec2 point = Vec2(local) / (half_size_ * distance) / 2.0f + 0.5f;
+  return {area_.x + point.x * area_.width, area_.y + point.y * area_.height, local.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {

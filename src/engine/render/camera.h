@@ -16,6 +16,24 @@ struct Fog {
   float end;
 };
 
+class Camera;
+
+/// What `Camera::WorldToScreenPoint` does, with the camera's placement and lens read once for many points. It holds
+/// them as they were when it was made.
+class ScreenProjector {
+ public:
+  explicit ScreenProjector(const Camera& camera);
+  Vec3 operator()(Vec3 world) const;
+
+ private:
+  Quat inverse_;
+  Vec3 eye_;
+  Rect area_;
+  /// Half the view's size at a distance of 1, or at any distance when it is orthographic.
+  Vec2 half_size_;
+  bool orthographic_;
+};
+
 /// While it is live it is drawn as a pass of its own. Disable one that is only drawn through `DrawInto`.
 class Camera : public Component, public RenderPass {
  public:
@@ -55,6 +73,8 @@ class Camera : public Component, public RenderPass {
   bool monotone = false;
 
  private:
+  friend class ScreenProjector;
+
   Rect ScreenRect() const;
   /// Half the width and height of the view at a distance.
   Vec2 HalfSizeAt(float distance) const;

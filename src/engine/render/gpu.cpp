@@ -52,6 +52,8 @@ void Gpu::SetDepth(Depth depth) {
   glDepthMask(depth == Depth::TestAndWrite);
 }
 
+void Gpu::SetColorWrite(bool on) { glColorMask(on, on, on, on); }
+
 void Gpu::SetCull(Cull cull) {
   Switch(GL_CULL_FACE, cull != Cull::None);
   glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);

@@ -52,6 +52,8 @@ class Gpu {
   PixelRect clip() const { return clip_; }
   void SetBlend(Blend blend);
   void SetDepth(Depth depth);
+  /// Off, a draw only marks the depth of what it covers.
+  void SetColorWrite(bool on);
   void SetCull(Cull cull);
   /// Null binds plain white.
   void Bind(const Texture* texture);

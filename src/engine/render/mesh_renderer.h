@@ -22,7 +22,8 @@ class MeshRenderer : public Listed<MeshRenderer> {
 
   /// Null draws nothing.
   MeshPtr mesh;
-  /// Multiplies the materials' colours for this object alone; an alpha below 1 makes a solid translucent.
+  /// Multiplies the materials' colours for this object alone. An alpha below 1 makes a solid translucent: only its
+  /// nearest surface is drawn over what lies behind it, and its outline is left out.
   Color color;
   /// Replaces the materials' textures for this object alone.
   TexturePtr texture;

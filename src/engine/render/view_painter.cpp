@@ -18,14 +18,14 @@ void ViewPainter::Paint(Gpu& gpu, const View& view) {
   const std::optional<Color>& backdrop = view.camera.clear_color;
   const Blend blend = backdrop ? Blend::Opaque : Blend::Over;
   // Particles and translucent things have soft edges of their own.
-  const bool smoothed = !solid_.empty() && multisampler_.Begin(gpu.clip(), blend);
+  const bool smoothed = (!solid_.empty() || !faded_.empty()) && multisampler_.Begin(gpu.clip(), blend);
   if (backdrop || smoothed) gpu.ClearColor(backdrop ? view.Tone(ToVec4(*backdrop)) : Vec4(0.0f));
   PaintGathered(gpu, view);
   if (smoothed) multisampler_.End(gpu, gpu.clip(), blend);
 }
 
 void ViewPainter::PaintGathered(Gpu& gpu, const View& view) {
-  if (solid_.empty() && translucent_.empty() && clouds_.empty()) return;
+  if (solid_.empty() && faded_.empty() && translucent_.empty() && clouds_.empty()) return;
   Sort();
 
   gpu.ClearDepth();
@@ -33,14 +33,20 @@ void ViewPainter::PaintGathered(Gpu& gpu, const View& view) {
   gpu.SetBlend(Blend::Opaque);
   meshes_.BeginView();
   meshes_.Paint(gpu, view, solid_);
+  // A faded solid shows only its nearest surface, as a ghost of itself, so its depth is marked first.
+  gpu.SetColorWrite(false);
+  meshes_.Paint(gpu, view, faded_);
+  gpu.SetColorWrite(true);
 
   gpu.SetDepth(Depth::Test);
   gpu.SetBlend(Blend::Over);
+  meshes_.Paint(gpu, view, faded_);
   PaintTranslucent(gpu, view);
 }
 
 void ViewPainter::Gather(const View& view) {
   solid_.clear();
+  faded_.clear();
   translucent_.clear();
   clouds_.clear();
   Engine& engine = view.camera.engine();
@@ -66,14 +72,15 @@ void ViewPainter::GatherMesh(const View& view, const MeshRenderer& renderer) {
   for (std::size_t part = 0; part < mesh.parts().size(); ++part) {
     const Material& material = mesh.parts()[part].material;
     const Texture* texture = (renderer.texture ? renderer.texture : material.texture).get();
-    const bool solid = material.mode == Material::Mode::Solid && renderer.color.a >= 1.0f;
-    (solid ? solid_ : translucent_)
+    const bool solid = material.mode == Material::Mode::Solid;
+    (solid ? renderer.color.a < 1.0f ? faded_ : solid_ : translucent_)
         .push_back({{&mesh, part, texture, mirrored}, &renderer, view.DepthOf(center), instance});
   }
 }
 
 void ViewPainter::Sort() {
   std::ranges::sort(solid_, {}, &MeshDraw::batch);
+  std::ranges::sort(faded_, {}, &MeshDraw::batch);
   std::ranges::sort(translucent_, {}, [](const MeshDraw& draw) {
     return std::tuple(draw.renderer->order, -draw.depth, draw.batch.part);
   });

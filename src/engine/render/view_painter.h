@@ -30,6 +30,8 @@ class ViewPainter {
   MeshPainter meshes_;
   ParticlePainter particles_;
   std::vector<MeshDraw> solid_;
+  /// Solids that their renderers draw see-through.
+  std::vector<MeshDraw> faded_;
   std::vector<MeshDraw> translucent_;
   std::vector<Cloud> clouds_;
 };
