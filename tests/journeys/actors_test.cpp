@@ -6,6 +6,7 @@
 #include "dungeon/play/hp_slider.h"
 #include "dungeon/play/player_image.h"
 #include "dungeon/play/turn_sequencer.h"
+#include "engine/render/mesh_renderer.h"
 #include "tests/support/quest_driver.h"
 
 namespace cd::test {
@@ -31,6 +32,27 @@ void ExpectOrder(QuestDriver& quest) {
     EXPECT_EQ(CellAt(enemy->position()), enemy->pos());
   }
   EXPECT_EQ(std::ranges::count_if(floor.masus, [](const Masu& masu) { return masu.enemy; }), std::ssize(floor.enemies));
+}
+
+/// What it lays on the floor, a sigil or the hem of its clothes, stays on its own square, so that a neighbour never
+/// stands in it.
+void ExpectBaseOnItsSquare(const PlayerImage& image) {
+  constexpr float kFloorBand = kSquareSize / 10;
+  // Upright, as it was made: it leans back only to show its face.
+  const Mat4 to_feet = glm::inverse(image.direct().world_matrix());
+  float reach = 0;
+  image.direct().ForEach<MeshRenderer>([&](const MeshRenderer& part) {
+    if (!part.mesh || !part.node().active_in_hierarchy()) return;
+    const Mat4 placed = to_feet * part.node().world_matrix();
+    for (const MeshPart& piece : part.mesh->parts()) {
+      for (const Vertex& vertex : piece.vertices) {
+        const Vec3 point(placed * Vec4(vertex.position, 1.0f));
+        if (point.y < kFloorBand) reach = std::max(reach, std::hypot(point.x, point.z));
+      }
+    }
+  });
+  EXPECT_GT(image.top().y, 0.0f) << "no model";
+  EXPECT_LE(reach, kSquareSize / 2);
 }
 
 void PassUntil(QuestDriver& quest, const std::function<bool()>& done) {
@@ -72,6 +94,7 @@ TEST(ActorsJourney, EveryMonster) {
                            "####,####", "#########"},
                   .monsters = {{'a', kind}, {'b', kCorpseKind}}});
     Enemy& enemy = *quest.floor().At({4, 2})->enemy;
+    ExpectBaseOnItsSquare(*enemy.pi);
     const Point start = enemy.pos();
     PassUntil(quest, [&] {
       return enemy.Has(EnemySpecial::Aimless) ? enemy.pos() != start : quest.Logged(quest.game().NameOf(enemy));

@@ -116,7 +116,7 @@ Figure Crab() {
   return {.body = Faced(kShell, 0.5, Grin().Up(0.35)).Size(1.1, 0.62, 0.9).Up(0.48) +
                   StalkEyes(kShell, 0.28).At(0, 0.68, 0.15),
           .arm = Tube(kShell, {{0.4, 0.5, 0.1, 0.08}, {0.65, 0.65, 0.3, 0.08}}) + claw.At(0.66, 0.72, 0.42),
-          .leg = Tube(kShell.Darker(0.2f), {{0.35, 0.4, 0, 0.07}, {0.72, 0.38, 0, 0.06}, {0.85, 0, 0, 0}}, 4)
+          .leg = Tube(kShell.Darker(0.2f), {{0.35, 0.4, 0, 0.07}, {0.58, 0.38, 0, 0.06}, {0.64, 0, 0, 0}}, 4)
                      .Row(3, {0, 0, 0.22})
                      .Front(-0.15),
           .shoulder = {0.4, 0.5, 0.1}};
@@ -187,9 +187,9 @@ Figure Slug() {
   constexpr Paint kOoze = 0xa8d840;
   return {
       .gait = Gait::Hop,
-      .body = Tube(kOoze, {{0, 0.1, -0.95, 0}, {0, 0.22, -0.5, 0.26}, {0, 0.32, 0, 0.36}, {0, 0.55, 0.3, 0.32}}, 8) +
+      .body = Tube(kOoze, {{0, 0.1, -0.7, 0}, {0, 0.22, -0.42, 0.26}, {0, 0.32, 0, 0.36}, {0, 0.55, 0.3, 0.32}}, 8) +
               Ball(kViolet, 0.13).At(0.14, 0, 0).Pair().Row(3, {0, 0.1, 0.24}).At(0, 0.48, -0.3) +
-              Dome(0x7a30b0, 0.58, 0.08).Size(1, 1, 1.5).Front(-0.15),
+              Dome(0x7a30b0, 0.58, 0.08).Size(1, 1, 1.1).Front(-0.1),
       .head = (Faced(kOoze, 0.34, Gape().Size(1.6).Up(0.5)) + StalkEyes(kOoze, 0.35).Up(0.22)).At(0, 0.68, 0.35),
       .neck = {0, 0.5, 0.3}};
 }

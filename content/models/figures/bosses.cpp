@@ -1,11 +1,22 @@
+#include "content/models/dungeon/tile.h"
 #include "content/models/figures/monsters.h"
 #include "content/models/figures/people.h"
+#include "content/models/models.h"
 
 namespace cd::content {
 namespace {
 
 constexpr float kBossScale = 1.35f;
+constexpr float kPhantomScale = 1.15f;
+constexpr float kDreamerScale = 1.5f;
 constexpr Paint kNight = 0x1c1230;
+/// How far from its centre the sigil's glow and what circles a figure may reach, in the dungeon's units: within its own
+/// square, so that a neighbour never stands on a boss's sigil or in its ring of satellites.
+constexpr float kBaseReach = kSquare * 0.48f;
+constexpr float kSatelliteReach = kSquare * 0.44f;
+
+/// A length in the dungeon, in the units of a figure grown to `scale`.
+float Shrunk(float length, float scale) { return length / (kFigureScale * scale); }
 
 Look Glare(Paint eyes) {
   return {.iris = eyes, .eyes = 0.8, .slant = 30, .blush = false, .fang = true, .burning = true};
@@ -17,12 +28,20 @@ void Dye(Figure& figure, Paint paint, float amount) {
   }
 }
 
-Mesh Sigil(Paint paint) {
-  return (Circle(paint, 0.85, 0.05) + Circle(paint, 0.8, 0.035, 3) + Circle(paint, 0.8, 0.035, 3).Roll(60) +
-          Halo(paint, 1.1))
+/// A ring with a star in it and a glow around, for a figure grown to `scale`; the glow reaches `reach`.
+Mesh Sigil(Paint paint, float scale, float reach = kBaseReach) {
+  const float glow = Shrunk(reach, scale);
+  const float ring = glow * 0.77f;
+  return (Circle(paint, ring, 0.05) + Circle(paint, ring * 0.94f, 0.035, 3) +
+          Circle(paint, ring * 0.94f, 0.035, 3).Roll(60) + Halo(paint, glow))
       .Light(0.8)
       .Lay()
       .Up(0.05);
+}
+
+/// `count` copies of `satellite` circling a figure grown to `scale` at `height`, within its square.
+Mesh Satellites(const Mesh& satellite, int count, float scale, float height) {
+  return satellite.At(0, height, Shrunk(kSatelliteReach, scale)).Around(count);
 }
 
 /// A larger and darker copy of a person, on a sigil of its own colour, with `satellite`s circling it.
@@ -30,7 +49,7 @@ Figure Boss(Figure figure, Paint aura, const Mesh& satellite, int count) {
   Dye(figure, aura.Toward(kNight, 0.55f), 0.28f);
   figure.scale = kBossScale;
   figure.face_shapes.clear();
-  figure.orbit = Sigil(aura) + satellite.At(0, 0.75, 0.92).Around(count);
+  figure.orbit = Sigil(aura, kBossScale) + Satellites(satellite, count, kBossScale, 0.75);
   return figure;
 }
 
@@ -38,11 +57,11 @@ Figure Boss(Figure figure, Paint aura, const Mesh& satellite, int count) {
 Figure Phantom(Figure figure, Paint paint) {
   Dye(figure, paint, 0.68f);
   figure.gait = Gait::Float;
-  figure.scale = 1.15f;
+  figure.scale = kPhantomScale;
   figure.face_shapes.clear();
   figure.leg = {};
   figure.body += Tube(paint, {{0, 0.4, 0, 0.24}, {0, 0.15, -0.15, 0.15}, {0.2, 0.05, -0.45, 0}});
-  figure.orbit = Sigil(paint).Size(0.85) + Flame(paint, kWhite, 0.09, 0.32).At(0, 0.9, 0.85).Around(3);
+  figure.orbit = Sigil(paint, kPhantomScale) + Satellites(Flame(paint, kWhite, 0.09, 0.32), 3, kPhantomScale, 0.9);
   return figure;
 }
 
@@ -51,11 +70,12 @@ Mesh Horns(Paint paint) {
       .Pair();
 }
 
+/// It falls close about the legs, so that its hem stays on the wearer's own square.
 Mesh Cape(Paint paint) {
-  return Plate(paint, {{-0.25, 0.9}, {-0.75, 0.05}, {-0.35, 0.18}, {0, 0.02}, {0.35, 0.18}, {0.75, 0.05}, {0.25, 0.9}},
+  return Plate(paint, {{-0.25, 0.9}, {-0.45, 0.05}, {-0.25, 0.18}, {0, 0.02}, {0.25, 0.18}, {0.45, 0.05}, {0.25, 0.9}},
                0.04)
       .Up(-0.9)
-      .Pitch(22)
+      .Pitch(12)
       .At(0, 0.9, -0.2);
 }
 
@@ -148,7 +168,7 @@ Figure Gale() {
 Figure Stargazer() {
   Figure boss = Boss(Witch(Glare(kViolet)), kViolet, Plate(kYellow, Star(5, 0.17, 0.07), 0.05).Unlit(), 5);
   boss.gait = Gait::Float;
-  boss.body += Plate(kGold, Crescent(1), 0.14).Roll(35).At(0, 1.05, -0.5);
+  boss.body += Plate(kGold, Crescent(0.9), 0.14).Roll(35).At(0, 1.1, -0.45);
   return boss;
 }
 
@@ -178,10 +198,10 @@ Figure Pride() {
 Figure Impostor() {
   Figure impostor = Butler(Glare(kGreen));
   impostor.face_shapes.clear();
-  impostor.scale = 1.15f;
+  impostor.scale = kPhantomScale;
   impostor.tail += Tube(kInk, {{0, 0.4, -0.2, 0.04}, {0.4, 0.35, -0.55, 0.035}, {0.7, 0.8, -0.5, 0.03}}) +
                    Plate(kInk, Heart(0.14), 0.04).Roll(160).At(0.73, 0.9, -0.5);
-  impostor.orbit = Sigil(kGreen).Size(0.85);
+  impostor.orbit = Sigil(kGreen, kPhantomScale);
   return impostor;
 }
 
@@ -201,17 +221,17 @@ Figure Hunter() {
 Figure Dreamer() {
   Figure dreamer = Person(Glare(kWhite), 0x3a2a66, kNight.Lighter(0.1f), kNight, kNight);
   dreamer.gait = Gait::Float;
-  dreamer.scale = 1.65f;
+  dreamer.scale = kDreamerScale;
   dreamer.face_shapes.clear();
   dreamer.leg = {};
   dreamer.head += Crown(kGold, 0.36).Pitch(-10).Up(1.76) + Horns(kCream);
-  dreamer.body = Garment(kIndigo, 0.05, 0.5) + Hoop(kGold, 0.49, 0.04, 14).Up(0.07) + Cape(kPlum) +
+  dreamer.body = Garment(kIndigo, 0.05, 0.42) + Hoop(kGold, 0.41, 0.04, 14).Up(0.07) + Cape(kPlum) +
                  Hoop(kWhite, 0.24, 0.09).Up(0.86) + Gem(kCyan, 0.12, 0.32).Unlit().At(0, 0.55, 0.32) +
                  (Polygon(kYellow, Star(12, 1.15, 0.7)).Light(0.55) + Hoop(kGold, 0.8, 0.035, 18).Pitch(90).Unlit())
                      .At(0, 1.45, -0.6);
   dreamer.wing = GreatWing(kViolet, 1.1);
   dreamer.right_hand = Held(Rod(kGold, 0.03, 1.2, 5).Up(-0.3) + Gem(kPink, 0.14, 0.42).Unlit().Up(1.05));
-  dreamer.orbit = Sigil(kYellow) + Gem(kCyan, 0.08, 0.36).Unlit().At(0, 0.5, 0.92).Around(6);
+  dreamer.orbit = Sigil(kYellow, kDreamerScale) + Satellites(Gem(kCyan, 0.08, 0.36).Unlit(), 6, kDreamerScale, 0.5);
   return dreamer;
 }
 
