@@ -3,6 +3,7 @@
 #include "dungeon/floors/dangeon_editor_controller.h"
 #include "dungeon/floors/torch.h"
 #include "dungeon/play/battle_display.h"
+#include "dungeon/play/see_through.h"
 #include "ui/palette.h"
 
 namespace cd::dungeon {
@@ -31,6 +32,7 @@ void BuildDungeonScene(Services& services, Node& root) {
   Node& dangeon = root.AddChild("Dangeon");
   dangeon.SetActive(false);
   auto& game = dangeon.Add<GameController>(services);
+  dangeon.Add<SeeThrough>(game);
 
   DungeonScene& scene = game.scene;
   scene.floors = dangeon.AddChild("Floors");

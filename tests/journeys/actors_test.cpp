@@ -227,6 +227,15 @@ TEST(ActorsJourney, Pictures) {
   quest.WaitForTurn();
   PassUntil(quest, [&] { return quest.Logged("ガーディアン"); });
   shoot_at_rest("guardians");
+  // Neither guardian is lost behind the boss.
+  for (const Enemy* guardian : quest.floor().enemies) {
+    if (guardian == &boss) continue;
+    const int seen = quest.PixelsOf(guardian->pi->direct());
+    boss.pi->direct().SetActive(false);
+    const int whole = quest.PixelsOf(guardian->pi->direct());
+    boss.pi->direct().SetActive(true);
+    EXPECT_GE(seen * 2, whole) << "guardian " << guardian->enemy_id;
+  }
   std::vector<dungeon::Footprint> shown;
   for (Node& bar : quest.game().display->hp_bars().children()) {
     const auto* slider = bar.Get<dungeon::HPSlider>();

@@ -209,6 +209,24 @@ Screenshot Driver::Capture() {
   return SharedWindow().Capture();
 }
 
+int Driver::PixelsOf(Node& node) {
+  // Well past the noise of smoothing, and less than any colour against another.
+  constexpr int kChange = 60;
+  const Screenshot with = Capture();
+  const bool was_active = node.active();
+  node.SetActive(false);
+  const Screenshot without = Capture();
+  node.SetActive(was_active);
+  int changed = 0;
+  for (std::size_t at = 0; at + 3 < with.pixels.size(); at += 4) {
+    int change = 0;
+    for (std::size_t channel = 0; channel < 3; ++channel)
+      change += std::abs(with.pixels[at + channel] - without.pixels[at + channel]);
+    changed += change > kChange;
+  }
+  return changed;
+}
+
 std::optional<Vec2> LocateControl(Engine& engine, std::string_view name_or_text, int index) {
   const std::vector<Widget*> found = FindWidgets(engine, name_or_text);
   std::optional<Vec2> last;

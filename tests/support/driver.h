@@ -98,6 +98,8 @@ class Driver {
   void Shot(std::string_view name);
   /// Draws the frame and reads it back, as many pixels as the design has.
   Screenshot Capture();
+  /// How many pixels of the frame change when `node` is left out of it: how much of it is seen.
+  int PixelsOf(Node& node);
 
   // Touching. Points are design pixels, y up. `index` counts the uncovered matches in drawing order.
 

@@ -5,6 +5,7 @@
 #include "dungeon/actors/actor.h"
 #include "dungeon/play/hp_slider.h"
 #include "dungeon/play/player_image.h"
+#include "dungeon/play/see_through.h"
 #include "engine/render/camera.h"
 #include "engine/ui/painter.h"
 #include "ui/theme.h"
@@ -15,9 +16,8 @@ namespace {
 constexpr Area kPlace{378, 96, 150, 150};
 constexpr float kLargestSquare = 10.0f;
 constexpr float kSmallestMark = 5.0f;
-/// How much of the map still shows over an actor, and how fast it fades.
+/// How much of the map still shows over an actor.
 constexpr float kSeeThrough = 0.25f;
-constexpr float kFadesPerSecond = 8.0f;
 
 Color GroundColor(const Masu& masu) {
   switch (masu.masu_status) {
@@ -95,22 +95,22 @@ class MapFade : public Component {
   void LateUpdate() override {
     Widget& panel = *node().Get<Widget>();
     const float target = game_.current_floor && Covers(panel.ScreenBounds()) ? kSeeThrough : 1.0f;
-    const float step = std::min(1.0f, engine().time().unscaled_delta() * kFadesPerSecond);
-    panel.alpha += (target - panel.alpha) * step;
+    panel.alpha = FadeToward(panel.alpha, target, engine().time().unscaled_delta());
   }
 
  private:
   bool Covers(const Bounds& map) const {
     const auto meets = [&map](const Bounds& other) { return !map.Intersection(other).empty(); };
     const FloorController& floor = game_.floor();
+    const ScreenProjector project(*game_.scene.main_camera);
     const auto shown = [&](const Actor& actor) {
       if (actor.dead || !actor.visible || !actor.exists()) return false;
       if (actor.hps && actor.hps->node().active() && meets(BarBounds(actor.hps->node()))) return true;
-      return actor.pi && meets(BodyBounds(*actor.pi));
+      return actor.pi && meets(actor.pi->BodyBounds(project));
     };
     return std::ranges::any_of(floor.enemies, [&](const Enemy* enemy) { return shown(*enemy); }) ||
            std::ranges::any_of(floor.sp_objs, [&](const SpecialObject* object) { return shown(*object); }) ||
-           (floor.pi && meets(BodyBounds(*floor.pi)));
+           (floor.pi && meets(floor.pi->BodyBounds(project)));
   }
 
   /// The bar with its level and whatever else it carries.
@@ -121,21 +121,6 @@ class MapFade : public Component {
       if (!widget || !part.active()) continue;
       const Bounds more = widget->ScreenBounds();
       bounds = {glm::min(bounds.min, more.min), glm::max(bounds.max, more.max)};
-    }
-    return bounds;
-  }
-
-  /// Around the upright box from its feet to its top, as wide as its square's middle.
-  Bounds BodyBounds(const PlayerImage& image) const {
-    constexpr float kHalfWidth = kSquareSize * 0.4f;
-    const Camera& camera = *game_.scene.main_camera;
-    const Vec3 feet = image.direct().position();
-    Bounds bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec3 height : {Vec3(0.0f), image.top()}) {
-      for (const float side : {-kHalfWidth, kHalfWidth}) {
-        const Vec2 point(camera.WorldToScreenPoint(feet + height + Vec3(side, 0, 0)));
-        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
-      }
     }
     return bounds;
   }

@@ -3,6 +3,7 @@
 #include "data/directions.h"
 #include "dungeon/floors/effects.h"
 #include "engine/render/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "shell/message/blend_shape_anim.h"
@@ -32,6 +33,17 @@ Vec3 TopOf(const Node& model) {
     if (point.y > top.y) top = point;
   });
   return top;
+}
+
+/// The screen box around the corners of a box placed by `world`.
+Bounds ScreenBox(const ScreenProjector& project, const Mat4& world, Vec3 centre, Vec3 half) {
+  Bounds bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+    const Vec2 point(project(Vec3(world * Vec4(centre + side * half, 1.0f))));
+    bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  }
+  return bounds;
 }
 
 }  // namespace
@@ -80,13 +92,29 @@ void PlayerImage::Update() {
   model_ = services_.assets.Instantiate(bundle_name_, asset_name_, *direct_);
   if (!model_) return;
 
+  // One that comes while its actor is faded comes faded.
+  if (alpha_ < 1.0f) Tint();
   if (figure_) {
     model_->SetLocalScale(kFigureScale);
   } else {
     model_->SetLocalPosition({0, kObjectHeight - kGroundHeight, 0});
   }
-  // In the pivot's frame, so that it turns and leans with the model.
+  // In the pivot's frame, so that they turn and lean with the model.
+  const Mat4 to_pivot = glm::inverse(direct_->world_matrix());
   top_ = glm::inverse(direct_->rotation()) * (TopOf(*model_) - direct_->position());
+  Vec3 low(std::numeric_limits<float>::max());
+  Vec3 high(std::numeric_limits<float>::lowest());
+  model_->ForEach<MeshRenderer>([&](const MeshRenderer& part) {
+    if (!part.mesh) return;
+    const Mat4 placed = to_pivot * part.node().world_matrix();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+      const Vec3 point(placed * Vec4(part.mesh->center() + side * part.mesh->half_size(), 1.0f));
+      low = glm::min(low, point);
+      high = glm::max(high, point);
+    }
+  });
+  if (low.x <= high.x) extent_ = {(low + high) / 2.0f, (high - low) / 2.0f};
   if (asset_name_.contains("td") && !asset_name_.contains("knight")) ChangeFace(BlendShapeAnim::kFrontFace);
 }
 
@@ -104,6 +132,41 @@ std::optional<float> PlayerImage::Hit(const Ray& ray) const {
     if (distance && (!nearest || *distance < *nearest)) nearest = distance;
   });
   return nearest;
+}
+
+Bounds PlayerImage::BodyBounds(const ScreenProjector& project) const {
+  constexpr float kHalfWidth = kSquareSize * 0.4f;
+  const Vec3 feet = direct_->position();
+  Bounds bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec3 height : {Vec3(0.0f), top()}) {
+    for (const float side : {-kHalfWidth, kHalfWidth}) {
+      const Vec2 point(project(feet + height + Vec3(side, 0, 0)));
+      bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+  }
+  return bounds;
+}
+
+Bounds PlayerImage::ReachBounds(const ScreenProjector& project) const {
+  return ScreenBox(project, direct_->world_matrix(), extent_.centre, extent_.half);
+}
+
+void PlayerImage::PartBounds(const ScreenProjector& project, std::vector<Bounds>& parts) const {
+  if (!model_) return;
+  model_->ForEach<MeshRenderer>([&](const MeshRenderer& part) {
+    if (!part.mesh || !part.node().active_in_hierarchy()) return;
+    parts.push_back(ScreenBox(project, part.node().world_matrix(), part.mesh->center(), part.mesh->half_size()));
+  });
+}
+
+void PlayerImage::SetAlpha(float alpha) {
+  if (alpha == alpha_) return;
+  alpha_ = alpha;
+  if (model_) Tint();
+}
+
+void PlayerImage::Tint() {
+  model_->ForEach<MeshRenderer>([this](MeshRenderer& part) { part.color.a = alpha_; });
 }
 
 void PlayerImage::SetDirection(DirectionCode direction) {

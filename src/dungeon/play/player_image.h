@@ -4,11 +4,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/codes.h"
 #include "engine/core/node.h"
+#include "engine/ui/widget.h"
 
 namespace cd {
+class ScreenProjector;
 struct Ray;
 struct Services;
 }  // namespace cd
@@ -39,12 +42,26 @@ class PlayerImage : public Component {
   Vec3 top() const;
   /// How far along the ray it meets what is drawn of the model as it stands now; none when it misses.
   std::optional<float> Hit(const Ray& ray) const;
+  /// On the screen, the upright box from its feet to its top, as wide as its square's middle: what of it must
+  /// stay in sight.
+  Bounds BodyBounds(const ScreenProjector& project) const;
+  /// On the screen, the box around the whole model as it stood when it came: all that it may hide, roughly.
+  Bounds ReachBounds(const ScreenProjector& project) const;
+  /// On the screen, the box of each part of the model that is drawn now: what it hides, more closely. Adds
+  /// them to `parts`.
+  void PartBounds(const ScreenProjector& project, std::vector<Bounds>& parts) const;
+
+  /// How opaque the model is drawn; below 1 what stands behind it shows through.
+  float alpha() const { return alpha_; }
+  void SetAlpha(float alpha);
 
   void OnCreated() override;
   void Update() override;
 
  private:
   void Request(std::string bundle_name, std::string asset_name, bool figure);
+  /// Gives the model's parts its alpha.
+  void Tint();
 
   Services& services_;
   Handle<Node> direct_;
@@ -54,6 +71,12 @@ class PlayerImage : public Component {
   std::string asset_name_;
   bool figure_ = true;
   Vec3 top_{};
+  /// The box around the model at rest, in the pivot's frame.
+  struct {
+    Vec3 centre{0.0f};
+    Vec3 half{0.0f};
+  } extent_;
+  float alpha_ = 1.0f;
   std::string now_anim_;
 };
 
