@@ -39,10 +39,17 @@ void LiveGame::Launch() {
 void LiveGame::Frame() {
   const auto start = steady_clock::now();
   app_->Step();
+  const auto stepped = steady_clock::now();
   engine().Get<Renderer>().Draw(window_);
   glFinish();
   const auto end = steady_clock::now();
-  worst_frame_ms_ = std::max(worst_frame_ms_, std::chrono::duration<double, std::milli>(end - start).count());
+  // A scene is told by its root: two visits of the same scene are two scenes.
+  if (const Node* scene = &engine().scene(); scene != std::exchange(frame_scene_, scene)) frames_in_scene_ = 0;
+  ++frames_in_scene_;
+  const auto ms = [](steady_clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); };
+  if (ms(end - start) > worst_frame_.ms) {
+    worst_frame_ = {ms(end - start), ms(stepped - start), engine().scene().name, frames_in_scene_};
+  }
   // A late frame is not made up for with hurried ones, as in the main loop.
   const steady_clock::duration period =
       steady_clock::duration(std::chrono::seconds(1)) / engine().time().target_frame_rate;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,8 +50,15 @@ class LiveGame {
   /// Whether nothing is loading, sent or moving, and that control of the screen can be touched.
   bool Settled(std::string_view control) const;
 
-  /// The longest frame's work since the last call, in milliseconds.
-  double TakeWorstFrame() { return std::exchange(worst_frame_ms_, 0.0); }
+  /// A frame's work, in milliseconds, and where it fell.
+  struct FrameRecord {
+    double ms = 0.0;
+    double step_ms = 0.0;  ///< The rest is drawing.
+    std::string scene;
+    int in_scene = 0;  ///< 1 for the scene's first frame.
+  };
+  /// The longest frame since the last call.
+  FrameRecord TakeWorstFrame() { return std::exchange(worst_frame_, {}); }
 
  private:
   Window& window_;
@@ -61,7 +69,9 @@ class LiveGame {
   Random random_{1};
   std::unique_ptr<App> app_;
   std::chrono::steady_clock::time_point next_frame_;
-  double worst_frame_ms_ = 0.0;
+  FrameRecord worst_frame_;
+  const Node* frame_scene_ = nullptr;
+  int frames_in_scene_ = 0;
 };
 
 }  // namespace cd

@@ -8,7 +8,8 @@
 //   wait_tab_s    the party tab, from the home tab, to a settled screen
 //   wait_floor_s  stairs taken to the player's turn on the next floor
 // and worst_frame_ms, the longest frame after the title's first, over a journey from the title through the party tab
-// with 1,000 cards and a draw to a cleared quest.
+// with 1,000 cards and a draw to a cleared quest. That journey comes first, so that the renderer compiles and uploads
+// for it as for a player who has just started the game; the longest frame of each part is told with its scene.
 #include <optional>
 
 #include "bench/delay_relay.h"
@@ -199,27 +200,29 @@ Figures MeasureWaits(Window& window, bool delayed) {
 }
 
 /// The longest frame of each part of the journey, after the title's first, which comes behind the splash.
-std::vector<std::pair<const char*, double>> WorstFrames(Window& window) {
+std::vector<std::pair<const char*, LiveGame::FrameRecord>> WorstFrames(Window& window) {
   World world(false);
   world.CreatePlayer(kJourneyCards);
   LiveGame game(window, world.game_folder(), world.port());
   game.Launch();
   game.TakeWorstFrame();
   game.Wait(1.0);
-  std::vector<std::pair<const char*, double>> worst;
+  std::vector<std::pair<const char*, LiveGame::FrameRecord>> worst;
   worst.emplace_back("title", game.TakeWorstFrame());
   EnterHome(game);
   worst.emplace_back("home", game.TakeWorstFrame());
   OpenPartyTab(game);
-  worst.emplace_back("party", game.TakeWorstFrame());
+  worst.emplace_back("party tab", game.TakeWorstFrame());
   DrawOnce(game);
-  worst.emplace_back("gacha", game.TakeWorstFrame());
+  worst.emplace_back("draw", game.TakeWorstFrame());
   PlayQuest(game);
   worst.emplace_back("quest", game.TakeWorstFrame());
   return worst;
 }
 
 void Measure(Window& window) {
+  // First, while nothing has been drawn yet, as on a player's first start.
+  const auto worst = WorstFrames(window);
   for (const bool delayed : {false, true}) {
     const Figures figures = MeasureWaits(window, delayed);
     const char* suffix = delayed ? "_rtt100" : "";
@@ -231,9 +234,12 @@ void Measure(Window& window) {
       fmt::print("wait_{}_s{}={:.2f}\n", name, suffix, Median(*values));
     }
   }
-  const auto worst = WorstFrames(window);
-  fmt::print("worst_frame_ms={:.0f}\n", std::ranges::max(worst | std::views::values));
-  for (const auto& [part, ms] : worst) fmt::print(stderr, "The longest frame of the {} took {:.0f} ms.\n", part, ms);
+  fmt::print("worst_frame_ms={:.0f}\n",
+             std::ranges::max(worst | std::views::values, {}, &LiveGame::FrameRecord::ms).ms);
+  for (const auto& [part, frame] : worst) {
+    fmt::print(stderr, "The longest frame of the {} took {:.0f} ms ({:.0f} of them stepping): frame {} of {}.\n", part,
+               frame.ms, frame.step_ms, frame.in_scene, frame.scene);
+  }
 }
 
 }  // namespace
