@@ -5,6 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/ui/warm_up.h"
 #include "tests/engine/render_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -147,6 +148,21 @@ TEST_F(DrawingTest, TexturesStandUprightAndSurviveUpdatesFilesAndContexts) {
   EXPECT_EQ(quad.texture->width(), 400);
   EXPECT_EQ(At(camera.WorldToScreenPoint({-0.9f, 0, 0})), 0U) << "the picture's left bar";
   EXPECT_FALSE(Texture::FromEncoded("not a picture"));
+}
+
+TEST_F(DrawingTest, TheWarmUpShowsNothingAndLeavesLaterFramesAsTheyWouldBe) {
+  Node& warm_up = engine.scene().AddChild();
+  AddWarmUp(warm_up);
+  engine.Get<Renderer>().Draw(*window);
+  const Screenshot shot = window->Capture();
+  EXPECT_TRUE(std::ranges::all_of(shot.pixels, [](std::uint8_t value) { return value == 0 || value == 255; }) &&
+              std::ranges::count(shot.pixels, 255) == std::ssize(shot.pixels) / 4)
+      << "every pixel opaque black";
+
+  warm_up.Destroy();
+  engine.Step();
+  AddQuad(kRed, 0, {.mode = Material::Mode::Translucent, .lit = false}).color.a = 0.2f;
+  EXPECT_EQ(At(), 0x3300ccU);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/title/title_controller.h"
 
 #include "data/player_replies.h"
+#include "engine/ui/warm_up.h"
 #include "shell/scenes.h"
 #include "shell/story/story_numbers.h"
 
@@ -31,7 +32,11 @@ std::optional<std::string> ReadViewerId(const Reply& reply) {
 
 }  // namespace
 
-void BuildStartScene(Services& services, Node& root) { root.Add<StartController>(services.platform.device); }
+void BuildStartScene(Services& services, Node& root) {
+  root.Add<StartController>(services.platform.device);
+  // Behind the splash, so that no later frame waits for it.
+  AddWarmUp(root);
+}
 
 void BuildTitleScene(Services& services, Node& root) {
   root.AddChild("TitleController").Add<TitleController>(services);
