@@ -1,12 +1,16 @@
 // turns_per_s: auto mode at the fast speed with no drawing, counted while the floor has 20 monsters or more.
 // turn_ms_floors1, turn_ms_floors100: a turn in a quest of one floor and in one of a hundred, which should cost the
 // same, since a turn's work is that of the floor in play.
+// quit_ms_floors1, quit_ms_floors100: the game's work for saving the quest as the app quits, after a few turns on the
+// last floor since the app was last paused; it should not grow with the floors either, since only the floor in play
+// has changed since that save.
 #include <chrono>
 #include <ctime>
 #include <optional>
 
 #include "dungeon/play/auto_mode.h"
 #include "dungeon/play/floor_change.h"
+#include "dungeon/play/quest_snapshot.h"
 #include "engine/core/text.h"
 #include "tests/support/quest_driver.h"
 
@@ -78,6 +82,7 @@ double MsPerTurn(test::QuestDriver& quest, int turns) {
 /// A turn in a quest of one floor, and on the last floor of a quest of a hundred.
 void TurnsAtDepth(test::QuestDriver& quest) {
   constexpr int kTurns = 100;
+  constexpr int kTurnsBeforeQuitting = 5;
   for (const int floors : {1, 100}) {
     Generate(quest, floors);
     quest.Open();
@@ -89,7 +94,13 @@ void TurnsAtDepth(test::QuestDriver& quest) {
       FloorUp(game);
     }
     quest.WaitForTurn();
+    dungeon::SuspendQuest(game);
+    MsPerTurn(quest, kTurnsBeforeQuitting);
+    const double start = WorkMs();
+    dungeon::SuspendQuest(game);
+    const double quit = WorkMs() - start;
     fmt::print("turn_ms_floors{}={:.3f}\n", floors, MsPerTurn(quest, kTurns));
+    fmt::print("quit_ms_floors{}={:.2f}\n", floors, quit);
   }
 }
 

@@ -60,12 +60,18 @@ bool LoadQuestHandOver(Data& data) {
 }
 
 void SaveQuestSnapshot(Data& data, const QuestSnapshot& snapshot) {
+  StoredSnapshot stored;
+  SaveQuestSnapshot(data, snapshot, stored);
+}
+
+void SaveQuestSnapshot(Data& data, const QuestSnapshot& snapshot, StoredSnapshot& stored) {
   SaveStore& save = data.save();
+  StoredSnapshot::Lists lists = stored.Encode(snapshot);
   save.Transaction([&] {
-    save.Save(save_quest_enemy, snapshot.enemies);
-    save.Save(save_quest_special, snapshot.specials);
-    save.Save(save_quest_masu, snapshot.masus);
-    save.Save(save_quest_floor, snapshot.floors);
+    save.SaveEncoded(save_quest_enemy, std::move(lists.enemies));
+    save.SaveEncoded(save_quest_special, std::move(lists.specials));
+    save.SaveEncoded(save_quest_masu, std::move(lists.masus));
+    save.SaveEncoded(save_quest_floor, std::move(lists.floors));
     save.Save(save_quest_player, snapshot.player);
     save.Save(save_quest_log, snapshot.log);
     save.Save(save_quest_speed, snapshot.fast);

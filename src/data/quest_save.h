@@ -5,6 +5,7 @@
 
 #include "data/data.h"
 #include "data/snapshot.h"
+#include "data/stored_snapshot.h"
 
 namespace cd {
 
@@ -16,6 +17,8 @@ void SaveQuestHandOver(Data& data);
 
 /// Saves the snapshot of `dungeon_info` together with both of the quest's markers.
 void SaveQuestSnapshot(Data& data, const QuestSnapshot& snapshot);
+/// The same, encoding again only the floors that `stored` has been told have changed since its last save.
+void SaveQuestSnapshot(Data& data, const QuestSnapshot& snapshot, StoredSnapshot& stored);
 /// None unless a snapshot is marked as that of `dungeon_info` and its lists fit together; start afresh then.
 std::optional<QuestSnapshot> LoadQuestSnapshot(const Data& data);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/snapshot.h"
+#include "data/stored_snapshot.h"
 #include "dungeon/dice.h"
 #include "dungeon/floors/floor_controller.h"
 #include "dungeon/floors/quest_plan.h"
@@ -100,6 +101,8 @@ class GameController : public Component {
   std::optional<QuestSnapshot> snapshot;
   /// The floor in play when it was built: the only one whose records may have gone stale since.
   const FloorController* snapshot_floor = nullptr;
+  /// Its stored form as of the last save, which is told of the floors whose records have changed since.
+  StoredSnapshot stored_snapshot;
 
   DungeonScene scene;
   BattleUi battle_ui;

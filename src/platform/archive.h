@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,6 +20,21 @@ class Archive {
     Archive archive;
     // Writing only reads the fields; codecs take them by reference so that one function serves both ways.
     archive(const_cast<T&>(value));
+    return std::move(archive.output_);
+  }
+
+  /// What `Encode` of a list of them writes for its elements, without the count in front: the encodings of lists
+  /// can so be joined from pieces kept of their parts.
+  template <typename T>
+  static std::string EncodeElements(std::span<const T> values) {
+    Archive archive;
+    for (const T& value : values) archive(const_cast<T&>(value));
+    return std::move(archive.output_);
+  }
+  /// What `Encode` of a list of `count` elements writes in front of them.
+  static std::string ListHeader(std::size_t count) {
+    Archive archive;
+    archive.Length('[', count);
     return std::move(archive.output_);
   }
 

@@ -53,6 +53,9 @@ class SaveStore {
     }
   }
 
+  /// A value as `Archive::Encode` gives it, for one that the caller has put together from pieces of its own.
+  void SaveEncoded(std::string_view key, std::string bytes) { Put(key, std::move(bytes)); }
+
   /// Harmless for an absent key.
   void Delete(std::string_view key) { Put(key, std::nullopt); }
 

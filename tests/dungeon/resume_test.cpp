@@ -91,6 +91,33 @@ TEST_F(Resuming, ASnapshotMadeAgainOnOneFloorIsTheWholeQuest) {
   }
 }
 
+TEST_F(Resuming, ASaveEncodesOnlyWhatChangedAndStoresWhatAWholeEncodingWould) {
+  quest.SetParty({.lv = 30, .concepts = {{14}}});
+  quest.Play({Walled({"@.a>", "k..a"}), Walled({"@.k#..a", ".R.,..C", "B..#a.>"}), Walled({"@.a>", "C..a"}),
+              Walled({"@.a.", "a..a"})});
+  const auto expect_whole = [this](std::string_view when) {
+    SaveQuest(game());
+    const QuestSnapshot& snapshot = *game().snapshot;
+    const StoredSnapshot::Lists stored = game().stored_snapshot.Encode(snapshot);
+    EXPECT_TRUE(stored.enemies == Archive::Encode(snapshot.enemies)) << when;
+    EXPECT_TRUE(stored.specials == Archive::Encode(snapshot.specials)) << when;
+    EXPECT_TRUE(stored.masus == Archive::Encode(snapshot.masus)) << when;
+    EXPECT_TRUE(stored.floors == Archive::Encode(snapshot.floors)) << when;
+    EXPECT_TRUE(LoadQuestSnapshot(quest.data()) == snapshot) << when;
+  };
+  expect_whole("at the start");
+  for (int floor = 0; floor < 4; ++floor) {
+    Go({2, 1});
+    expect_whole(fmt::format("after a turn on floor {}", floor + 1));
+    Go({1, 1});
+    Go({2, 1});
+    expect_whole(fmt::format("after three turns on floor {}", floor + 1));
+    if (floor < 3) FloorUp(game());
+    quest.WaitForTurn();
+    expect_whole(fmt::format("on arriving after floor {}", floor + 1));
+  }
+}
+
 TEST_F(Resuming, ASaveInTheMiddleOfATurnIsThatOfItsStart) {
   Play({"@H."});
   quest.TapSquare({2, 1});

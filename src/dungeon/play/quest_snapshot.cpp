@@ -153,6 +153,7 @@ void RebuildFloorInPlay(GameController& game) {
     snapshot.masus[masus++] = {masu.masu_status, masu.room_id, masu.GetMapOnOff()};
   }
   snapshot.floors[index] = Record(played);
+  game.stored_snapshot.Changed(index);
   snapshot.player = Record(game.player, game.progress);
   snapshot.log = LogTail(game);
 }
@@ -170,6 +171,7 @@ void PrepareSaveQuest(GameController& game) {
     AddMasus(snapshot.masus, *floor);
     snapshot.floors.push_back(Record(*floor));
   }
+  game.snapshot ? game.stored_snapshot.Changed(*game.snapshot, snapshot) : game.stored_snapshot.Forget();
   game.snapshot = std::move(snapshot);
   game.snapshot_floor = game.current_floor;
 }
@@ -178,7 +180,7 @@ void SaveQuest(GameController& game) {
   if (!game.snapshot) return;
   // The speed may have changed since the turn ended.
   game.snapshot->fast = game.engine().time().scale > 1.0f;
-  SaveQuestSnapshot(game.data, *game.snapshot);
+  SaveQuestSnapshot(game.data, *game.snapshot, game.stored_snapshot);
 }
 
 void SuspendQuest(GameController& game) { game.turn.deathing ? ForgetQuest(game.data) : SaveQuest(game); }
@@ -186,6 +188,7 @@ void SuspendQuest(GameController& game) { game.turn.deathing ? ForgetQuest(game.
 void CloseQuest(GameController& game) {
   game.snapshot.reset();
   game.snapshot_floor = nullptr;
+  game.stored_snapshot.Forget();
   ForgetQuest(game.data);
 }
 
