@@ -3,8 +3,11 @@
 //   data.SetCheckFrame();
 //   for (const Row& row : rows) {
 //     Build(row);
-//     if (data.CheckFrame()) co_await NextFrame();
+//     if (data.CheckFrame() || data.FrameFull()) co_await NextFrame();
 //   }
+//
+// A slice is longer than a frame, so a builder also gives back a frame that has had its share of the work: the slice
+// then runs on in the next frames, and no frame passes 50 ms once it is drawn.
 #pragma once
 
 #include "engine/core/time.h"
@@ -25,9 +28,15 @@ class FrameBudget {
     return true;
   }
 
+  /// True when the frame in progress has run so long that more work, with the drawing still to come, would make it
+  /// late. The slice is not spent by it.
+  bool FrameFull() const { return time_.real() - time_.real_frame_start() >= kFrameShare; }
+
  private:
   static constexpr float kFirstSlice = 0.05f;
   static constexpr float kLaterSlice = 0.08f;
+  /// Of a frame's real time, what builders may take; drawing a busy screen on a software renderer takes up to 25 ms.
+  static constexpr double kFrameShare = 0.025;
 
   float Now() const { return static_cast<float>(time_.real()); }
 

@@ -18,6 +18,20 @@ TEST_F(DataTest, TheFirstSliceOfTheFrameBudgetIsTheShorter) {
   }
 }
 
+TEST_F(DataTest, ABuilderGivesBackAFrameThatHasHadItsShareWhileItsSliceRunsOn) {
+  engine.Step();
+  data.SetCheckFrame();
+  // Seconds that pass, whether a frame begins then, and what the two checks answer after them.
+  const std::tuple<double, bool, bool, bool> steps[] = {{0.02, false, false, false}, {0.01, false, false, true},
+                                                        {0, true, false, false},     {0.021, false, true, false},
+                                                        {0, true, false, false},     {0.03, false, false, true}};
+  for (const auto& [seconds, new_frame, spent, full] : steps) {
+    clock.Advance(seconds);
+    if (new_frame) engine.Step();
+    EXPECT_EQ(std::pair(data.CheckFrame(), data.FrameFull()), std::pair(spent, full)) << clock.Elapsed();
+  }
+}
+
 TEST_F(DataTest, FreeGemsAreSpentFirst) {
   data.free_gem = 50;
   data.charge_gem = 100;

@@ -52,7 +52,7 @@ Routine ConceptList::BuildLoad(std::function<void(const ConceptCell&)> dress, Ac
   const std::vector<int> new_cards = data_.get_concept_new();
   data_.SetCheckFrame();
   for (const ConceptRef& card : concepts_sorted_) {
-    if (data_.CheckFrame()) co_await NextFrame();
+    if (data_.CheckFrame() || data_.FrameFull()) co_await NextFrame();
     const ConceptCell& cell = AddCell(card);
     cell.new_mark.SetActive(Holds(new_cards, card->id));
     dress(cell);

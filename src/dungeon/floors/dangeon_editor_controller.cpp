@@ -19,7 +19,7 @@ Routine NewCreate(GameController& game) {
   data.playdungeon.clear();
   data.SetCheckFrame();
   for (const FloorPlan& floor : game.plan.floors) {
-    if (data.CheckFrame()) co_await NextFrame();
+    if (data.CheckFrame() || data.FrameFull()) co_await NextFrame();
     if (floor.designed()) {
       data.playdungeon.push_back(floor.map);
       continue;

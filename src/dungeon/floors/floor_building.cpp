@@ -123,7 +123,7 @@ Routine CreateLoad(GameController& game) {
   // A whole floor takes a small part of one slice, so the budget is asked only between floors.
   game.data.SetCheckFrame();
   for (int num = 0; num < game.floor_count(); ++num) {
-    if (game.data.CheckFrame()) co_await NextFrame();
+    if (game.data.CheckFrame() || game.data.FrameFull()) co_await NextFrame();
     co_await (game.resumed ? FirstReCreate(game, num, saved[num]) : FirstCreate(game, num));
   }
   game.resumed.reset();

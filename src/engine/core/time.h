@@ -21,6 +21,8 @@ class Time {
   float unscaled_delta() const { return unscaled_delta_; }
   /// Real seconds since the start. It advances within a frame.
   double real() const { return clock_.Elapsed() - start_; }
+  /// What `real` was when this frame began.
+  double real_frame_start() const { return frame_began_; }
   DateTime LocalNow() const { return clock_.LocalNow(); }
   long frame() const { return frame_; }
 

@@ -60,7 +60,7 @@ Routine GiftBox::GiftSetLoad() {
   const ScopeExit hide_overlay([&dialogs = services_.dialogs] { dialogs.NowLoading(false); });
   services_.data.SetCheckFrame();
   for (const GiftItem& gift : std::vector(gifts_)) {
-    if (services_.data.CheckFrame()) co_await NextFrame();
+    if (services_.data.CheckFrame() || services_.data.FrameFull()) co_await NextFrame();
     AddGiftRow(view_.list.content(), services_, gift, [this, gift] { GiftSelect(gift); });
   }
 }
