@@ -100,8 +100,8 @@ void PrintTable() {
   for (const Reading& reading : Readings()) {
     const Loudness& loudness = reading.loudness;
     fmt::print("{:<22} {:>6.2f} {:>5.1f} {:>7.1f} {:>5.1f} {:>7.1f} {:>7.1f} {:>6.1f} {:>5.0f}% {:>6.1f} {:>5.2f}\n",
-               reading.name(), reading.seconds(), reading.bars(), loudness.integrated, loudness.range,
-               reading.quietest, loudness.momentary_max, loudness.true_peak, 100 * reading.speaker_share, reading.air,
+               reading.name(), reading.seconds(), reading.bars(), loudness.integrated, loudness.range, reading.quietest,
+               loudness.momentary_max, loudness.true_peak, 100 * reading.speaker_share, reading.air,
                reading.correlation);
   }
 }
