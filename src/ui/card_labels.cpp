@@ -2,34 +2,18 @@
 
 #include <algorithm>
 
+#include "ui/card_picture.h"
+
 namespace cd {
 namespace {
 
-// Where the card picture puts its words, on a card of 300 by 420: the banner and the socket.
-constexpr Vec2 kPictureSize{300, 420};
-constexpr Vec2 kBannerCenter{150, 316};
-/// With its outline.
-constexpr Vec2 kBannerSize{288, 52};
-constexpr float kPaintedNameSize = 28;
-constexpr Vec2 kSocketCenter{252, 372};
-/// The letters of the mark in the socket.
-constexpr float kPaintedMarkSize = 18.6f;
-/// What stays clear inside the picture's edge.
-constexpr float kRim = 6;
+using namespace card_picture;
+
+/// The banner with its outline and glow, which the plate covers.
+const Vec2 kCoveredBanner = kBannerSize + 2.0f * kBannerOutline;
 
 constexpr float kPlatePadding = 5;
 constexpr float kLeastNarrowing = 0.75f;
-
-// The banner's rim by rarity, as the picture gilds it: iron, bronze, silver, gold and opal.
-struct Metal {
-  Color light;
-  Color dark;
-};
-constexpr std::array<Metal, 5> kMetals{{{Color::Hex(0xb8bcc8), Color::Hex(0x4c5060)},
-                                        {Color::Hex(0xffd8b0), Color::Hex(0x7c4424)},
-                                        {Color::Hex(0xffffff), Color::Hex(0x7c8cb4)},
-                                        {Color::Hex(0xfff6c8), Color::Hex(0xa8701e)},
-                                        {Color::Hex(0xfff4c0), Color::Hex(0xb89cff)}}};
 
 /// The picture as `Image` fits it into `card`: its scale and its top-left corner.
 struct Fitted {
@@ -39,8 +23,8 @@ struct Fitted {
   Vec2 At(Vec2 point) const { return corner + point * scale; }
 };
 Fitted Fit(Area card) {
-  const float scale = std::min(card.w / kPictureSize.x, card.h / kPictureSize.y);
-  return {scale, Vec2(card.x, card.y) + (Vec2(card.w, card.h) - kPictureSize * scale) / 2.0f};
+  const float scale = std::min(card.w / kSize.x, card.h / kSize.y);
+  return {scale, Vec2(card.x, card.y) + (Vec2(card.w, card.h) - kSize * scale) / 2.0f};
 }
 
 /// Both labels reach the screen's least size, and are never smaller than what the picture paints.
@@ -49,18 +33,22 @@ float LetterSize(float painted, const Fitted& fitted, float scale) {
 }
 
 float PlateHeight(const Fitted& fitted, float letters) {
-  return std::max(kBannerSize.y * fitted.scale, letters * 1.3f);
+  return std::max(kCoveredBanner.y * fitted.scale, letters * 1.3f);
 }
 
 }  // namespace
 
-bool CardWordsRead(float width) {
-  return width / kPictureSize.x * std::min(kPaintedNameSize, kPaintedMarkSize) >= theme::kSmall;
+bool CardWordsRead(float width) { return width / kSize.x * std::min(kNameSize, kMarkSize) >= theme::kSmall; }
+
+Area SocketOn(float width) {
+  const float scale = width / kSize.x;
+  const Vec2 corner = (kSocketCenter - kSocketArea / 2) * scale;
+  return {corner.x, corner.y, kSocketArea * scale, kSocketArea * scale};
 }
 
 Text& AddCardName(Parent parent, Area card, std::string title, int rarity, float scale, float room) {
   const Fitted fitted = Fit(card);
-  const float letters = LetterSize(kPaintedNameSize, fitted, scale);
+  const float letters = LetterSize(kNameSize, fitted, scale);
   const float padding = kPlatePadding / scale;
   const Metal& metal = kMetals.at(static_cast<std::size_t>(std::clamp(rarity, 1, 5) - 1));
   const Vec2 center = fitted.At(kBannerCenter);
@@ -80,7 +68,7 @@ Text& AddCardName(Parent parent, Area card, std::string title, int rarity, float
   name.format.wrap = false;
 
   const float widest = room > 0 ? room : card.w;
-  const float width = std::clamp(name.PreferredSize().x + 2 * padding, kBannerSize.x * fitted.scale, widest);
+  const float width = std::clamp(name.PreferredSize().x + 2 * padding, kCoveredBanner.x * fitted.scale, widest);
   WidgetOf(plate).SetSize({width, height});
   NarrowToFit(name, width - 2 * padding);
   return name;
@@ -88,13 +76,12 @@ Text& AddCardName(Parent parent, Area card, std::string title, int rarity, float
 
 Text& AddPassiveMark(Parent parent, Area card, float scale) {
   const Fitted fitted = Fit(card);
-  const float letters = LetterSize(kPaintedMarkSize, fitted, scale);
+  const float letters = LetterSize(kMarkSize, fitted, scale);
   // Two letters, the badge's own margins, and a little air.
   const Vec2 size(2 * letters + 8 + 2 / scale, letters + 6 / scale);
   // Around the socket, inside the picture, and clear of the name's plate when that has grown.
-  const Vec2 far_corner = fitted.At(kPictureSize - kRim);
-  const float plate_foot =
-      fitted.At(kBannerCenter).y + PlateHeight(fitted, LetterSize(kPaintedNameSize, fitted, scale)) / 2;
+  const Vec2 far_corner = fitted.At(kSize - kRim);
+  const float plate_foot = fitted.At(kBannerCenter).y + PlateHeight(fitted, LetterSize(kNameSize, fitted, scale)) / 2;
   const Vec2 socket = fitted.At(kSocketCenter);
   const Vec2 center(std::min(socket.x, far_corner.x - size.x / 2),
                     std::min(std::max(socket.y, plate_foot + size.y / 2), far_corner.y - size.y / 2));

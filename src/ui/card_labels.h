@@ -11,6 +11,9 @@ namespace cd {
 /// Whether the name and the mark that the picture paints read at `theme::kSmall` on a card `width` wide on the screen.
 bool CardWordsRead(float width);
 
+/// The square over the socket of a card picture `width` wide, where its uses or the mark of having none stand.
+Area SocketOn(float width);
+
 /// Lays `title` over the name banner of the card picture that fills `card`, covering the letters painted there. Its
 /// letters are at least `theme::kSmall` high on the screen, onto which the parent is drawn `scale` times its size; a
 /// name too long for the banner widens the plate up to `room` and then narrows its letters.

@@ -2,13 +2,14 @@
 
 #include "engine/core/tween.h"
 #include "shell/services.h"
+#include "ui/card_labels.h"
+#include "ui/card_picture.h"
 #include "ui/motion.h"
 
 namespace cd::dungeon {
 namespace {
 
-constexpr Area kCard{120, 200, 300, 420};
-constexpr Area kUsesSocket{222, 342, 60, 60};
+constexpr Area kCard{120, 200, card_picture::kSize.x, card_picture::kSize.y};
 constexpr float kHalfSeconds = 0.5f;
 
 }  // namespace
@@ -24,7 +25,8 @@ Routine PlayCutIn(GameController& game, ConceptSlot slot) {
   rays.color = color;
   rays.node().Add<Rotate>(8.0f);
   Image& card = AddPicture(*panel, kCard, assets.GetSpriteFromOneBundle(fmt::format("concept{}", slot.id), true));
-  AddLabel(card, kUsesSocket, std::to_string(slot.mp), {.size = theme::kHeading, .font = Font::Bold, .outlined = true});
+  AddLabel(card, SocketOn(kCard.w), std::to_string(slot.mp),
+           {.size = theme::kHeading, .font = Font::Bold, .outlined = true});
 
   Widget& widget = WidgetOf(*panel);
   const auto fade = [&widget](float alpha) { widget.alpha = alpha; };

@@ -2,6 +2,7 @@
 
 #include "data/rule_tables.h"
 #include "ui/card_labels.h"
+#include "ui/card_picture.h"
 #include "ui/list_button.h"
 
 namespace cd::home {
@@ -49,8 +50,8 @@ ConceptCard AddConceptCard(Parent parent, Area area, AssetManager& assets) {
   constexpr float kLeastLetteredWidth = 100;
   Image& art = AddPicture(parent, area);
   const Vec2 size = art.widget().size();
-  const float scale = size.x / 300;
-  const Area socket{222 * scale, 342 * scale, 60 * scale, 60 * scale};
+  const float scale = size.x / card_picture::kSize.x;
+  const Area socket = SocketOn(size.x);
   Text& uses =
       AddLabel(art, socket, {}, {.size = std::max(theme::kSmall, 36 * scale), .font = Font::Bold, .outlined = true});
   Node& passive_mark = CardWordsRead(size.x) || size.x < kLeastLetteredWidth
