@@ -1,4 +1,5 @@
 // The party, growth and exchange tabs, played by touch against the real server.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/text.h"
@@ -343,6 +344,7 @@ TEST(CollectionJourney, Lessons) {
 
   game.Tap("Tab3");
   game.Look("sub-tab");
+  EXPECT_THAT(game.WordsUnder("Hand"), testing::IsEmpty()) << "the hand that points at the concepts";
   game.Tap("ConceptsTab");
   game.TapThrough();
   game.Look("first-aid");

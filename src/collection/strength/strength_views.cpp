@@ -43,7 +43,8 @@ StrengthListsView BuildStrengthListsView(home::HomeController& home) {
   // Each lesson leaves only the way on open.
   home.guides.Bind(Guide::List, AddTapArea(root, {0, 60, 0, 62}, "SubTabCover").node());
   home.guides.Bind(Guide::ConceptsSubTab, AddTapArea(root, {0, 122, 0, 0}, "ListCover").node());
-  home.AddGuide(Guide::ConceptsSubTab, root, kConceptsTabArea);
+  // From above: below it, the character's level would be hidden.
+  home.AddGuide(Guide::ConceptsSubTab, root, kConceptsTabArea, /*from_above=*/true);
   return view;
 }
 
