@@ -35,12 +35,17 @@ Vec3 TopOf(const Node& model) {
   return top;
 }
 
+/// Corner 0 to 7 of a box, placed by `world`.
+Vec3 Corner(const Mat4& world, Vec3 centre, Vec3 half, int corner) {
+  const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+  return world * Vec4(centre + side * half, 1.0f);
+}
+
 /// The screen box around the corners of a box placed by `world`.
 Bounds ScreenBox(const ScreenProjector& project, const Mat4& world, Vec3 centre, Vec3 half) {
   Bounds bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-    const Vec2 point(project(Vec3(world * Vec4(centre + side * half, 1.0f))));
+    const Vec2 point(project(Corner(world, centre, half, corner)));
     bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
   }
   return bounds;
@@ -108,8 +113,7 @@ void PlayerImage::Update() {
     if (!part.mesh) return;
     const Mat4 placed = to_pivot * part.node().world_matrix();
     for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-      const Vec3 point(placed * Vec4(part.mesh->center() + side * part.mesh->half_size(), 1.0f));
+      const Vec3 point = Corner(placed, part.mesh->center(), part.mesh->half_size(), corner);
       low = glm::min(low, point);
       high = glm::max(high, point);
     }
