@@ -263,6 +263,8 @@ TEST_F(WidgetsTest, ACardsNameAndMarkReadOnASmallCardAndStayInTheirRoom) {
   for (const auto& [title, card_width, scale] : {Case{"火の玉", 108, 1},
                                                  {"ジャンプ・ダイブ", 108, 1},
                                                  {"ジャンプ・ダイブ", 108, 1.9f},
+                                                 {"ジャンプ・ダイブ", 108, 1.35f},
+                                                 {"終わらない人形劇", 108, 1.8f},
                                                  {"終わらない人形劇", 122, 1},
                                                  {"命の灯", 300, 1}}) {
     const float room = card_width + 4;
