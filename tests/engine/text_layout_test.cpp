@@ -43,6 +43,17 @@ TEST_F(TextLayoutTest, BreaksLinesByTheJapaneseRules) {
   EXPECT_EQ(Lines("あいうえおか", 5, Align::Center), "あいう|えおか");
 }
 
+TEST_F(TextLayoutTest, KeepsANumberWithTheWordThatCountsIt) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"あいう12個のえおかき", "あいう|12個のえ|おかき"},
+      {"あいう3倍のえおかき", "あいう|3倍のえ|おかき"},
+      {"あいう2マスえおかき", "あいう|2マスえ|おかき"},
+      // Before a number a line may still break.
+      {"あいうえ12345", "あいうえ|12345"},
+  };
+  for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, 4.5f), lines) << text;
+}
+
 TEST_F(TextLayoutTest, ALeftAlignedParagraphDoesNotEndInALetterOrTwo) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"あいうえおかきくけこす。", "あいうえおかきく|けこす。"},

@@ -77,11 +77,22 @@ std::vector<Letter> ReadLetters(Fonts& fonts, std::string_view text, Font font) 
   return letters;
 }
 
+bool IsDigit(char32_t code) { return (code >= U'0' && code <= U'9') || (code >= U'０' && code <= U'９'); }
+
+/// Kana and the common ideographs: the letters that count what a number stands before, as in 20個, 3倍 or 2マス.
+bool IsJapaneseLetter(char32_t code) {
+  return (code >= 0x3041 && code <= 0x30FF) || (code >= 0x4E00 && code <= 0x9FFF);
+}
+
 void MarkLineStarts(Fonts& fonts, std::span<Letter> letters) {
   std::u32string codes;
   for (const Letter& letter : letters) codes += letter.code;
   const std::vector<bool> starts = fonts.LineStarts(codes);
-  for (std::size_t i = 0; i < letters.size(); ++i) letters[i].starts_line = starts[i];
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    // The rules would let a number end a line and its counter start the next.
+    const bool counts = i > 0 && IsDigit(letters[i - 1].code) && IsJapaneseLetter(letters[i].code);
+    letters[i].starts_line = starts[i] && !counts;
+  }
 }
 
 Line MakeLine(std::span<const Letter> letters) {
