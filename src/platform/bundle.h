@@ -27,6 +27,8 @@ class Bundle {
   std::optional<std::string> Read(std::string_view name, AssetKind kind) const;
   /// In lower case and in order.
   std::vector<std::string> Names(AssetKind kind) const;
+  /// What it was opened from.
+  std::string_view bytes() const { return bytes_; }
 
  private:
   Bundle() = default;

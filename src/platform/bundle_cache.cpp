@@ -14,9 +14,10 @@ constexpr std::size_t kLargestBundle = 128U << 20;
 std::shared_ptr<Bundle> BundleDownload::Finish() {
   const auto exchange = std::exchange(exchange_, nullptr);
   if (exchange && exchange->ok() && ContentHash(exchange->body) == hash_) {
-    bundle_ = Bundle::Open(exchange->body);
+    // Handed over rather than copied, since a bundle may be many megabytes.
+    bundle_ = Bundle::Open(std::move(exchange->body));
     // A cache that cannot be written only costs another download next time.
-    if (bundle_) WriteFileAtomically(file_, exchange->body);
+    if (bundle_) WriteFileAtomically(file_, bundle_->bytes());
   }
   return bundle_;
 }

@@ -47,10 +47,14 @@ struct HttpClient::Transfer {
     auto& transfer = *static_cast<Transfer*>(self);
     std::string& body = transfer.exchange->body;
     if (body.size() + count > transfer.reply_limit) return 0;
-    body.append(bytes, count);
-
     curl_off_t length = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    // Room for the whole reply at once: a bundle of many megabytes that grew piece by piece was copied again and again,
+    // all in the frame in which it arrived.
+    if (body.empty() && length > 0 && static_cast<std::size_t>(length) <= transfer.reply_limit) {
+      body.reserve(static_cast<std::size_t>(length));
+    }
+    body.append(bytes, count);
     if (length > 0) transfer.exchange->progress = static_cast<float>(body.size()) / static_cast<float>(length);
     return count;
   }
