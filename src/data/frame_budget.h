@@ -35,8 +35,9 @@ class FrameBudget {
  private:
   static constexpr float kFirstSlice = 0.05f;
   static constexpr float kLaterSlice = 0.08f;
-  /// Of a frame's real time, what builders may take; drawing a busy screen on a software renderer takes up to 25 ms.
-  static constexpr double kFrameShare = 0.025;
+  /// Of a frame's real time, what builders may take; drawing a busy screen on a software renderer, with the
+  /// pictures that it shows for the first time, takes about as long again.
+  static constexpr double kFrameShare = 0.02;
 
   float Now() const { return static_cast<float>(time_.real()); }
 
