@@ -27,8 +27,9 @@ inline Mesh Paver(Paint paint, float width = kSquare, float depth = kSquare) {
 /// Lays a drawing on the ground, as its first, second or third layer.
 inline Mesh Inlay(const Mesh& drawing, int layer = 1) { return drawing.Lay().Up(kGround + 0.025f * layer); }
 
-/// The goal of each tile set, by the set's name: where the player stands when a quest is cleared.
-std::vector<std::pair<std::string, Mesh>> Goals();
+/// The stairs and the goal of each tile set, named as their models are: squares that carry more than a drawing, on
+/// which a figure stands, the player at the end of a floor or of a quest, a monster whenever it walks over them.
+std::vector<std::pair<std::string, Mesh>> Landings();
 
 /// A square frame, drawn.
 inline Mesh Border(Paint paint, float size, float width) {

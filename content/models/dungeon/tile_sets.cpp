@@ -235,7 +235,8 @@ Mesh Stairs(const TileSet& set) {
   const Mesh lining = Rect(set.wall.Darker(0.3f), kWell, 2.4).At(0, kGround - 1.2f, -kWell / 2).Around(4);
   const Mesh arrow =
       Polygon(kYellow, {{0, -0.8}, {0.9, 0.1}, {0.35, 0.1}, {0.35, 0.8}, {-0.35, 0.8}, {-0.35, 0.1}, {-0.9, 0.1}});
-  return stairs + lining + arrow.Unlit().Lay().Pitch(-35).At(0, kGround + 1.1f, -0.6);
+  // It hangs in the well, under the feet of whoever stands on the stairs, who would otherwise wear it on the legs.
+  return stairs + lining + arrow.Unlit().Lay().Pitch(-35).At(0, kGround - 0.5f, -0.6);
 }
 
 /// The light at the bottom of a dream. The player stands in it through the celebration of the clear, so it rises only
@@ -251,10 +252,13 @@ std::vector<TileSet> TileSets() { return {Cellar(), Forest(), Ice(), Volcano(), 
 
 }  // namespace
 
-std::vector<std::pair<std::string, Mesh>> Goals() {
-  std::vector<std::pair<std::string, Mesh>> goals;
-  for (const TileSet& set : TileSets()) goals.emplace_back(set.name, Goal(set));
-  return goals;
+std::vector<std::pair<std::string, Mesh>> Landings() {
+  std::vector<std::pair<std::string, Mesh>> landings;
+  for (const TileSet& set : TileSets()) {
+    landings.emplace_back(fmt::format("{}/Stairs", set.name), Stairs(set));
+    landings.emplace_back(fmt::format("{}/Goal", set.name), Goal(set));
+  }
+  return landings;
 }
 
 void MakeTileSets(const Stage& stage) {
