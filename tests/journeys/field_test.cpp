@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dungeon/actors/enemy.h"
+#include "dungeon/play/hp_slider.h"
 #include "dungeon/play/vitals.h"
 #include "engine/ui/widget.h"
 #include "tests/support/quest_driver.h"
@@ -24,6 +26,15 @@ TEST(FieldJourney, ABossFight) {
   quest.Wait(1.0f);
   EXPECT_LT(MapAlpha(quest), 0.5f);
   quest.Shot("boss-beside");
+  // Of one level, the boss's bar still stands out from the slime's.
+  const auto bar = [&quest](bool boss) {
+    const auto& enemies = quest.floor().enemies;
+    const auto enemy =
+        std::ranges::find_if(enemies, [boss](const dungeon::Enemy* each) { return each->Boss() == boss; });
+    return WidgetOf((*enemy)->hps->node()).size();
+  };
+  EXPECT_GT(bar(true).x, bar(false).x);
+  EXPECT_GT(bar(true).y, bar(false).y);
 
   quest.TapSquare({4, 4});
   quest.WaitFor("のダメージを与えた");
