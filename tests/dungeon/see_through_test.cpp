@@ -43,21 +43,29 @@ TEST(SeeThroughs, OnlyWhatHidesTheMiddleOfABodyBehindItFades) {
 using SeeingThrough = PlayTest;
 
 TEST_F(SeeingThrough, WhatStandsBehindABossStaysInSight) {
+  constexpr int kPlayer = 0;
+  constexpr int kAlly = -1;
   struct Case {
     int boss;
-    int behind;  ///< A monster's kind, or 0 for the player.
+    int behind;  ///< A monster's kind, the player or the ally.
   };
   for (const auto [boss_kind, behind_kind] :
        {Case{kLastBossKind, kPhantomWitch}, Case{kLastBossKind, kSlime}, Case{kGreedBoss, kSlime},
-        Case{kGamblerBoss, kPhantomWitch}, Case{kLastBossKind, 0}, Case{kGamblerBoss, 0}}) {
+        Case{kGamblerBoss, kPhantomWitch}, Case{kLastBossKind, kPlayer}, Case{kGamblerBoss, kPlayer},
+        Case{kLastBossKind, kAlly}}) {
     SCOPED_TRACE(fmt::format("boss {}, behind it {}", boss_kind, behind_kind));
-    const std::vector<std::string> rows =
-        behind_kind ? std::vector<std::string>{".b.", ".A.", ".@."} : std::vector<std::string>{".@.", ".A.", "..."};
-    const test::DrawnFloor drawn{.rows = Walled(rows).rows, .monsters = {{'A', boss_kind}, {'b', behind_kind}}};
+    const std::vector<std::string> rows = behind_kind == kPlayer ? std::vector<std::string>{".@.", ".A.", "..."}
+                                          : behind_kind == kAlly ? std::vector<std::string>{".k.", ".A.", ".@."}
+                                                                 : std::vector<std::string>{".b.", ".A.", ".@."};
+    const test::DrawnFloor drawn{.rows = Walled(rows).rows,
+                                 .monsters = {{'A', boss_kind}, {'b', behind_kind}},
+                                 .objects = {{'k', Prefab::Knight1}}};
     quest.Play({drawn});
     quest.Wait(1.0f);
     PlayerImage& boss = *floor().At(drawn.Find('A'))->enemy->pi;
-    PlayerImage& behind = behind_kind ? *floor().At(drawn.Find('b'))->enemy->pi : *floor().pi;
+    PlayerImage& behind = behind_kind == kPlayer ? *floor().pi
+                          : behind_kind == kAlly ? *floor().At(drawn.Find('k'))->obj.front()->pi
+                                                 : *floor().At(drawn.Find('b'))->enemy->pi;
 
     const int seen = quest.PixelsOf(behind.direct());
     boss.direct().SetActive(false);

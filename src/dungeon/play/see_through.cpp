@@ -67,6 +67,11 @@ void SeeThrough::LateUpdate() {
   for (const Enemy* enemy : floor.enemies) {
     if (enemy->pi) images_.push_back(enemy->pi.get());
   }
+  // Of the objects only the ally, who fights beside the player: a chest or a potion behind a monster or the player is
+  // not worth fading them for.
+  for (const SpecialObject* object : floor.sp_objs) {
+    if (object->pi && object->type == SpecialObjectType::Ally) images_.push_back(object->pi.get());
+  }
   if (floor.pi) images_.push_back(floor.pi.get());
   // Only what is drawn hides or is hidden.
   shown_.clear();

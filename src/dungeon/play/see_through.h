@@ -1,5 +1,5 @@
-// Keeps a monster or the player in sight when a larger model stands in front of it on the screen: that model is drawn
-// see-through while it covers them.
+// Keeps a monster, the ally or the player in sight when a larger model stands in front of it on the screen: that model
+// is drawn see-through while it covers them.
 #pragma once
 
 #include <span>
@@ -30,7 +30,8 @@ std::vector<bool> SeeThroughs(std::span<const Standing> standing);
 /// An opacity eased toward `target` over a step of real time, as quickly as every fade that makes way for an actor.
 float FadeToward(float alpha, float target, float seconds);
 
-/// On the quest's scene: fades the models of the monsters and the player that hide another, and brings them back.
+/// On the quest's scene: fades the models of the monsters, the ally and the player that hide another, and brings
+/// them back.
 class SeeThrough : public Component {
  public:
   explicit SeeThrough(const GameController& game) : game_(game) {}
