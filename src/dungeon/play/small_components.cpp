@@ -42,18 +42,20 @@ constexpr float kRise = 36.0f;
 
 }  // namespace
 
-float DamagePop::height() const { return kRise * std::clamp((time_ - wait_time) / kRiseSeconds, 0.0f, 1.0f) + lift; }
+float DamagePop::rising() const { return std::clamp((time_ - wait_time) / kRiseSeconds, 0.0f, 1.0f); }
+
+float DamagePop::height() const { return kRise * rising() + lift; }
 
 void DamagePop::LateUpdate() {
   constexpr float kLanding = 1.4f;
   time_ += engine().time().delta();
-  const float rising = std::clamp((time_ - wait_time) / kRiseSeconds, 0.0f, 1.0f);
-  if (rising >= 1.0f) return node().Destroy();
+  const float risen = rising();
+  if (risen >= 1.0f) return node().Destroy();
   // It comes down to its size as it lands, then rises and fades.
   const float landing = std::min(time_ / (wait_time / 2), 1.0f);
   node().SetLocalScale(Vec3(Lerp(kLanding, 1.0f, landing)));
   node().SetPosition(ScreenToUi(Vec2(camera_.WorldToScreenPoint(pos)) + Vec2(0, height())));
-  if (drect) drect->alpha = 1.0f - rising * rising;
+  if (drect) drect->alpha = 1.0f - risen * risen;
 }
 
 void MakeRoom(std::span<DamagePop* const> pops) {

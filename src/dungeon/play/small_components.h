@@ -99,6 +99,9 @@ class DamagePop : public Component {
   float lift = 0;
 
  private:
+  /// How far through its rise it is, from 0 as it stands to 1 as it goes.
+  float rising() const;
+
   const Camera& camera_;
   float time_ = 0;
 };
