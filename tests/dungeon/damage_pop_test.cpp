@@ -57,5 +57,44 @@ TEST_F(DamagePops, NumbersOfOneFigureStandClearOfEachOtherWhileTheyShow) {
   EXPECT_TRUE(Over(hero).empty());
 }
 
+TEST_F(DamagePops, NumbersOfACrowdNeverCoverEachOther) {
+  Play({"aaa", "a@a", "aaa", "aaa"});
+  std::vector<const PlayerImage*> figures{floor().pi.get()};
+  for (const auto& enemy : floor().enemies) figures.push_back(enemy->pi.get());
+  const auto shown = [&] {
+    std::vector<const DamagePop*> pops;
+    for (const Node& child : game().display->hp_bars().children()) {
+      const DamagePop* pop = child.doomed() ? nullptr : child.Get<DamagePop>();
+      if (pop) pops.push_back(pop);
+    }
+    return pops;
+  };
+  // A blast over all of them, one figure after another, and then again while the first numbers still rise.
+  for (int round = 0; round < 2; ++round) {
+    for (const PlayerImage* figure : figures) {
+      PopNumber(game(), *figure, 30 + round, PopKind::Blow);
+      quest.Step();
+    }
+  }
+  // Figures sway as they stand, and their numbers with them, so two of different figures may close in a little.
+  constexpr float kSway = 4;
+  bool met = false;
+  for (int frame = 0; frame < 90; ++frame) {
+    const std::vector<const DamagePop*> pops = shown();
+    for (std::size_t i = 0; i < pops.size(); ++i) {
+      for (std::size_t j = i + 1; j < pops.size(); ++j) {
+        const Vec2 a = pops[i]->screen_point();
+        const Vec2 b = pops[j]->screen_point();
+        const bool across = std::abs(a.x - b.x) * 2 < pops[i]->width + pops[j]->width;
+        met |= across;
+        if (across)
+          EXPECT_GE(std::abs(a.y - b.y), DamagePop::kRow - kSway) << "frame " << frame << ": " << i << ", " << j;
+      }
+    }
+    quest.Step();
+  }
+  EXPECT_TRUE(met) << "the crowd stands in columns on the screen";
+}
+
 }  // namespace
 }  // namespace cd::dungeon

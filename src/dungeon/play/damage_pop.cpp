@@ -27,11 +27,10 @@ Color ColourOf(PopKind kind) {
 void PopNumber(GameController& game, const PlayerImage& image, std::int64_t amount, PopKind kind) {
   if (amount == 0 || !game.display || !game.scene.main_camera) return;
   Node& bars = game.display->hp_bars();
-  // The figure's numbers still shown, newest first, with the new one at their head.
+  // The numbers still shown, newest first, with the new one at their head.
   std::vector<DamagePop*> shown;
   for (Node& child : bars.children() | std::views::reverse) {
-    DamagePop* older = child.doomed() ? nullptr : child.Get<DamagePop>();
-    if (older && older->owner.get() == &image.node()) shown.push_back(older);
+    if (DamagePop* older = child.doomed() ? nullptr : child.Get<DamagePop>()) shown.push_back(older);
   }
   Node& root = AddGroup(bars, "DamagePop", {0, 0, 160, 44});
   DamagePop& pop = root.Add<DamagePop>(*game.scene.main_camera);
@@ -45,6 +44,7 @@ void PopNumber(GameController& game, const PlayerImage& image, std::int64_t amou
   pop.dtext = AddLabel(root, {}, gain ? "" : fmt::format("{}", amount), style);
   pop.htext = AddLabel(root, {}, gain ? fmt::format("+{}", amount) : "", style);
   (gain ? pop.dtext : pop.htext)->node().SetActive(false);
+  pop.width = (gain ? pop.htext : pop.dtext)->PreferredSize().x;
   MakeRoom(shown);
 }
 

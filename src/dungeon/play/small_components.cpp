@@ -1,5 +1,9 @@
 #include "dungeon/play/small_components.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
@@ -58,10 +62,26 @@ void DamagePop::LateUpdate() {
   if (drect) drect->alpha = 1.0f - risen * risen;
 }
 
+Vec2 DamagePop::screen_point() const { return Vec2(camera_.WorldToScreenPoint(pos)) + Vec2(0, height()); }
+
 void MakeRoom(std::span<DamagePop* const> pops) {
-  for (std::size_t i = 1; i < pops.size(); ++i) {
-    const float lowest = pops[i - 1]->height() + DamagePop::kRow;
-    pops[i]->lift += std::max(lowest - pops[i]->height(), 0.0f);
+  // The newest is drawn larger while it lands; room across allows for that.
+  constexpr float kLandingRoom = 1.4f;
+  std::vector<std::pair<float, float>> taken;  // Heights on the screen that an older number must keep out of.
+  for (std::size_t older = 1; older < pops.size(); ++older) {
+    const Vec2 at = pops[older]->screen_point();
+    taken.clear();
+    for (const DamagePop* newer : pops.first(older)) {
+      const Vec2 other = newer->screen_point();
+      if (std::abs(other.x - at.x) * 2 >= (pops[older]->width + newer->width) * kLandingRoom) continue;
+      taken.emplace_back(other.y - DamagePop::kRow, other.y + DamagePop::kRow);
+    }
+    std::ranges::sort(taken);
+    float y = at.y;
+    for (const auto& [low, high] : taken) {
+      if (y > low && y < high) y = high;
+    }
+    pops[older]->lift += y - at.y;
   }
 }
 

@@ -85,6 +85,8 @@ class DamagePop : public Component {
 
   /// How far over `pos` it stands on the screen now, in pixels.
   float height() const;
+  /// Where its middle stands on the screen now, in pixels.
+  Vec2 screen_point() const;
 
   Handle<Node> damagetext;
   Vec3 pos{0.0f};
@@ -93,8 +95,10 @@ class DamagePop : public Component {
   Handle<Widget> drect;
   Handle<Image> dwall;
   float wait_time = 0.3f;
-  /// Whose number it is: those of one figure stack.
+  /// Whose number it is.
   Handle<Node> owner;
+  /// How wide its letters are on the screen, in pixels.
+  float width = 0;
   /// What the numbers shown after it have pushed it up by, in pixels.
   float lift = 0;
 
@@ -106,9 +110,9 @@ class DamagePop : public Component {
   float time_ = 0;
 };
 
-/// Pushes up the numbers of one figure, newest first, so that each stands at least a row over the next newer one; the
-/// newest keeps its place. Older numbers rise at least as fast as newer ones, so numbers spaced once stay clear of each
-/// other until they go.
+/// Pushes up the numbers shown, newest first, the least that keeps each a row clear of every newer one that it would
+/// touch across, whichever figure each is over; the newest keeps its place. Older numbers rise at least as fast as
+/// newer ones while they show, so numbers spaced once stay clear of each other until they go.
 void MakeRoom(std::span<DamagePop* const> pops);
 
 }  // namespace cd::dungeon
