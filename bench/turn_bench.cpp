@@ -69,12 +69,17 @@ double MsPerTurn(test::QuestDriver& quest, int turns) {
   const dungeon::FloorController& floor = game.floor();
   const int first = floor.turn_count;
   const double start = WorkMs();
+  // Up to the end of the last turn played: the frames after it, once the player has reached the goal of the last floor
+  // and the quest is ending, are no turn's work.
+  double end = start;
   for (int frame = 0; frame < kMostFrames && &game.floor() == &floor && floor.turn_count < first + turns; ++frame) {
     game.player.player_hp = game.player.player_hp_max;
     if (!game.autoplay.automode) AutoMode(game);
+    const int before = floor.turn_count;
     quest.Step();
+    if (floor.turn_count != before) end = WorkMs();
   }
-  const double spent = WorkMs() - start;
+  const double spent = end - start;
   if (game.autoplay.automode) AutoMode(game);
   return spent / std::max(1, floor.turn_count - first);
 }
