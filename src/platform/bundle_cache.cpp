@@ -1,5 +1,6 @@
 #include "platform/bundle_cache.h"
 
+#include <chrono>
 #include <utility>
 
 #include "engine/core/files.h"
@@ -8,22 +9,54 @@ namespace cd {
 namespace {
 
 constexpr std::size_t kLargestBundle = 128U << 20;
+// Hashing, opening and writing a bundle takes about 3 ms a megabyte; a smaller one is checked in the frame in which it
+// arrives, which spares it the frame that a check on another thread costs.
+constexpr std::size_t kCheckedAside = 1U << 20;
+
+/// The bundle, if `bytes` are the ones of that hash, after it has been written to `file`.
+std::shared_ptr<Bundle> Checked(std::string bytes, const std::string& hash, const std::filesystem::path& file) {
+  if (ContentHash(bytes) != hash) return nullptr;
+  std::shared_ptr<Bundle> bundle = Bundle::Open(std::move(bytes));
+  // A cache that cannot be written only costs another download next time.
+  if (bundle) WriteFileAtomically(file, bundle->bytes());
+  return bundle;
+}
 
 }  // namespace
 
+bool BundleDownload::done() {
+  if (!exchange_) return true;
+  if (checked_.valid()) return checked_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  if (!exchange_->ok() || exchange_->body.size() < kCheckedAside) return exchange_->done;
+  Check();
+  return false;
+}
+
+void BundleDownload::Check() {
+  std::promise<std::shared_ptr<Bundle>> promise;
+  checked_ = promise.get_future();
+  ++*checking_;
+  checker_ = std::jthread(
+      [promise = std::move(promise), exchange = exchange_, hash = hash_, file = file_, checking = checking_]() mutable {
+        promise.set_value(Checked(exchange->body, hash, file));
+        // Only once the result can be had, so that a simulated clock that waits for this finds the download done.
+        --*checking;
+      });
+}
+
 std::shared_ptr<Bundle> BundleDownload::Finish() {
-  const auto exchange = std::exchange(exchange_, nullptr);
-  if (exchange && exchange->ok() && ContentHash(exchange->body) == hash_) {
-    // Handed over rather than copied, since a bundle may be many megabytes.
-    bundle_ = Bundle::Open(std::move(exchange->body));
-    // A cache that cannot be written only costs another download next time.
-    if (bundle_) WriteFileAtomically(file_, bundle_->bytes());
+  if (checked_.valid()) {
+    bundle_ = checked_.get();
+  } else if (exchange_ && exchange_->ok()) {
+    bundle_ = Checked(exchange_->body, hash_, file_);
   }
+  exchange_ = nullptr;
   return bundle_;
 }
 
 BundleDownload BundleCache::Fetch(const std::string& root, const Manifest& manifest, const std::string& name) {
   BundleDownload download;
+  download.checking_ = checking_;
   if (!manifest.Has(name)) return download;
   download.hash_ = manifest.Hash(name);
   download.file_ = folder_ / download.hash_;

@@ -1,9 +1,12 @@
 // Downloads bundles and keeps them on the disk under their content hashes, so that no name ever becomes a path.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/bundle.h"
 #include "platform/http.h"
@@ -13,25 +16,36 @@ namespace cd {
 /// One bundle on its way from the cache or the host.
 class BundleDownload {
  public:
-  /// A bundle from the cache is done at once.
-  bool done() const { return !exchange_ || exchange_->done; }
+  /// A bundle from the cache is done at once. A large one that has arrived is checked and cached on a thread of its
+  /// own, so that no frame waits for it, and is done once that has finished.
+  bool done();
   float progress() const { return exchange_ ? exchange_->progress : 1.0f; }
 
-  /// Once done: the bundle, checked against its hash and cached; null when the download failed or is not that bundle.
+  /// The bundle, checked against its hash and cached; null when the download failed or is not that bundle. Waits for
+  /// a download that is not done.
   std::shared_ptr<Bundle> Finish();
 
  private:
   friend class BundleCache;
 
+  void Check();
+
   std::filesystem::path file_;
   std::string hash_;
   std::shared_ptr<const HttpExchange> exchange_;
   std::shared_ptr<Bundle> bundle_;
+  std::shared_ptr<std::atomic<int>> checking_;  ///< The cache's count of bundles being checked.
+  std::future<std::shared_ptr<Bundle>> checked_;
+  std::jthread checker_;  // Last, so that it is joined before the rest goes.
 };
 
 class BundleCache {
  public:
   BundleCache(HttpClient& http, std::filesystem::path folder) : http_(http), folder_(std::move(folder)) {}
+
+  /// Whether a downloaded bundle is being checked and cached away from the frames. For runs on a simulated clock,
+  /// which let no time pass while it is.
+  bool checking() const { return *checking_ > 0; }
 
   /// Fetches the bundle `name` of `manifest` from `root` + `name`. A name that the manifest lacks fails at once.
   BundleDownload Fetch(const std::string& root, const Manifest& manifest, const std::string& name);
@@ -45,6 +59,7 @@ class BundleCache {
  private:
   HttpClient& http_;
   std::filesystem::path folder_;
+  std::shared_ptr<std::atomic<int>> checking_ = std::make_shared<std::atomic<int>>(0);
 };
 
 }  // namespace cd

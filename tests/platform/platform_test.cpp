@@ -1,6 +1,8 @@
 #include "platform/platform.h"
 
 #include <fstream>
+#include <random>
+#include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
@@ -219,6 +221,36 @@ void DeclareSize(std::string& zip, std::uint32_t size) {
   const std::size_t directory = zip.rfind("PK\1\2");
   std::memcpy(zip.data() + kInLocalHeader, &size, sizeof(size));
   std::memcpy(zip.data() + directory + kInDirectory, &size, sizeof(size));
+}
+
+TEST(BundleCacheTest, ChecksALargeDownloadOffTheFrameAndIsDoneOnlyOnceItIsCached) {
+  std::mt19937 random(1);
+  std::string noise(2U << 20, '\0');
+  for (char& byte : noise) byte = static_cast<char>(random());
+  const std::string big = Zip({{"noise.png", noise}});
+  const test::LoopbackServer server([&](httplib::Server& routes) {
+    routes.Get("/(.*)", [&](const auto&, auto& reply) { reply.set_content(big, "application/zip"); });
+  });
+  const Manifest manifest{{{"big", ContentHash(big)}, {"bent", ContentHash(big + "x")}}};
+  const test::TempFolder folder;
+  HttpClient http;
+  BundleCache cache(http, folder.path());
+
+  for (const auto& [name, matches] : {std::pair{"bent", false}, {"big", true}}) {
+    BundleDownload download = cache.Fetch(server.url() + "/", manifest, name);
+    http.Settle(20s);
+    EXPECT_FALSE(download.done()) << name;
+    while (cache.checking()) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(download.done()) << name;
+    EXPECT_EQ(fs::exists(folder.path() / manifest.Hash(name)), matches) << name;
+    const std::shared_ptr<Bundle> bundle = download.Finish();
+    EXPECT_EQ(bundle ? bundle->Read("noise", AssetKind::Picture) : std::nullopt,
+              matches ? std::optional(noise) : std::nullopt)
+        << name;
+  }
+  // From the cache now, and so done at once.
+  BundleDownload again = cache.Fetch(server.url() + "/", manifest, "big");
+  EXPECT_TRUE(again.done() && again.Finish());
 }
 
 TEST(BundleTest, RefusesWhatUnpacksToMoreThanAnyBundleNeeds) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,7 @@ void Driver::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     // However slow the machine is, no simulated time passes while the server works.
     while (http.busy() && http.in_flight() > link.held()) http.Settle(std::chrono::milliseconds(1));
+    while (services().platform.bundles.checking()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     clock().Advance(1.0 / engine().time().target_frame_rate);
     app_->Step();
   }
