@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "dungeon/play/hp_slider.h"
+#include "dungeon/play/small_components.h"
 
 namespace cd::dungeon {
 namespace {
@@ -39,11 +40,10 @@ std::vector<float> Lifts(std::span<const Footprint> footprints) {
 }
 
 void BarSpacing::LateUpdate() {
+  std::erase_if(pops_, [](const Handle<DamagePop>& pop) { return !pop; });
   std::vector<HPSlider*> bars;
   std::vector<Footprint> footprints;
-  for (Node& child : node().children()) {
-    HPSlider* bar = child.active() ? child.Get<HPSlider>() : nullptr;
-    if (!bar) continue;
+  for (const auto& [made, bar] : shown_) {
     bar->Chase();
     bars.push_back(bar);
     footprints.push_back(bar->footprint());
@@ -52,6 +52,17 @@ void BarSpacing::LateUpdate() {
   for (std::size_t i = 0; i < bars.size(); ++i) {
     if (lifts[i] > 0) bars[i]->node().SetPosition(bars[i]->node().position() + Vec3(0, lifts[i], 0));
   }
+}
+
+}  // namespace cd::dungeon
+
+namespace cd::dungeon {
+
+void BarSpacing::Shown(HPSlider& bar, int made, bool shown) {
+  const auto at = std::ranges::lower_bound(shown_, made, {}, &std::pair<int, HPSlider*>::first);
+  const bool listed = at != shown_.end() && at->second == &bar;
+  if (shown && !listed) shown_.insert(at, {made, &bar});
+  if (!shown && listed) shown_.erase(at);
 }
 
 }  // namespace cd::dungeon

@@ -8,6 +8,9 @@
 
 namespace cd::dungeon {
 
+class DamagePop;
+class HPSlider;
+
 /// A bar's footprint on the screen, y up.
 struct Footprint {
   Vec2 min{0};
@@ -23,6 +26,19 @@ std::vector<float> Lifts(std::span<const Footprint> footprints);
 class BarSpacing : public Component {
  public:
   void LateUpdate() override;
+
+  /// Each bar says when it is shown and hidden, and `made` is its place among the bars in the order of their making.
+  void Shown(HPSlider& bar, int made, bool shown);
+  /// The next bar's place.
+  int Made() { return made_++; }
+  /// The numbers put on the canvas, oldest first; some may have gone.
+  std::vector<Handle<DamagePop>>& pops() { return pops_; }
+
+ private:
+  // The canvas also holds the hidden bars of every floor built so far, which a frame has no need to walk.
+  std::vector<std::pair<int, HPSlider*>> shown_;
+  std::vector<Handle<DamagePop>> pops_;
+  int made_ = 0;
 };
 
 }  // namespace cd::dungeon

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "dungeon/play/bar_spacing.h"
 #include "dungeon/play/battle_view.h"
 #include "dungeon/play/player_image.h"
 #include "dungeon/play/small_components.h"
@@ -29,11 +30,14 @@ void PopNumber(GameController& game, const PlayerImage& image, std::int64_t amou
   Node& bars = game.display->hp_bars();
   // The numbers still shown, newest first, with the new one at their head.
   std::vector<DamagePop*> shown;
-  for (Node& child : bars.children() | std::views::reverse) {
-    if (DamagePop* older = child.doomed() ? nullptr : child.Get<DamagePop>()) shown.push_back(older);
+  // Kept by the canvas, which also holds the hidden bars of every floor built so far.
+  std::vector<Handle<DamagePop>>& pops = bars.Get<BarSpacing>()->pops();
+  for (const Handle<DamagePop>& older : pops | std::views::reverse) {
+    if (older && !older->node().doomed()) shown.push_back(older.get());
   }
   Node& root = AddGroup(bars, "DamagePop", {0, 0, 160, 44});
   DamagePop& pop = root.Add<DamagePop>(*game.scene.main_camera);
+  pops.emplace_back(pop);
   pop.owner = image.node();
   shown.insert(shown.begin(), &pop);
   pop.damagetext = root;

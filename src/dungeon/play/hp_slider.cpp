@@ -20,12 +20,25 @@ constexpr Area kLevelArea{-54, -6, 52, 22};
 HPSlider::HPSlider(const Camera& camera, PlayerImage& owner) : camera_(camera), owner_(owner) {}
 
 void HPSlider::OnCreated() {
+  spacing_ = node().parent() ? node().parent()->Get<BarSpacing>() : nullptr;
+  if (spacing_) made_ = spacing_->Made();
   hp_slider_damage_ = &AddGauge(node(), {0, 0, 0, 12}, theme::kPaleGold);
   hp_slider_ = &AddGauge(node(), {0, 0, 0, 12}, theme::kRed);
   hp_slider_->track = hp_slider_->rim = {0, 0, 0, 0};
   hp_txt_ = &AddLabel(node(), kLevelArea, {},
                       {.size = theme::kSmall, .font = Font::Bold, .align = Align::Right, .outlined = true});
 }
+
+void HPSlider::OnEnabled() {
+  if (spacing_) spacing_->Shown(*this, made_, true);
+  Chase();
+}
+
+void HPSlider::OnDisabled() {
+  if (spacing_) spacing_->Shown(*this, made_, false);
+}
+
+void HPSlider::OnDestroyed() { OnDisabled(); }
 
 void HPSlider::SetLevel(int lv) { hp_txt_->SetText(lv == 0 ? "" : fmt::format("Lv.{}", lv)); }
 

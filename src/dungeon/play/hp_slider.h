@@ -35,7 +35,9 @@ class HPSlider : public Component {
   void Healed(std::int64_t amount);
 
   void OnCreated() override;
-  void OnEnabled() override { Chase(); }
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnDestroyed() override;
   void LateUpdate() override;
 
   /// Puts it over the head of what it follows. `BarSpacing` calls it once a frame.
@@ -48,6 +50,9 @@ class HPSlider : public Component {
 
   const Camera& camera_;
   Handle<PlayerImage> owner_;
+  /// The canvas's, which walks only the bars shown.
+  BarSpacing* spacing_ = nullptr;
+  int made_ = 0;
   Gauge* hp_slider_ = nullptr;
   Gauge* hp_slider_damage_ = nullptr;
   Text* hp_txt_ = nullptr;
