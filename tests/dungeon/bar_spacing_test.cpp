@@ -1,0 +1,69 @@
+#include "dungeon/play/bar_spacing.h"
+
+#include <gtest/gtest.h>
+
+#include "dungeon/actors/presence.h"
+#include "dungeon/play/battle_view.h"
+#include "dungeon/play/hp_slider.h"
+#include "tests/dungeon/play_fixture.h"
+
+namespace cd::dungeon {
+namespace {
+
+class BarSpacingTest : public PlayTest {
+ protected:
+  /// The footprints of the bars on the screen.
+  std::vector<Footprint> Shown() const {
+    std::vector<Footprint> shown;
+    for (const Node& child : game().display->hp_bars().children()) {
+      const HPSlider* bar = child.Get<HPSlider>();
+      if (bar && child.active_in_hierarchy()) shown.push_back(bar->footprint());
+    }
+    return shown;
+  }
+
+  /// Every two bars shown stand clear of each other; returns how many pairs would stand across each other, side to
+  /// side.
+  int ExpectApart(const std::string& when) const {
+    const std::vector<Footprint> shown = Shown();
+    int across = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        const Footprint& a = shown[i];
+        const Footprint& b = shown[j];
+        if (a.max.x <= b.min.x || b.max.x <= a.min.x) continue;
+        ++across;
+        EXPECT_TRUE(a.max.y <= b.min.y || b.max.y <= a.min.y) << when << ": bars " << j << " and " << i << " overlap";
+      }
+    }
+    return across;
+  }
+};
+
+TEST_F(BarSpacingTest, BarsStandClearAfterOneIsHiddenShownAgainOrDestroyed) {
+  Play({"a", "a", "a", "@"});
+  quest.Step();
+  EXPECT_GE(ExpectApart("at the start"), 2);
+
+  // A bar hidden and shown again, in the middle of the column and then at its front, is spaced as before.
+  for (Enemy* enemy : {floor().enemies[1], floor().enemies[2]}) {
+    MeshOnOff(*enemy, false);
+    quest.Step();
+    EXPECT_EQ(Shown().size(), 2U);
+    ExpectApart("with one hidden");
+    MeshOnOff(*enemy, true);
+    quest.Step();
+    EXPECT_EQ(Shown().size(), 3U);
+    EXPECT_GE(ExpectApart("shown again"), 2);
+  }
+
+  // A bar destroyed is no longer spaced, and leaves the others clear.
+  Node& front = floor().enemies[2]->hps->node();
+  front.Destroy();
+  quest.Step();
+  EXPECT_EQ(Shown().size(), 2U);
+  ExpectApart("with one destroyed");
+}
+
+}  // namespace
+}  // namespace cd::dungeon
