@@ -37,8 +37,12 @@ float CoveredShare(const Bounds& body, std::span<const Bounds> parts) {
 /// The middle of a body, by which it is known: above its feet and below whatever it wears on its head, and in from the
 /// sides of its square.
 Bounds Sight(const Bounds& body) {
+  // Shares of the body's box left out: from each side, from below and from above.
+  constexpr float kSides = 0.2f;
+  constexpr float kFeet = 0.35f;
+  constexpr float kHead = 0.2f;
   const Vec2 size = body.size();
-  return {body.min + size * Vec2(0.2f, 0.35f), body.max - size * Vec2(0.2f, 0.2f)};
+  return {body.min + size * Vec2(kSides, kFeet), body.max - size * Vec2(kSides, kHead)};
 }
 
 }  // namespace
