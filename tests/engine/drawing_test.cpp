@@ -150,6 +150,27 @@ TEST_F(DrawingTest, TexturesStandUprightAndSurviveUpdatesFilesAndContexts) {
   EXPECT_FALSE(Texture::FromEncoded("not a picture"));
 }
 
+TEST_F(DrawingTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+  // Columns of red and green, one pixel wide: any smaller level than the first is their even mix.
+  const auto striped = [](int width, int height) {
+    Screenshot picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height) * 4, 255)};
+    for (int at = 0; at < width * height; ++at) {
+      picture.pixels[at * 4] = at % width % 2 == 0 ? 255 : 0;
+      picture.pixels[at * 4 + 1] = at % width % 2 == 0 ? 0 : 255;
+      picture.pixels[at * 4 + 2] = 0;
+    }
+    return picture;
+  };
+  const TempFolder folder;
+  MeshRenderer& quad = AddQuad(0xffffff, 0, {.mode = Material::Mode::Translucent, .lit = false});
+  for (const auto [width, height, ahead] : {std::tuple{512, 512, false}, {512, 512, true}, {301, 300, true}}) {
+    ASSERT_TRUE(striped(width, height).SavePng(folder.path() / "striped.png"));
+    quad.texture = Texture::FromEncoded(ReadFile(folder.path() / "striped.png").value());
+    if (ahead) quad.texture->DecodeAhead();
+    EXPECT_EQ(At(), 0x808000U) << width << " x " << height << (ahead ? ", decoded ahead" : "");
+  }
+}
+
 TEST_F(DrawingTest, TheWarmUpShowsNothingAndLeavesLaterFramesAsTheyWouldBe) {
   Node& warm_up = engine.scene().AddChild();
   AddWarmUp(warm_up);

@@ -12,6 +12,7 @@ void Renderer::AddPass(RenderPass& pass) { passes_.push_back(&pass); }
 void Renderer::RemovePass(RenderPass& pass) { std::erase(passes_, &pass); }
 
 void Renderer::Draw(Window& window) {
+  drawing_ = true;
   for (Animated* animated : engine_.Get<Roster<Animated>>().members()) animated->Pose();
 
   Gpu& gpu = window.gpu();

@@ -24,8 +24,12 @@ class Renderer : public EngineSystem {
   /// Draws a frame and writes it as a PNG; false when the file cannot be written.
   bool SaveScreenshot(Window& window, const std::filesystem::path& file);
 
+  /// Whether a frame has been drawn, so that work for the pictures to come is worth doing ahead.
+  bool drawing() const { return drawing_; }
+
  private:
   Engine& engine_;
+  bool drawing_ = false;
   std::vector<RenderPass*> passes_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <optional>
 #include <string_view>
 
@@ -14,6 +15,9 @@ namespace {
 constexpr int kLargestSide = 4096;
 /// Larger pictures are backgrounds, which are never drawn much below their size and are cheaper without mipmaps.
 constexpr int kLargestMipmapped = 768;
+/// Decoding a picture of this many pixels takes about half a millisecond; a smaller one is decoded where it is drawn,
+/// which spares it the thread.
+constexpr int kDecodedAside = 128 * 128;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -64,6 +68,38 @@ std::vector<std::uint8_t> Decode(std::string_view bytes, int width, int height) 
   return pixels;
 }
 
+/// The next mipmap level: each pixel the mean of the two by two below it, or of the one or two left at an odd edge.
+std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> rgba, int width, int height) {
+  const int half_width = std::max(1, width / 2);
+  const int half_height = std::max(1, height / 2);
+  std::vector<std::uint8_t> half(static_cast<std::size_t>(half_width * half_height) * 4);
+  for (int y = 0; y < half_height; ++y) {
+    const std::size_t top = static_cast<std::size_t>(std::min(2 * y, height - 1)) * width;
+    const std::size_t bottom = static_cast<std::size_t>(std::min(2 * y + 1, height - 1)) * width;
+    for (int x = 0; x < half_width; ++x) {
+      const std::size_t left = std::min(2 * x, width - 1);
+      const std::size_t right = std::min(2 * x + 1, width - 1);
+      for (std::size_t channel = 0; channel < 4; ++channel) {
+        const unsigned sum = rgba[(top + left) * 4 + channel] + rgba[(top + right) * 4 + channel] +
+                             rgba[(bottom + left) * 4 + channel] + rgba[(bottom + right) * 4 + channel];
+        half[(static_cast<std::size_t>(y) * half_width + x) * 4 + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
+/// The decoded picture and, when `mipmapped`, every smaller level down to one pixel. Made here rather than by the
+/// driver, which on a software renderer spends about a millisecond on each picture's levels however small it is.
+std::vector<std::vector<std::uint8_t>> DecodeLevels(std::string_view bytes, int width, int height, bool mipmapped) {
+  std::vector<std::vector<std::uint8_t>> levels = {Decode(bytes, width, height)};
+  for (glm::ivec2 size(width, height); mipmapped && size != glm::ivec2(1);) {
+    levels.push_back(Halved(levels.back(), size.x, size.y));
+    size = glm::max(size / 2, glm::ivec2(1));
+  }
+  return levels;
+}
+
 }  // namespace
 
 TexturePtr Texture::FromPixels(int width, int height, std::vector<std::uint8_t> pixels, Format format) {
@@ -97,6 +133,16 @@ void Texture::Update(int x, int y, int width, int height, std::span<const std::u
   changed_bottom_ = std::max(changed_bottom_, y + height);
 }
 
+void Texture::DecodeAhead() {
+  if (encoded_.empty() || decoding_.valid() || object_.name() != 0 || width_ * height_ < kDecodedAside) return;
+  // The decoders set themselves up at their first use, which is not safe to race.
+  static std::once_flag loaders;
+  std::call_once(loaders, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+  decoding_ = std::async(std::launch::async, DecodeLevels, std::string_view(encoded_), width_, height_, mipmapped());
+}
+
+bool Texture::mipmapped() const { return !encoded_.empty() && std::max(width_, height_) <= kLargestMipmapped; }
+
 void Texture::Bind(Gpu& gpu) const {
   const bool fresh = object_.Ensure(gpu, GpuObject::Kind::Texture);
   glBindTexture(GL_TEXTURE_2D, object_.name());
@@ -110,13 +156,19 @@ void Texture::Bind(Gpu& gpu) const {
 
 void Texture::Upload() const {
   const bool rgba = format_ == Format::Rgba;
-  const bool mipmapped = !encoded_.empty() && std::max(width_, height_) <= kLargestMipmapped;
-  const auto decoded = encoded_.empty() ? std::vector<std::uint8_t>() : Decode(encoded_, width_, height_);
-  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, width_, height_, 0, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
-               encoded_.empty() ? pixels_.data() : decoded.data());
-  if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  if (encoded_.empty()) {
+    glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, width_, height_, 0, rgba ? GL_RGBA : GL_RED,
+                 GL_UNSIGNED_BYTE, pixels_.data());
+  } else {
+    const Levels levels = decoding_.valid() ? decoding_.get() : DecodeLevels(encoded_, width_, height_, mipmapped());
+    glm::ivec2 size(width_, height_);
+    for (std::size_t level = 0; level < levels.size(); ++level, size = glm::max(size / 2, glm::ivec2(1))) {
+      glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   levels[level].data());
+    }
+  }
 
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (rgba) return;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -31,13 +32,21 @@ class Texture {
   /// Replaces a region (`y` from the top) of a texture made by `FromPixels` with tightly packed `pixels`.
   void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
 
+  /// Starts decoding a large picture from `FromEncoded` on a thread of its own, for one about to be shown: its first
+  /// draw then waits only for what is left. A small one, or one decoded or uploaded already, is left as it is.
+  void DecodeAhead();
+
   /// Makes this the texture that the next draw samples, uploading whatever has changed.
   void Bind(Gpu& gpu) const;
 
  private:
+  /// The pixels of each mipmap level, the largest first.
+  using Levels = std::vector<std::vector<std::uint8_t>>;
+
   Texture(int width, int height, Format format) : width_(width), height_(height), format_(format) {}
 
   int pixel_bytes() const { return format_ == Format::Rgba ? 4 : 1; }
+  bool mipmapped() const;
   void Upload() const;
   void UploadChangedRows() const;
 
@@ -46,6 +55,7 @@ class Texture {
   Format format_;
   std::string encoded_;
   std::vector<std::uint8_t> pixels_;
+  mutable std::future<Levels> decoding_;
   mutable GpuObject object_;
   mutable int changed_top_ = 0;
   mutable int changed_bottom_ = 0;

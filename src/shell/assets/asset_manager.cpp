@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
 #include "shell/message/blend_shape_anim.h"
 
@@ -185,7 +186,7 @@ Node* AssetManager::Instantiate(std::string_view bundle_name, std::string_view a
 
 TexturePtr AssetManager::GetSpriteFromBundle(std::string_view bundle_name, std::string_view asset_name) {
   LoadedBundle* bundle = Find(bundle_name);
-  return bundle ? bundle->Picture(asset_name) : nullptr;
+  return bundle ? ToBeShown(bundle->Picture(asset_name)) : nullptr;
 }
 
 TexturePtr AssetManager::GetSpriteFromOneBundle(const std::string& bundle_name, bool save_flg) {
@@ -216,7 +217,12 @@ std::optional<std::string> AssetManager::GetCsvFromBundle(std::string_view asset
 TexturePtr AssetManager::GetBuiltInSprite(const std::string& name) {
   TexturePtr& sprite = built_in_[name];
   if (!sprite) sprite = Texture::FromEncoded(engine().resources().Read(name).value_or(""));
-  return sprite;
+  return ToBeShown(sprite);
+}
+
+TexturePtr AssetManager::ToBeShown(TexturePtr picture) {
+  if (picture && engine().Get<Renderer>().drawing()) picture->DecodeAhead();
+  return picture;
 }
 
 void AssetManager::SetImageSprite(const std::string& asset_name, Handle<Image> img, bool save_flg) {
