@@ -4,6 +4,9 @@
 // quit_ms_floors1, quit_ms_floors100: the game's work for saving the quest as the app quits, after a few turns on the
 // last floor since the app was last paused; it should not grow with the floors either, since only the floor in play
 // has changed since that save.
+// save_ms, save_worst_ms: how long the game waits for one small save to reach the file, the median and the longest of
+// 200; a busy disk shows in the second.
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <optional>
@@ -12,6 +15,7 @@
 #include "dungeon/play/floor_change.h"
 #include "dungeon/play/quest_snapshot.h"
 #include "engine/core/text.h"
+#include "bench/measure.h"
 #include "tests/support/quest_driver.h"
 
 namespace cd {
@@ -109,6 +113,15 @@ void TurnsAtDepth(test::QuestDriver& quest) {
   }
 }
 
+void Saves(test::QuestDriver& quest) {
+  constexpr int kSaves = 200;
+  SaveStore& save = quest.services().platform.save;
+  std::vector<double> waits;
+  for (int value = 0; value < kSaves; ++value) waits.push_back(Milliseconds([&] { save.Save("bench", value); }));
+  save.Delete("bench");
+  fmt::print("save_ms={:.3f}\nsave_worst_ms={:.2f}\n", Median(waits), std::ranges::max(waits));
+}
+
 }  // namespace
 }  // namespace cd
 
@@ -117,4 +130,5 @@ int main() {
   quest.SetParty({.lv = 30});
   fmt::print("turns_per_s={:.0f}\n", cd::TurnsPerSecond(quest));
   cd::TurnsAtDepth(quest);
+  cd::Saves(quest);
 }

@@ -79,8 +79,10 @@ void SaveStore::Open() {
   if (database_->execAndGet("PRAGMA quick_check").getString() != "ok") {
     throw SQLite::Exception("the save file is damaged", SQLITE_CORRUPT);
   }
+  // A commit is written, not synced: what the game has written survives its own end, and a sync, which a busy disk
+  // can hold for a second, waits for the log's checkpoints alone.
   database_->exec(
-      "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+      "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
       "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value BLOB NOT NULL, checksum INTEGER NOT NULL)");
   ReadAll();
 }
