@@ -11,11 +11,11 @@
 #include <ctime>
 #include <optional>
 
+#include "bench/measure.h"
 #include "dungeon/play/auto_mode.h"
 #include "dungeon/play/floor_change.h"
 #include "dungeon/play/quest_snapshot.h"
 #include "engine/core/text.h"
-#include "bench/measure.h"
 #include "tests/support/quest_driver.h"
 
 namespace cd {

@@ -1,7 +1,7 @@
 // Typed values under text keys, in one owner-only file. A save is in the file when it returns, and stays there however
-// the game ends, unless the disk refuses it (when it is full, say): the value is kept all the same, and reaches the file
-// with the first later write that succeeds. A power cut may take the last saves back, never part of one. Nothing that
-// the disk does makes the store throw.
+// the game ends, unless the disk refuses it (when it is full, say): the value is kept all the same, and reaches the
+// file with the first later write that succeeds. A power cut may take the last saves back, never part of one. Nothing
+// that the disk does makes the store throw.
 #pragma once
 
 #include <filesystem>
