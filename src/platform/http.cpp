@@ -1,6 +1,7 @@
 #include "platform/http.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <curl/curl.h>
 
@@ -125,9 +126,14 @@ std::shared_ptr<const HttpExchange> HttpClient::Send(const HttpRequest& request)
 void HttpClient::Poll() {
   if (!busy()) return;
   // Connecting, sending and receiving take a round each; whatever is ready should not have to wait a frame for each.
+  // A round reads at most about a megabyte and a half, in some 3 ms on this machine, so that a large reply that has
+  // arrived all at once is taken over a few frames instead of holding one for all of it.
   constexpr int kMostRounds = 64;
+  constexpr auto kRoundsFor = std::chrono::milliseconds(4);
+  const auto until = std::chrono::steady_clock::now() + kRoundsFor;
   int running = 0;
-  for (int round = 0, ready = 1; ready > 0 && round < kMostRounds; ++round) {
+  for (int round = 0, ready = 1; ready > 0 && round < kMostRounds && std::chrono::steady_clock::now() < until;
+       ++round) {
     curl_multi_perform(multi_, &running);
     curl_multi_wait(multi_, nullptr, 0, 0, &ready);
   }
