@@ -90,12 +90,21 @@ struct Painter::Batch {
                        {4, offsetof(Corner, edge)},
                        {4, offsetof(Corner, fill)},
                        {4, offsetof(Corner, border)}}};
+  /// Corners that share a mode, a texture and a clip, drawn with one call.
+  struct Run {
+    Mode mode;
+    const Texture* texture;
+    PixelRect clip;
+    std::size_t end;
+  };
+
   std::vector<Corner> corners;
+  std::vector<Run> runs;
   GlyphAtlas atlas;
 };
 
 Painter::Painter(const DrawContext& context, Fonts& fonts)
-    : context_(context), fonts_(fonts), batch_(context.gpu.Get<Batch>()) {}
+    : context_(context), fonts_(fonts), batch_(context.gpu.Get<Batch>()), pixel_clip_(context.gpu.clip()) {}
 
 void Painter::DrawBox(const Bounds& bounds, const BoxStyle& style, Color color) {
   if (bounds.empty() || color.a <= 0) return;
@@ -225,9 +234,9 @@ void Painter::DrawLetters(std::span<const PlacedLetter> letters, Vec2 top_left, 
 }
 
 void Painter::SetClip(const Bounds& clip) {
-  Flush();
+  EndRun();
   clip_ = clip;
-  context_.gpu.SetClip(context_.ToPixels(clip.min, glm::max(clip.min, clip.max)));
+  pixel_clip_ = context_.ToPixels(clip.min, glm::max(clip.min, clip.max));
 }
 
 Bounds Painter::ToScreen(const Bounds& bounds) const {
@@ -235,15 +244,29 @@ Bounds Painter::ToScreen(const Bounds& bounds) const {
 }
 
 void Painter::Flush() {
-  if (batch_.corners.empty()) return;
-  batch_.shaders[std::to_underlying(mode_)].Use();
-  if (texture_) context_.gpu.Bind(texture_);
-  batch_.stream.DrawTriangles(batch_.corners);
+  EndRun();
+  Gpu& gpu = context_.gpu;
+  const std::span<const Corner> corners = batch_.corners;
+  std::size_t begin = 0;
+  for (const Batch::Run& run : batch_.runs) {
+    if (gpu.clip() != run.clip) gpu.SetClip(run.clip);
+    batch_.shaders[std::to_underlying(run.mode)].Use();
+    if (run.texture) gpu.Bind(run.texture);
+    batch_.stream.DrawTriangles(corners.subspan(begin, run.end - begin));
+    begin = run.end;
+  }
   batch_.corners.clear();
+  batch_.runs.clear();
+  if (gpu.clip() != pixel_clip_) gpu.SetClip(pixel_clip_);
+}
+
+void Painter::EndRun() {
+  const std::size_t begin = batch_.runs.empty() ? 0 : batch_.runs.back().end;
+  if (batch_.corners.size() > begin) batch_.runs.push_back({mode_, texture_, pixel_clip_, batch_.corners.size()});
 }
 
 void Painter::Use(Mode mode, const Texture* texture) {
-  if (mode != mode_ || texture != texture_) Flush();
+  if (mode != mode_ || texture != texture_) EndRun();
   mode_ = mode;
   texture_ = texture;
 }

@@ -36,7 +36,8 @@ class Painter {
   /// A rectangle of the current space in screen points.
   Bounds ToScreen(const Bounds& bounds) const;
 
-  /// Draws what has been batched, so that something else can draw over it.
+  /// Draws what has been batched, so that something else can draw over it. Until then nothing is drawn, so that the
+  /// letters met on the way are rasterised first and reach the texture of letters at once.
   void Flush();
   const DrawContext& context() const { return context_; }
 
@@ -50,6 +51,8 @@ class Painter {
   struct Batch;
 
   void Use(Mode mode, const Texture* texture);
+  /// Ends the run of corners drawn with the current mode, texture and clip.
+  void EndRun();
   Corner MakeCorner(Vec2 point, Color color) const;
   void AddQuad(const std::array<Corner, 4>& corners);
   /// Draws the `piece` of a box.
@@ -63,6 +66,7 @@ class Painter {
   Mode mode_ = Mode::Picture;
   const Texture* texture_ = nullptr;
   Bounds clip_{Vec2(0), kDesignSize};
+  PixelRect pixel_clip_;
 };
 
 }  // namespace cd
