@@ -35,9 +35,9 @@ class FrameBudget {
  private:
   static constexpr float kFirstSlice = 0.05f;
   static constexpr float kLaterSlice = 0.08f;
-  /// Of a frame's real time, what builders may take; drawing a busy screen on a software renderer, with the
-  /// pictures that it shows for the first time, takes about as long again.
-  static constexpr double kFrameShare = 0.02;
+  /// Of a frame's real time, what builders may take: drawing a busy screen on a software renderer, with the pictures
+  /// that it shows for the first time, takes up to twice as long.
+  static constexpr double kFrameShare = 0.012;
 
   float Now() const { return static_cast<float>(time_.real()); }
 

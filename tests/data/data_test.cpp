@@ -22,10 +22,9 @@ TEST_F(DataTest, ABuilderGivesBackAFrameThatHasHadItsShareWhileItsSliceRunsOn) {
   engine.Step();
   data.SetCheckFrame();
   // Seconds that pass, whether a frame begins then, and what the two checks answer after them.
-  const std::tuple<double, bool, bool, bool> steps[] = {{0.015, false, false, false}, {0.01, false, false, true},
-                                                        {0, true, false, false},      {0.015, false, false, false},
-                                                        {0, true, false, false},      {0.011, false, true, false},
-                                                        {0.03, false, false, true}};
+  const std::tuple<double, bool, bool, bool> steps[] = {
+      {0.01, false, false, false}, {0.005, false, false, true}, {0, true, false, false},   {0.01, false, false, false},
+      {0.015, true, false, false}, {0.011, false, true, false}, {0.03, false, false, true}};
   for (const auto& [seconds, new_frame, spent, full] : steps) {
     clock.Advance(seconds);
     if (new_frame) engine.Step();
