@@ -86,6 +86,22 @@ TEST_F(Assets, TheLatestRequestForAnImageWinsAndADestroyedImageIsLeftAlone) {
   EXPECT_EQ(card.sprite, assets().GetTextureFromOneBundle("concept2"));
 }
 
+TEST_F(Assets, APictureIsDecodedAheadOnlyOnceItIsHandedOutToBeShown) {
+  // Taken before any frame has been drawn, when nothing is decoded ahead, so that it can be watched.
+  Load("concept1");
+  const TexturePtr picture = assets().GetSpriteFromBundle("concept1", "concept1");
+  ASSERT_TRUE(picture);
+  ASSERT_FALSE(picture->decoded_ahead());
+  game.Shot("title");
+
+  // The start loads the pictures shown in earlier runs without showing them: each would hold its pixels until shown.
+  assets().SetImageSprite("concept1", {}, true);
+  game.Step(2);
+  EXPECT_FALSE(picture->decoded_ahead());
+  EXPECT_EQ(assets().GetSpriteFromOneBundle("concept1", true), picture);
+  EXPECT_TRUE(picture->decoded_ahead());
+}
+
 TEST_F(Assets, AWaiterOutlivesTheStopOfItsDownload) {
   Node& stage = scene().AddChild();
   dialogs().Start([&]() -> Routine { co_await dialogs().CharacterLoad("my", stage, {.layer = 9}); });

@@ -35,6 +35,8 @@ class Texture {
   /// Starts decoding a large picture from `FromEncoded` on a thread of its own, for one about to be shown: its first
   /// draw then waits only for what is left. A small one, or one decoded or uploaded already, is left as it is.
   void DecodeAhead();
+  /// Whether a decode started ahead holds the pixels for the first draw; they take their room until then.
+  bool decoded_ahead() const { return decoding_.valid(); }
 
   /// Makes this the texture that the next draw samples, uploading whatever has changed.
   void Bind(Gpu& gpu) const;

@@ -190,11 +190,15 @@ TexturePtr AssetManager::GetSpriteFromBundle(std::string_view bundle_name, std::
 }
 
 TexturePtr AssetManager::GetSpriteFromOneBundle(const std::string& bundle_name, bool save_flg) {
+  return ToBeShown(CacheOneBundle(bundle_name, save_flg));
+}
+
+TexturePtr AssetManager::CacheOneBundle(const std::string& bundle_name, bool save_flg) {
   if (!IsBundleLoaded(bundle_name)) return nullptr;
   for (const auto& [name, sprite] : textures_) {
     if (name == bundle_name) return sprite;
   }
-  TexturePtr sprite = GetTextureFromOneBundle(bundle_name);
+  TexturePtr sprite = Find(bundle_name)->Picture(bundle_name);
   if (!sprite) return nullptr;
   textures_.emplace_back(bundle_name, sprite);
   if (save_flg) platform_.save.Save(save_concept_loaded, Join(textures_ | std::views::keys));
@@ -237,8 +241,10 @@ void AssetManager::ClearImage(Image& img, TexturePtr sprite) {
 Routine AssetManager::LoadingAsset(std::string asset_name, Handle<Image> img, bool save_flg) {
   if (img) Wanted(*img) = asset_name;
   co_await Load(asset_name);
-  TexturePtr sprite = GetSpriteFromOneBundle(asset_name, save_flg);
-  if (img && Wanted(*img) == asset_name) img->sprite = std::move(sprite);
+  // Without an image to show it in, as at the start, the picture is only kept: decoded now, it would hold its pixels
+  // until it is shown, which for the cards of a long collection comes to many megabytes.
+  TexturePtr sprite = CacheOneBundle(asset_name, save_flg);
+  if (img && Wanted(*img) == asset_name) img->sprite = ToBeShown(std::move(sprite));
 }
 
 void AssetManager::SetImageTexture(const std::string& asset_name, Handle<MeshRenderer> mesh) {

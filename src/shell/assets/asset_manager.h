@@ -116,6 +116,8 @@ class AssetManager : public Component {
   Routine LoadingAssetTexture(std::string asset_name, Handle<MeshRenderer> mesh);
   Routine LoadingAssetPrefab(std::string bundle_name, std::string asset_name, Handle<Node> parent);
   LoadedBundle* Find(std::string_view bundle_name) const;
+  /// `GetSpriteFromOneBundle` for a picture that is kept rather than shown.
+  TexturePtr CacheOneBundle(const std::string& bundle_name, bool save_flg);
   /// Starts decoding a picture that is handed out to be shown, when the game draws.
   TexturePtr ToBeShown(TexturePtr picture);
 
