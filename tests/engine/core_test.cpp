@@ -118,6 +118,30 @@ TEST_F(CoreTest, AHeldSceneChangeFreesEvenObjectsThatHoldEachOther) {
   EXPECT_THROW(first->hp = 0, std::logic_error);
 }
 
+TEST_F(CoreTest, AnEndedSceneIsFreedOverTheNextFramesChildrenFirst) {
+  // The rows of a long list: more nodes than a frame frees.
+  constexpr int kRows = 3000;
+  std::vector<std::pair<std::weak_ptr<int>, std::weak_ptr<int>>> rows;
+  for (int row = 0; row < kRows; ++row) {
+    Node& node = engine.scene().AddChild();
+    rows.emplace_back(node.Add<Monster>().memory, node.AddChild().Add<Monster>().memory);
+  }
+  const auto freed = [&] {
+    return std::ranges::count_if(rows, [](const auto& row) { return row.first.expired(); }) +
+           std::ranges::count_if(rows, [](const auto& row) { return row.second.expired(); });
+  };
+  engine.RegisterScene("Next", [](Node&) {});
+  engine.LoadScene("Next");
+  Step(2);
+  ASSERT_EQ(engine.scene().name, "Next");
+  EXPECT_GT(freed(), 0);
+  EXPECT_LT(freed(), 2 * kRows) << "the whole scene in the frame that shows the next";
+  EXPECT_TRUE(std::ranges::all_of(rows, [](const auto& row) { return !row.first.expired() || row.second.expired(); }))
+      << "a row freed before its child";
+  Step(3);
+  EXPECT_EQ(freed(), 2 * kRows);
+}
+
 TEST_F(CoreTest, ReparentingKeepsLocalOrWorldPlacement) {
   Node& turned = engine.scene().AddChild();
   turned.SetLocalPosition({10, 0, 0});

@@ -5,6 +5,9 @@
 namespace cd {
 namespace {
 
+/// Freeing a node and its components takes about half a microsecond.
+constexpr std::size_t kReleasedAtOnce = 2000;
+
 Node* FindTagged(Node& node, std::string_view tag) {
   if (!node.active()) return nullptr;
   if (node.tag == tag) return &node;
@@ -40,6 +43,7 @@ void Engine::Clear() {
     if (top->lifetime_) *std::exchange(top->lifetime_, nullptr) = {.alive = false, .readable = false};
     top->components_.clear();
     graveyard_.clear();
+    releasing_.clear();
   }
 }
 
@@ -69,6 +73,7 @@ void Engine::Step() {
   Tick(&Component::LateUpdate);
   DestroyDoomed();
   AdvanceSceneLoad();
+  Release(kReleasedAtOnce);
   run_systems(&EngineSystem::EndFrame);
 }
 
@@ -118,7 +123,20 @@ void Engine::DestroyDoomed() {
     Bury(node->Detach());
   }
   doomed_.clear();
-  std::erase_if(graveyard_, [](const std::unique_ptr<Node>& node) { return node->lifetime_.use_count() <= 1; });
+  // What nothing points at any more is freed, in the order in which it was buried.
+  std::size_t held = 0;
+  for (std::unique_ptr<Node>& node : graveyard_) {
+    if (node->lifetime_.use_count() > 1) {
+      graveyard_[held++] = std::move(node);
+    } else {
+      releasing_.push_back(std::move(node));
+    }
+  }
+  graveyard_.resize(held);
+}
+
+void Engine::Release(std::size_t count) {
+  for (; count > 0 && !releasing_.empty(); --count) releasing_.pop_front();
 }
 
 void Engine::Bury(std::unique_ptr<Node> node) {
@@ -138,6 +156,7 @@ void Engine::AdvanceSceneLoad() {
   old_scene->Destroy();
   DestroyDoomed();
   // Dead objects that hold handles to each other would otherwise stay for ever.
+  for (std::unique_ptr<Node>& node : graveyard_) releasing_.push_back(std::move(node));
   graveyard_.clear();
 
   scene_->SetActive(false);

@@ -1,6 +1,7 @@
 // The scene tree and the frame that moves it. docs/architecture.md gives the frame's order and the lifetime rules.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -98,6 +99,7 @@ class Engine {
   void Broadcast(void (Component::*message)());
   void DestroyDoomed();
   void Bury(std::unique_ptr<Node> node);
+  void Release(std::size_t count);
   void AdvanceSceneLoad();
 
   Time time_;
@@ -114,6 +116,9 @@ class Engine {
   std::vector<Handle<Component>> ticking_;
   std::vector<Handle<Node>> doomed_;
   std::vector<std::unique_ptr<Node>> graveyard_;  ///< Destroyed nodes that handles still point at.
+  /// Destroyed nodes that nothing points at any more, freed a few thousand a frame, children first: the memory of a
+  /// whole scene freed at once would hold the frame that shows the next.
+  std::deque<std::unique_ptr<Node>> releasing_;
   bool paused_ = false;
 };
 
