@@ -79,8 +79,8 @@ void SaveStore::Open() {
   if (database_->execAndGet("PRAGMA quick_check").getString() != "ok") {
     throw SQLite::Exception("the save file is damaged", SQLITE_CORRUPT);
   }
-  // A commit is written, not synced: what the game has written survives its own end, and a sync, which a busy disk
-  // can hold for a second, waits for the log's checkpoints alone.
+  // A commit is written, not synced, unless it is to reach the disk: what the game has written survives its own end,
+  // and a sync, which a busy disk can hold for a second, waits for the log's checkpoints alone.
   database_->exec(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
       "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value BLOB NOT NULL, checksum INTEGER NOT NULL)");
@@ -133,7 +133,17 @@ void SaveStore::Put(std::string_view key, std::optional<std::string> bytes) {
 }
 
 bool SaveStore::Flush() {
+  if (unwritten_.empty()) reach_ = Reach::File;
   if (!database_ || unwritten_.empty()) return unwritten_.empty();
+  const bool synced = reach_ == Reach::Disk;
+  const auto sync = [&](const char* level) {
+    try {
+      if (synced) database_->exec(std::string("PRAGMA synchronous = ") + level);
+    } catch (const SQLite::Exception&) {
+      // The write that follows fails as well, or goes as far as the other level takes it.
+    }
+  };
+  sync("FULL");
   try {
     SQLite::Transaction transaction(*database_);
     SQLite::Statement put(*database_, "INSERT OR REPLACE INTO saved VALUES (?, ?, ?)");
@@ -151,20 +161,26 @@ bool SaveStore::Flush() {
     }
     transaction.commit();
   } catch (const SQLite::Exception&) {
+    sync("NORMAL");
     return false;
   }
+  sync("NORMAL");
   for (const std::string& key : unwritten_) damaged_.erase(key);
   unwritten_.clear();
+  reach_ = Reach::File;
   return true;
 }
 
-void SaveStore::Transaction(const std::function<void()>& changes) {
+void SaveStore::Transaction(const std::function<void()>& changes, Reach reach) {
+  const Reach reach_before = reach_;
+  reach_ = std::max(reach_, reach);
   if (undo_) return changes();
   undo_.emplace();
   const std::set<std::string, std::less<>> unwritten_before = unwritten_;
   try {
     changes();
   } catch (...) {
+    reach_ = reach_before;
     for (auto& [key, value] : *undo_) {
       if (value) {
         values_.insert_or_assign(key, std::move(*value));

@@ -1,7 +1,7 @@
 // Typed values under text keys, in one owner-only file. A save is in the file when it returns, and stays there however
 // the game ends, unless the disk refuses it (when it is full, say): the value is kept all the same, and reaches the
-// file with the first later write that succeeds. A power cut may take the last saves back, never part of one. Nothing
-// that the disk does makes the store throw.
+// file with the first later write that succeeds. A power cut may take the last saves back, never part of one, unless a
+// transaction took them to the disk itself. Nothing that the disk does makes the store throw.
 #pragma once
 
 #include <filesystem>
@@ -60,9 +60,16 @@ class SaveStore {
   /// Harmless for an absent key.
   void Delete(std::string_view key) { Put(key, std::nullopt); }
 
-  /// The saves and deletions made inside `changes` reach the disk together or not at all. It may be nested. When
-  /// `changes` throws, the values are as they were before.
-  void Transaction(const std::function<void()>& changes);
+  /// How far a transaction's changes have gone when it returns.
+  enum class Reach {
+    File,  ///< Into the file, which a power cut may take back to an earlier state.
+    Disk,  ///< Onto the disk itself, at the cost of a wait that a busy disk can draw out: for what cannot be had again.
+  };
+
+  /// The saves and deletions made inside `changes` reach the disk together or not at all. It may be nested, and the
+  /// outermost transaction goes as far as the farthest asked for. When `changes` throws, the values are as they were
+  /// before.
+  void Transaction(const std::function<void()>& changes, Reach reach = Reach::File);
 
   /// Whether some of what was saved is in memory alone, since the disk refused it.
   bool behind() const { return !unwritten_.empty(); }
@@ -93,6 +100,8 @@ class SaveStore {
   std::set<std::string, std::less<>> unwritten_;  ///< Keys whose value, or whose absence, the disk has yet to take.
   /// While a transaction runs: the earlier value of each key that it changed.
   std::optional<std::map<std::string, std::optional<std::string>, std::less<>>> undo_;
+  /// How far the next write must go, until one succeeds.
+  Reach reach_ = Reach::File;
   bool set_aside_ = false;
 };
 

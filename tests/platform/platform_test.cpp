@@ -7,6 +7,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <zip.h>
 
 #include "engine/core/files.h"
@@ -30,6 +31,52 @@ struct Hero {
 };
 
 void Codec(Archive& archive, Hero& hero) { archive(hero.name, hero.hp, hero.items); }
+
+/// While it lives, the files that SQLite opens go through it, and it counts how often one is synced to the disk.
+class CountedSyncs {
+ public:
+  CountedSyncs() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
+    counting_ = this;
+    vfs_.zName = "counted-syncs";
+    vfs_.xOpen = &Open;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~CountedSyncs() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(real_, 1);
+    counting_ = nullptr;
+  }
+  CountedSyncs(const CountedSyncs&) = delete;
+  CountedSyncs& operator=(const CountedSyncs&) = delete;
+
+  int count() const { return count_; }
+
+ private:
+  /// Each kind of file keeps its own methods, with a sync that counts.
+  static int Open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, int* out_flags) {
+    CountedSyncs& self = *counting_;
+    const int result = self.real_->xOpen(self.real_, name, file, flags, out_flags);
+    if (result != SQLITE_OK || !file->pMethods) return result;
+    auto [counted, added] = self.counted_.try_emplace(file->pMethods, *file->pMethods);
+    counted->second.xSync = &Sync;
+    file->pMethods = &counted->second;
+    return result;
+  }
+
+  static int Sync(sqlite3_file* file, int flags) {
+    ++counting_->count_;
+    for (const auto& [real, counted] : counting_->counted_) {
+      if (&counted == file->pMethods) return real->xSync(file, flags);
+    }
+    return SQLITE_IOERR_FSYNC;
+  }
+
+  static inline CountedSyncs* counting_ = nullptr;
+  sqlite3_vfs* real_;
+  sqlite3_vfs vfs_;
+  std::map<const sqlite3_io_methods*, sqlite3_io_methods> counted_;
+  int count_ = 0;
+};
 
 class SaveStoreTest : public testing::Test {
  protected:
@@ -68,6 +115,26 @@ TEST_F(SaveStoreTest, AFailedTransactionChangesNothing) {
   EXPECT_THROW(store.Transaction(changes), std::runtime_error);
   EXPECT_EQ(store.Load<int>("a"), 1);
   EXPECT_FALSE(SaveStore(file).Exists("b"));
+}
+
+TEST_F(SaveStoreTest, OnlyWhatMustReachTheDiskWaitsForASync) {
+  const CountedSyncs syncs;
+  SaveStore store(file);
+  store.Save("first", 0);
+  const int written = syncs.count();
+  for (int turn = 0; turn < 20; ++turn) store.Save("turn", turn);
+  store.Transaction([&] {
+    store.Save("floor", 2);
+    store.Save("square", 14);
+  });
+  EXPECT_EQ(syncs.count(), written) << "an ordinary save is written, not synced";
+
+  store.Transaction([&] { store.Transaction([&] { store.Save("account", 7); }, SaveStore::Reach::Disk); });
+  const int synced = syncs.count();
+  EXPECT_GT(synced, written);
+  store.Save("turn", 21);
+  EXPECT_EQ(syncs.count(), synced) << "the next save is ordinary again";
+  EXPECT_EQ(SaveStore(file).Load<int>("account"), 7);
 }
 
 TEST_F(SaveStoreTest, ADamagedValueIsAbsentAndADamagedFileIsSetAside) {

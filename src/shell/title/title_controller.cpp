@@ -141,11 +141,14 @@ Routine TitleController::ReqTransfer() {
   const auto viewer_id = ReadViewerId(co_await services_.dialogs.Exchange(requests.req_transfer(facebook_id_)));
   if (!viewer_id) co_return Show(TitlePanel::TransferFailed);
   SaveStore& save = services_.platform.save;
-  save.Transaction([&] {
-    save.Save(save_viewer_id, *viewer_id);
-    save.Save(save_facebook_id, facebook_id_);
-    services_.data.SaveTutorialStep(TutorialStep::AllHintsShown);
-  });
+  // The account taken over lives only here now: a power cut must not take it back.
+  save.Transaction(
+      [&] {
+        save.Save(save_viewer_id, *viewer_id);
+        save.Save(save_facebook_id, facebook_id_);
+        services_.data.SaveTutorialStep(TutorialStep::AllHintsShown);
+      },
+      SaveStore::Reach::Disk);
   FirstCheck();
 }
 
@@ -190,10 +193,12 @@ Task<bool> TitleController::Register() {
   const std::string udid = services_.platform.device.UniqueId();
   const auto viewer_id = ReadViewerId(co_await services_.dialogs.Exchange(data.requests.init_user(udid, "")));
   if (!viewer_id) co_return false;
-  data.save().Transaction([&] {
-    data.save().Save(save_viewer_id, *viewer_id);
-    data.SaveTutorialStep(TutorialStep::Registered);
-  });
+  data.save().Transaction(
+      [&] {
+        data.save().Save(save_viewer_id, *viewer_id);
+        data.SaveTutorialStep(TutorialStep::Registered);
+      },
+      SaveStore::Reach::Disk);
   SettingInit(data);
   co_return true;
 }
