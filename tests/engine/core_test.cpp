@@ -142,6 +142,25 @@ TEST_F(CoreTest, AnEndedSceneIsFreedOverTheNextFramesChildrenFirst) {
   EXPECT_EQ(freed(), 2 * kRows);
 }
 
+/// Notes, when a frame is drawn, what the scene's components have been through.
+struct DrawnFrames : EngineSystem {
+  explicit DrawnFrames(Engine&) {}
+  void EndFrame() override { log->emplace_back("drawn"); }
+  Log* log = nullptr;
+};
+
+TEST_F(CoreTest, ANewSceneIsStartedBeforeItsFirstFrameIsDrawn) {
+  engine.Get<DrawnFrames>().log = &log;
+  engine.RegisterScene("Next", [this](Node& scene) { scene.AddChild().Add<Recorder>(log); });
+  engine.LoadScene("Next");
+  Step();
+  EXPECT_THAT(TakeLog(), ElementsAre("drawn"));
+  Step();
+  EXPECT_THAT(TakeLog(), ElementsAre("created", "enabled", "start", "drawn"));
+  Step();
+  EXPECT_THAT(TakeLog(), ElementsAre("update", "late", "drawn"));
+}
+
 TEST_F(CoreTest, ReparentingKeepsLocalOrWorldPlacement) {
   Node& turned = engine.scene().AddChild();
   turned.SetLocalPosition({10, 0, 0});

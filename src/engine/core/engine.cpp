@@ -163,6 +163,8 @@ void Engine::AdvanceSceneLoad() {
   builders_.at(load->name)(*scene_);
   scene_->SetActive(true);
   load->progress = 1.0f;
+  // The new scene is drawn at the end of this frame: started, so that its first picture is the one it sets up.
+  StartComponents();
 }
 
 }  // namespace cd
