@@ -68,21 +68,23 @@ std::vector<std::uint8_t> Decode(std::string_view bytes, int width, int height) 
   return pixels;
 }
 
+/// The size of the mipmap level below one of `size`.
+glm::ivec2 LevelBelow(glm::ivec2 size) { return glm::max(size / 2, glm::ivec2(1)); }
+
 /// The next mipmap level: each pixel the mean of the two by two below it, or of the one or two left at an odd edge.
 std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> rgba, int width, int height) {
-  const int half_width = std::max(1, width / 2);
-  const int half_height = std::max(1, height / 2);
-  std::vector<std::uint8_t> half(static_cast<std::size_t>(half_width * half_height) * 4);
-  for (int y = 0; y < half_height; ++y) {
+  const glm::ivec2 half_size = LevelBelow({width, height});
+  std::vector<std::uint8_t> half(static_cast<std::size_t>(half_size.x * half_size.y) * 4);
+  for (int y = 0; y < half_size.y; ++y) {
     const std::size_t top = static_cast<std::size_t>(std::min(2 * y, height - 1)) * width;
     const std::size_t bottom = static_cast<std::size_t>(std::min(2 * y + 1, height - 1)) * width;
-    for (int x = 0; x < half_width; ++x) {
+    for (int x = 0; x < half_size.x; ++x) {
       const std::size_t left = std::min(2 * x, width - 1);
       const std::size_t right = std::min(2 * x + 1, width - 1);
       for (std::size_t channel = 0; channel < 4; ++channel) {
         const unsigned sum = rgba[(top + left) * 4 + channel] + rgba[(top + right) * 4 + channel] +
                              rgba[(bottom + left) * 4 + channel] + rgba[(bottom + right) * 4 + channel];
-        half[(static_cast<std::size_t>(y) * half_width + x) * 4 + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+        half[(static_cast<std::size_t>(y) * half_size.x + x) * 4 + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
       }
     }
   }
@@ -93,9 +95,8 @@ std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> rgba, int width, 
 /// driver, which on a software renderer spends about a millisecond on each picture's levels however small it is.
 std::vector<std::vector<std::uint8_t>> DecodeLevels(std::string_view bytes, int width, int height, bool mipmapped) {
   std::vector<std::vector<std::uint8_t>> levels = {Decode(bytes, width, height)};
-  for (glm::ivec2 size(width, height); mipmapped && size != glm::ivec2(1);) {
+  for (glm::ivec2 size(width, height); mipmapped && size != glm::ivec2(1); size = LevelBelow(size)) {
     levels.push_back(Halved(levels.back(), size.x, size.y));
-    size = glm::max(size / 2, glm::ivec2(1));
   }
   return levels;
 }
@@ -162,7 +163,7 @@ void Texture::Upload() const {
   } else {
     const Levels levels = decoding_.valid() ? decoding_.get() : DecodeLevels(encoded_, width_, height_, mipmapped());
     glm::ivec2 size(width_, height_);
-    for (std::size_t level = 0; level < levels.size(); ++level, size = glm::max(size / 2, glm::ivec2(1))) {
+    for (std::size_t level = 0; level < levels.size(); ++level, size = LevelBelow(size)) {
       glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    levels[level].data());
     }
