@@ -1,5 +1,7 @@
 #include "server/listener.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <condition_variable>
 #include <mutex>
@@ -77,6 +79,11 @@ MHD_Result Send(MHD_Connection* connection, Outgoing reply) {
   return queued;
 }
 
+MHD_Result KeepHeader(void* headers, MHD_ValueKind, const char* name, const char* value) {
+  static_cast<std::vector<std::pair<std::string, std::string>>*>(headers)->emplace_back(name, value ? value : "");
+  return MHD_YES;
+}
+
 /// Refuses a body that does not state its length, that comes encoded, or that is too long.
 std::optional<int> RefuseBody(MHD_Connection* connection, std::size_t longest) {
   const char* length = Header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
@@ -94,6 +101,16 @@ std::optional<int> RefuseBody(MHD_Connection* connection, std::size_t longest) {
 }
 
 }  // namespace
+
+std::string_view Incoming::Header(std::string_view name) const {
+  const auto same = [&](const auto& header) {
+    return std::ranges::equal(header.first, name, [](char a, char b) {
+      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+  };
+  const auto found = std::ranges::find_if(headers, same);
+  return found == headers.end() ? std::string_view() : std::string_view(found->second);
+}
 
 struct Listener::State {
   Handler handler;
@@ -168,6 +185,7 @@ struct Listener::State {
                                         .path = url,
                                         .content_type = header(MHD_HTTP_HEADER_CONTENT_TYPE),
                                         .user_agent = header(MHD_HTTP_HEADER_USER_AGENT)}};
+      MHD_get_connection_values(connection, MHD_HEADER_KIND, &KeepHeader, &pending->request.headers);
       if (pending->request.method == MHD_HTTP_METHOD_POST) {
         if (const std::optional<int> refusal = RefuseBody(connection, state.limits.longest_body)) {
           return Send(connection, {.status = *refusal});

@@ -10,6 +10,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace cd::server {
 
@@ -20,7 +23,12 @@ struct Incoming {
   std::string path;
   std::string content_type;
   std::string user_agent;
+  /// Every header line, by name and value, in the order they came.
+  std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
+
+  /// The value of the first header of that name, whatever its case; empty when there is none.
+  std::string_view Header(std::string_view name) const;
 };
 
 struct Outgoing {

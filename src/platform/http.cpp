@@ -109,6 +109,9 @@ std::shared_ptr<const HttpExchange> HttpClient::Send(const HttpRequest& request)
   if (!request.user_agent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, request.user_agent.c_str());
   if (IsLoopback(request.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
   if (!trusted_certificates_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trusted_certificates_.c_str());
+  for (const auto& [name, value] : request.headers) {
+    transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
+  }
   if (request.form) {
     transfer.form = EncodeForm(*request.form);
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
@@ -116,9 +119,9 @@ std::shared_ptr<const HttpExchange> HttpClient::Send(const HttpRequest& request)
     curl_easy_setopt(easy, CURLOPT_READFUNCTION, &Transfer::Supply);
     curl_easy_setopt(easy, CURLOPT_READDATA, &transfer);
     // A form is small; waiting for the server's leave to send it would cost a round trip.
-    transfer.headers = curl_slist_append(nullptr, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    transfer.headers = curl_slist_append(transfer.headers, "Expect:");
   }
+  if (transfer.headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
   curl_multi_add_handle(multi_, easy);
   return transfer.exchange;
 }

@@ -21,6 +21,7 @@ struct HttpRequest {
   std::optional<Form> form;
   std::size_t reply_limit = 8U << 20;  ///< A longer reply is an error.
   std::string user_agent;              ///< Who asks, for the server; curl's own name when empty.
+  Form headers;                        ///< Further header lines, by name and value.
 };
 
 /// A request that has been sent. It is never done before the client's next Poll.

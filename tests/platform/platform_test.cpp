@@ -213,11 +213,14 @@ TEST(ArchiveTest, RefusesEveryShortenedRecord) {
 
 TEST(HttpTest, ReportsBodiesAndEveryKindOfFailure) {
   const test::LoopbackServer server([](httplib::Server& routes) {
-    routes.Post("/echo", [](const auto& request, auto& reply) { reply.set_content(request.body, "text/plain"); });
+    routes.Post("/echo", [](const auto& request, auto& reply) {
+      reply.set_content(request.get_header_value("X-Extra") + " " + request.body, "text/plain");
+    });
     routes.Get("/big", [](const auto&, auto& reply) { reply.set_content(std::string(100, 'x'), "text/plain"); });
   });
   HttpClient http;
-  const auto echo = http.Send({.url = server.url() + "/echo", .form = Form{{"id", "1"}, {"id", "a&b=あ"}}});
+  const auto echo = http.Send(
+      {.url = server.url() + "/echo", .form = Form{{"id", "1"}, {"id", "a&b=あ"}}, .headers = {{"X-Extra", "yes"}}});
   const auto missing = http.Send({.url = server.url() + "/missing"});
   const auto too_big = http.Send({.url = server.url() + "/big", .reply_limit = 99});
   const auto in_the_clear = http.Send({.url = "http://game.example/", .form = Form{}});
@@ -226,7 +229,7 @@ TEST(HttpTest, ReportsBodiesAndEveryKindOfFailure) {
   http.Settle(20s);
 
   EXPECT_TRUE(echo->ok());
-  EXPECT_EQ(echo->body, "id=1&id=a%26b%3D%E3%81%82");
+  EXPECT_EQ(echo->body, "yes id=1&id=a%26b%3D%E3%81%82");
   for (const auto& failed : {missing, too_big, in_the_clear, local_file}) EXPECT_TRUE(failed->done && !failed->ok());
 }
 

@@ -2,6 +2,8 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -35,6 +37,17 @@ TEST(Listener, ClosesWhatDoesNotArriveInTimeAndWhatStaysIdle) {
   std::this_thread::sleep_for(1100ms);
   EXPECT_EQ(trickling.StillOpen(), 0);
   EXPECT_EQ(idle.StillOpen(), 0);
+}
+
+TEST(Listener, HandsOnEveryHeaderWhateverItsCase) {
+  const server::Listener listener(0, [](const server::Incoming& request) {
+    return server::Outgoing{.body = fmt::format("{}|{}|{}", request.Header("x-extra"), request.Header("X-EXTRA"),
+                                                request.Header("X-Missing"))};
+  });
+  httplib::Client client("127.0.0.1", listener.port());
+  const httplib::Result reply = client.Get("/", {{"X-Extra", "one"}});
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->body, "one|one|");
 }
 
 TEST_F(ServerTest, KeepsAConnectionForTheNextRequest) {
