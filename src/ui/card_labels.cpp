@@ -77,16 +77,28 @@ Text& AddCardName(Parent parent, Area card, std::string title, int rarity, float
 Text& AddPassiveMark(Parent parent, Area card, float scale) {
   const Fitted fitted = Fit(card);
   const float letters = LetterSize(kMarkSize, fitted, scale);
-  // Two letters, the badge's own margins, and a little air.
-  const Vec2 size(2 * letters + 8 + 2 / scale, letters + 6 / scale);
-  // Around the socket, inside the picture, and clear of the name's plate when that has grown.
+  const float air = 2 / scale;
+  // The mark hides the empty socket, ring and all, so it is at least as large; it takes two letters and the badge's
+  // own margins, narrowing them rather than reaching the stars.
+  const float ring = 2 * kSocketRingRadius * fitted.scale;
   const Vec2 far_corner = fitted.At(kSize - kRim);
+  const float room = far_corner.x - fitted.At({kStarsEnd, 0}).x - air;
+  const Vec2 size(std::clamp(2 * letters + 8 + air, ring, std::max(room, ring)), std::max(letters + 6 / scale, ring));
+  // Around the socket, inside the picture, and clear of the name's plate when that has grown.
   const float plate_foot = fitted.At(kBannerCenter).y + PlateHeight(fitted, LetterSize(kNameSize, fitted, scale)) / 2;
   const Vec2 socket = fitted.At(kSocketCenter);
   const Vec2 center(std::min(socket.x, far_corner.x - size.x / 2),
                     std::min(std::max(socket.y, plate_foot + size.y / 2), far_corner.y - size.y / 2));
-  return AddBadge(parent, {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y}, "装備", theme::kViolet,
-                  letters);
+  const Text& badge =
+      AddBadge(parent, {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y}, {}, theme::kViolet, letters);
+  // The letters stand on a node of their own, so that narrowing them leaves the badge's shape alone.
+  Text& mark = AddLabel(badge.node(), {}, "装備", {.size = letters, .font = Font::Bold});
+  mark.format = badge.format;
+  mark.margin = badge.margin;
+  mark.outline = badge.outline;
+  mark.outline_color = badge.outline_color;
+  NarrowToFit(mark, size.x);
+  return mark;
 }
 
 void NarrowToFit(Text& text, float width) {

@@ -21,10 +21,15 @@ inline constexpr float kNameSize = 28;
 
 inline constexpr Vec2 kSocketCenter{252, 372};
 inline constexpr float kSocketRadius = 29;
+/// The socket with the whole of the ring drawn around it.
+inline constexpr float kSocketRingRadius = 32;
 /// The square over the socket where the uses or the mark of having none stand.
 inline constexpr float kSocketArea = 60;
 /// The letters of the mark of having none, as its picture paints them over the socket.
 inline constexpr float kMarkSize = 18.6f;
+
+/// Where the row of five stars at the foot ends on the right, with its outline.
+inline constexpr float kStarsEnd = 185;
 
 /// What stays clear inside the picture's edge.
 inline constexpr float kRim = 6;

@@ -3,6 +3,7 @@
 #include "engine/ui/finder.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/card_labels.h"
+#include "ui/card_picture.h"
 #include "ui/carousel.h"
 #include "ui/content_switches.h"
 #include "ui/gestures.h"
@@ -289,6 +290,38 @@ TEST_F(WidgetsTest, ACardsNameAndMarkReadOnASmallCardAndStayInTheirRoom) {
     EXPECT_LE(mark_bounds.max.x, card_bounds.max.x);
     EXPECT_GE(mark_bounds.min.y, card_bounds.min.y);
     EXPECT_LE(mark_bounds.max.y, plate.min.y + 0.01f) << "the mark lies below the name";
+    grid.Destroy();
+    Step();
+  }
+}
+
+TEST_F(WidgetsTest, ThePassiveMarkHidesTheEmptySocketAndKeepsOffTheStars) {
+  struct Case {
+    float card_width;
+    float scale;
+  };
+  for (const auto& [card_width, scale] : {Case{108, 1}, {108, 1.8f}, {122, 1}, {160, 1}, {200, 1}, {240, 1}}) {
+    Node& grid = AddGroup(canvas, "Grid", {0, 0, 540, 540});
+    grid.SetLocalScale(scale);
+    const Area card{100, 100, card_width, card_width * 1.4f};
+    const float s = card_width / card_picture::kSize.x;
+    const Vec2 socket = Vec2(card.x, card.y) + card_picture::kSocketCenter * s;
+    const float ring = card_picture::kSocketRingRadius * s;
+    const Bounds ring_bounds =
+        WidgetOf(AddGroup(grid, "Ring", {socket.x - ring, socket.y - ring, 2 * ring, 2 * ring})).ScreenBounds();
+    const Bounds stars =
+        WidgetOf(AddGroup(grid, "Stars", {card.x, card.y, card_picture::kStarsEnd * s, card.h})).ScreenBounds();
+    const Text& name = AddCardName(grid, card, "終わらない人形劇", 3, scale, card_width + 4);
+    const Bounds plate = name.node().parent()->Get<Widget>()->ScreenBounds();
+    const Text& mark = AddPassiveMark(grid, card, scale);
+    const Bounds mark_bounds = mark.node().GetInParents<Box>()->widget().ScreenBounds();
+    SCOPED_TRACE(fmt::format("a card {} wide, drawn {} times", card_width, scale));
+
+    EXPECT_LE(mark_bounds.min.x, ring_bounds.min.x + 0.01f) << "the ring shows on no side";
+    EXPECT_GE(mark_bounds.max.x, ring_bounds.max.x - 0.01f);
+    EXPECT_LE(mark_bounds.min.y, ring_bounds.min.y + 0.01f);
+    EXPECT_GE(mark_bounds.max.y, std::min(ring_bounds.max.y, plate.min.y) - 0.01f) << "nor above, but under the name";
+    EXPECT_GT(mark_bounds.min.x, stars.max.x) << "the fifth star stands clear";
     grid.Destroy();
     Step();
   }
