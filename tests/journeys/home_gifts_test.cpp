@@ -1,4 +1,5 @@
 // The present box, the select ticket and the visiting resident.
+#include "engine/ui/finder.h"
 #include "tests/journeys/home_journey.h"
 
 namespace cd::test {
@@ -111,8 +112,17 @@ TEST_F(HomeJourney, ResidentTellsAStoryAndLeavesAPresent) {
   game.Tap("ホーム");
   game.WaitFor("遊びに来ることがあります。");
   Photograph("TapNext", "hint");
-  game.WaitUntil([&] { return game.Sees("あったかそうだにゃ。") && game.CanTap("TapNext"); }, "the story");
+  // One box at a time asks for a tap, and the hint leaves the hall's buttons in view.
+  const std::vector<Widget*> boxes = FindWidgets(game.engine(), "MessageBox");
+  ASSERT_EQ(boxes.size(), 1U);
+  EXPECT_FALSE(game.Sees("あったかそうだにゃ。"));
+  for (const char* button : {"お知らせ", "プレゼント"}) {
+    for (const Widget* shown : FindWidgets(game.engine(), button)) {
+      EXPECT_TRUE(shown->ScreenBounds().Intersection(boxes.front()->ScreenBounds()).empty()) << button;
+    }
+  }
   while (game.Sees("SystemDialog")) game.Tap("TapNext");
+  game.WaitUntil([&] { return game.Sees("あったかそうだにゃ。") && game.CanTap("TapNext"); }, "the story");
   Photograph("TapNext", "story");
 
   game.link.FailNext("get_present", Fault::Dropped);
