@@ -4,6 +4,7 @@
 
 #include "engine/core/text.h"
 #include "engine/ui/finder.h"
+#include "home/tab.h"
 #include "tests/support/driver.h"
 #include "ui/palette.h"
 
@@ -73,6 +74,18 @@ class Collector : public Driver {
     return std::ranges::any_of(services().sound.SEsources(), [se](const AudioSource* source) {
       return source->playing() && source->clip()->name() == ClipName(se);
     });
+  }
+  /// A tutorial's hand shows the one thing to touch, in view between the bars, however far it bobs.
+  void ExpectOneHandInView() {
+    constexpr int kFrames = 40;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      Step();
+      const std::vector<Widget*> hands = FindWidgets(engine(), "Hand");
+      ASSERT_EQ(hands.size(), 1u) << "at frame " << frame;
+      const Bounds hand = hands.front()->ScreenBounds();
+      ASSERT_LE(hand.max.y, kDesignSize.y - home::kStatusBarHeight + 0.01f) << "under the status bar";
+      ASSERT_GE(hand.min.y, home::kTabBarHeight - 0.01f) << "under the tab bar";
+    }
   }
   int FirstListed() const {
     int id = 0;
@@ -345,9 +358,11 @@ TEST(CollectionJourney, Lessons) {
   game.Tap("Tab3");
   game.Look("sub-tab");
   EXPECT_THAT(game.WordsUnder("Hand"), testing::IsEmpty()) << "the hand that points at the concepts";
+  game.ExpectOneHandInView();
   game.Tap("ConceptsTab");
   game.TapThrough();
   game.Look("first-aid");
+  game.ExpectOneHandInView();
   game.TapEach({Card(3), Card(1)});
   game.Look("awaken");
   game.Tap("覚醒する");

@@ -87,8 +87,11 @@ const ConceptCell& ConceptList::AddCell(ConceptRef card) {
 }
 
 void ConceptList::PointAt(const std::function<bool(const ConceptField&)>& wanted) const {
+  bool with_hand = true;
   for (const ConceptCell& cell : cells_) {
-    if (wanted(*cell.card)) PointAtRow(view_, cell.button.node().name, services_.assets);
+    if (wanted(*cell.card) && PointAtRow(view_, cell.button.node().name, services_.assets, with_hand)) {
+      with_hand = false;
+    }
   }
 }
 

@@ -42,7 +42,7 @@ class ConceptList : Screen {
   /// `dress`. A build that gets to its end uses up the marks on new cards.
   void Build(std::function<void(const ConceptCell&)> dress, Action then = {});
   const ConceptCell& AddCell(ConceptRef card);
-  /// Puts the tutorial's hand on the cells that `wanted` picks.
+  /// Puts the tutorial's pointer on the cells that `wanted` picks; the hand points at the first of them alone.
   void PointAt(const std::function<bool(const ConceptField&)>& wanted) const;
 
   Node& content() const { return view_.content(); }

@@ -16,16 +16,17 @@ void AddHint(Parent parent, home::Guide guide, home::Guides& guides, std::string
   guides.Bind(guide, plate.node());
 }
 
-void PointAtRow(ScrollView& list, std::string_view name, AssetManager& assets) {
+bool PointAtRow(ScrollView& list, std::string_view name, AssetManager& assets, bool with_hand) {
   Node& rows = list.content();
   const auto is_row = [name](const Node& row) { return row.name == name && !row.doomed(); };
   auto children = rows.children();
   const auto row = std::ranges::find_if(children, is_row);
-  if (row == children.end()) return;
+  if (row == children.end()) return false;
   rows.Get<Layout>()->Apply();
   list.Reveal(WidgetOf(*row));
   // Under a plain node the hand takes no place in the list, lies above every row and is never culled with one.
-  home::AddPointer(*row, {}, assets.Ui("hand")).SetParent(rows.AddChild("Pointers"), Keep::World);
+  home::AddPointer(*row, {}, with_hand ? assets.Ui("hand") : nullptr).SetParent(rows.AddChild("Pointers"), Keep::World);
+  return true;
 }
 
 Flourish& Flourish::AddTo(Parent parent, std::string word, AssetManager& assets) {

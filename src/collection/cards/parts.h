@@ -18,8 +18,9 @@ void SetSelected(Button& tab, bool selected);
 /// A line of advice at the foot of the parent, shown while the guide is.
 void AddHint(Parent parent, home::Guide guide, home::Guides& guides, std::string text);
 
-/// Puts the tutorial's hand on the row of that name.
-void PointAtRow(ScrollView& list, std::string_view name, AssetManager& assets);
+/// Puts the tutorial's pointer on the row of that name, with a hand unless that points elsewhere already. Says whether
+/// there was such a row.
+bool PointAtRow(ScrollView& list, std::string_view name, AssetManager& assets, bool with_hand = true);
 
 /// A burst of light around a word, over the whole parent. It lets touches through, and hides itself again.
 class Flourish : public Component {

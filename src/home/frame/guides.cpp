@@ -7,8 +7,10 @@ namespace cd::home {
 
 Node& AddPointer(Parent parent, Area target, TexturePtr hand, bool from_above) {
   constexpr float kHandSize = 84;
+  constexpr float kBobReach = 10;
   Node& pointer = AddGroup(parent, "Pointer", target);
   AddHighlight(pointer).node().Add<Flashing>(0.7f, /*time_equal=*/true);
+  if (!hand) return pointer;
   const Vec2 size = WidgetOf(pointer).size();
   const Bounds bounds = WidgetOf(pointer).ScreenBounds();
   // The tab bar would hide a hand below, and one above would cover the figures that the lesson is about; so just above
@@ -18,10 +20,13 @@ Node& AddPointer(Parent parent, Area target, TexturePtr hand, bool from_above) {
   const bool above = low || from_above;
   Area place{size.x * 0.7f - kHandSize * 0.4f, above ? 14 - kHandSize : size.y - 22, kHandSize, kHandSize};
   if (beside) place = {size.x - 8, (size.y - kHandSize) / 2, kHandSize, kHandSize};
+  // A hand above a target high on the screen comes further down it rather than under the status bar.
+  const float hand_top = bounds.max.y - place.y + kBobReach;
+  if (above && !beside) place.y += std::max(0.0f, hand_top - (kDesignSize.y - kStatusBarHeight));
   Node& picture = AddPicture(pointer, place, std::move(hand)).node();
   picture.name = "Hand";
   if (above) picture.SetLocalEuler({0, 0, beside ? 90.0f : 180.0f});
-  picture.Add<Bob>(beside ? Vec2(10, 0) : Vec2(0, above ? 10 : -10), 0.8f);
+  picture.Add<Bob>(beside ? Vec2(kBobReach, 0) : Vec2(0, above ? kBobReach : -kBobReach), 0.8f);
   return pointer;
 }
 

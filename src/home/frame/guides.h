@@ -31,8 +31,8 @@ enum class Guide {
   Resident = 23,
 };
 
-/// A blinking frame around `target` with a hand beside it. It lets touches through. `from_above` for a target whose
-/// words below would be hidden by a hand there.
+/// A blinking frame around `target` with a hand beside it, or none without `hand`. It lets touches through.
+/// `from_above` for a target whose words below would be hidden by a hand there.
 Node& AddPointer(Parent parent, Area target, TexturePtr hand, bool from_above = false);
 
 class Guides {
