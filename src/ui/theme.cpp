@@ -1,6 +1,8 @@
 // The theme's containers, texts and shapes.
 #include "ui/theme.h"
 
+#include <cmath>
+
 #include "engine/core/tween.h"
 #include "ui/ornaments.h"
 
@@ -160,8 +162,15 @@ ScrollView& AddScrollGrid(Parent parent, Area area, int columns, float spacing) 
 }
 
 Text& AddScrollText(Parent parent, Area area, std::string text, float size) {
-  Text& page = AddLabel(AddScrollList(parent, area).content(), {8, 0, -8, 1}, std::move(text),
-                        {.size = size, .align = Align::TopLeft});
+  ScrollView& list = AddScrollList(parent, area);
+  // At rest the window ends in the gap below the last line that it shows whole, so that no line is cut through.
+  Widget& window = list.widget();
+  const float pitch = size * TextFormat{}.line_spacing;
+  const float whole_lines = std::floor((window.size().y - kListPadding.y - size) / pitch) + 1;
+  Area fitted = window.area();
+  fitted.h = kListPadding.y + (whole_lines - 1) * pitch + size + (pitch - size) / 2;
+  window.Place(fitted);
+  Text& page = AddLabel(list.content(), {8, 0, -8, 1}, std::move(text), {.size = size, .align = Align::TopLeft});
   page.GrowWithText();
   return page;
 }

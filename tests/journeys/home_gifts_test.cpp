@@ -1,5 +1,7 @@
 // The present box, the select ticket and the visiting resident.
 #include "engine/ui/finder.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "tests/journeys/home_journey.h"
 
 namespace cd::test {
@@ -52,6 +54,23 @@ TEST_F(HomeJourney, PresentsAllAtOnce) {
   game.Tap("受け取る");
   game.WaitFor("を受け取りました。");
   Photograph("OK", "received");
+  {
+    SCOPED_TRACE("every line that the list shows at rest stands whole in it");
+    const auto& list = *game.engine().root().FindDescendant("LongDialog")->GetInChildren<ScrollView>();
+    const Text& page = *list.content().GetInChildren<Text>();
+    const Bounds window = list.widget().ScreenBounds();
+    const float size = page.DrawnSize();
+    const float pitch = size * page.format.line_spacing;
+    const float top = page.widget().ScreenBounds().max.y;
+    const int lines = static_cast<int>(std::lround((page.PreferredSize().y / size - 1) / page.format.line_spacing)) + 1;
+    EXPECT_GT(lines, 20);
+    for (int line = 0; line < lines; ++line) {
+      const float line_top = top - line * pitch;
+      const bool inside = line_top - size >= window.min.y - 0.01f && line_top <= window.max.y + 0.01f;
+      const bool outside = line_top <= window.min.y + 0.01f || line_top - size >= window.max.y - 0.01f;
+      EXPECT_TRUE(inside || outside) << "line " << line;
+    }
+  }
   game.Tap("OK");
   game.PointOf(kTicket);
   EXPECT_EQ(game.data().soul - before, 210) << "the twenty oldest, not counting the ticket";

@@ -31,6 +31,8 @@ ButtonDialogView AddLongDialog(Node& canvas, const OnResult& on_result) {
   const Modal modal = AddModal(canvas, "LongDialog", {kWidth, 640}, " ");
   AddPanel(modal.panel, {22, 84, -22, 454}, PanelStyle::Inset);
   Text& message = AddScrollText(modal.panel, {28, 90, -32, 442}, {});
+  // A list of what was received, one to a line.
+  message.format.align = Align::Top;
   return {modal.root, modal.title, message, AddAnswer(modal.panel, {138, 554, 192, 56}, DialogResult::Yes, on_result)};
 }
 
