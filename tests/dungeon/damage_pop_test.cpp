@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "dungeon/play/bar_spacing.h"
 #include "dungeon/play/battle_view.h"
+#include "dungeon/play/hp_slider.h"
 #include "dungeon/play/player_image.h"
 #include "dungeon/play/small_components.h"
 #include "dungeon/play/vitals.h"
@@ -94,6 +96,43 @@ TEST_F(DamagePops, NumbersOfACrowdNeverCoverEachOther) {
     quest.Step();
   }
   EXPECT_TRUE(met) << "the crowd stands in columns on the screen";
+}
+
+TEST_F(DamagePops, NumbersRiseClearOfTheBarsOfOtherFigures) {
+  // A column of monsters before the hero, as an area attack or a boss with its guardians leaves them.
+  Play({".a.", "aaa", ".a.", ".@."});
+  quest.Step();
+  std::vector<const PlayerImage*> figures{floor().pi.get()};
+  for (const auto& enemy : floor().enemies) figures.push_back(enemy->pi.get());
+  for (const PlayerImage* figure : figures) {
+    PopNumber(game(), *figure, 36, PopKind::Blow);
+    quest.Step();
+  }
+  PopNumber(game(), *floor().pi, 40, PopKind::Heal);
+  // Figures sway as they stand, and their numbers and bars with them.
+  constexpr float kSway = 4;
+  int crossings = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    quest.Step();
+    for (const Node& pop_node : game().display->hp_bars().children()) {
+      const DamagePop* pop = pop_node.doomed() ? nullptr : pop_node.Get<DamagePop>();
+      if (!pop) continue;
+      const Vec2 at = pop->screen_point();
+      const float half_height = (pop->dtext->node().active() ? pop->dtext : pop->htext)->PreferredSize().y / 2;
+      for (const Node& bar_node : game().display->hp_bars().children()) {
+        const HPSlider* bar = bar_node.Get<HPSlider>();
+        if (!bar || !bar_node.active_in_hierarchy() || &bar->owner()->node() == pop->owner.get()) continue;
+        const Footprint place = bar->footprint();
+        const Vec2 min = Vec2(place.min) + kDesignSize / 2.0f;
+        const Vec2 max = Vec2(place.max) + kDesignSize / 2.0f;
+        if (max.x <= at.x - pop->width / 2 || at.x + pop->width / 2 <= min.x) continue;
+        ++crossings;
+        EXPECT_TRUE(at.y - half_height >= max.y - kSway || at.y + half_height <= min.y + kSway)
+            << "frame " << frame << ": a number at " << at.y << " on a bar from " << min.y << " to " << max.y;
+      }
+    }
+  }
+  EXPECT_GT(crossings, 0) << "numbers and bars stand in one column on the screen";
 }
 
 }  // namespace

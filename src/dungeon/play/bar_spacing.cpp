@@ -4,7 +4,9 @@
 #include <numeric>
 
 #include "dungeon/play/hp_slider.h"
+#include "dungeon/play/player_image.h"
 #include "dungeon/play/small_components.h"
+#include "engine/ui/widget.h"
 
 namespace cd::dungeon {
 namespace {
@@ -57,6 +59,17 @@ void BarSpacing::LateUpdate() {
 }  // namespace cd::dungeon
 
 namespace cd::dungeon {
+
+std::vector<BarPlace> BarSpacing::Places() const {
+  std::vector<BarPlace> places;
+  for (const auto& [made, bar] : shown_) {
+    const Footprint footprint = bar->footprint();
+    const PlayerImage* owner = bar->owner();
+    places.push_back(
+        {UiToScreen(Vec3(footprint.min, 0)), UiToScreen(Vec3(footprint.max, 0)), owner ? &owner->node() : nullptr});
+  }
+  return places;
+}
 
 void BarSpacing::Shown(HPSlider& bar, int made, bool shown) {
   const auto at = std::ranges::lower_bound(shown_, made, {}, &std::pair<int, HPSlider*>::first);

@@ -8,6 +8,7 @@
 
 namespace cd::dungeon {
 
+struct BarPlace;
 class DamagePop;
 class HPSlider;
 
@@ -31,6 +32,8 @@ class BarSpacing : public Component {
   void Shown(HPSlider& bar, int made, bool shown);
   /// The next bar's place.
   int Made() { return made_++; }
+  /// The bars shown, where they stand now, for the numbers to keep clear of.
+  std::vector<BarPlace> Places() const;
   /// The numbers put on the canvas, oldest first; some may have gone.
   std::vector<Handle<DamagePop>>& pops() { return pops_; }
 

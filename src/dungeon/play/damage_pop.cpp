@@ -49,7 +49,7 @@ void PopNumber(GameController& game, const PlayerImage& image, std::int64_t amou
   pop.htext = AddLabel(root, {}, gain ? fmt::format("+{}", amount) : "", style);
   (gain ? pop.dtext : pop.htext)->node().SetActive(false);
   pop.width = (gain ? pop.htext : pop.dtext)->PreferredSize().x;
-  MakeRoom(shown);
+  MakeRoom(shown, bars.Get<BarSpacing>()->Places());
 }
 
 }  // namespace cd::dungeon

@@ -110,6 +110,8 @@ Footprint HPSlider::footprint() const {
   return {top_left + Vec2(kLevelArea.x, -(kLevelArea.y + kLevelArea.h)), top_left + Vec2(size.x, -kLevelArea.y)};
 }
 
+const PlayerImage* HPSlider::owner() const { return owner_.get(); }
+
 HPSlider& CreateHpBar(GameController& game, PlayerImage& owner) {
   Node& bar = AddGroup(game.display->hp_bars(), "Hpbar", {0, 0, 56, 12});
   bar.SetActive(false);

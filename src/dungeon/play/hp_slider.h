@@ -44,6 +44,7 @@ class HPSlider : public Component {
   void Chase();
   /// The bar and its level, where they stand now.
   Footprint footprint() const;
+  const PlayerImage* owner() const;
 
  private:
   void ShowHp();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -64,24 +65,47 @@ void DamagePop::LateUpdate() {
 
 Vec2 DamagePop::screen_point() const { return Vec2(camera_.WorldToScreenPoint(pos)) + Vec2(0, height()); }
 
-void MakeRoom(std::span<DamagePop* const> pops) {
+namespace {
+
+/// The height nearest to `y` outside every one of the spans, which may overlap.
+float NearestFree(float y, std::vector<std::pair<float, float>>& spans) {
+  std::ranges::sort(spans);
+  for (auto span = spans.begin(); span != spans.end(); ++span) {
+    auto [low, high] = *span;
+    for (auto next = span + 1; next != spans.end() && next->first < high; ++next) high = std::max(high, next->second);
+    if (y > low && y < high) return y - low <= high - y ? low : high;
+  }
+  return y;
+}
+
+}  // namespace
+
+void MakeRoom(std::span<DamagePop* const> pops, std::span<const BarPlace> bars) {
   // The newest is drawn larger while it lands; room across allows for that.
   constexpr float kLandingRoom = 1.4f;
-  std::vector<std::pair<float, float>> taken;  // Heights on the screen that an older number must keep out of.
-  for (std::size_t older = 1; older < pops.size(); ++older) {
-    const Vec2 at = pops[older]->screen_point();
+  constexpr float kHalfRow = DamagePop::kRow / 2;
+  std::vector<std::pair<float, float>> taken;  // Heights on the screen that the middle of a number must keep out of.
+  for (std::size_t own = 0; own < pops.size(); ++own) {
+    DamagePop& pop = *pops[own];
+    const Vec2 at = pop.screen_point();
+    const float reach = pop.width * kLandingRoom / 2;
+    // What is below it must stay clear by as much as it has still to rise.
+    const float rise_left = kRise - pop.height() + pop.lift;
     taken.clear();
-    for (const DamagePop* newer : pops.first(older)) {
+    for (const DamagePop* newer : pops.first(own)) {
       const Vec2 other = newer->screen_point();
-      if (std::abs(other.x - at.x) * 2 >= (pops[older]->width + newer->width) * kLandingRoom) continue;
-      taken.emplace_back(other.y - DamagePop::kRow, other.y + DamagePop::kRow);
+      if (std::abs(other.x - at.x) * 2 >= (pop.width + newer->width) * kLandingRoom) continue;
+      // The numbers of one figure stand in a column, the oldest on top.
+      const float below =
+          newer->owner == pop.owner ? -std::numeric_limits<float>::infinity() : other.y - DamagePop::kRow - rise_left;
+      taken.emplace_back(below, other.y + DamagePop::kRow);
     }
-    std::ranges::sort(taken);
-    float y = at.y;
-    for (const auto& [low, high] : taken) {
-      if (y > low && y < high) y = high;
+    // A number may rise towards its own bar, but it reaches no other.
+    for (const BarPlace& bar : bars) {
+      if (bar.owner == pop.owner.get() || bar.max.x <= at.x - reach || at.x + reach <= bar.min.x) continue;
+      taken.emplace_back(bar.min.y - kHalfRow - rise_left, bar.max.y + kHalfRow);
     }
-    pops[older]->lift += y - at.y;
+    pop.lift += NearestFree(at.y, taken) - at.y;
   }
 }
 

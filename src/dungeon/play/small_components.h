@@ -99,7 +99,7 @@ class DamagePop : public Component {
   Handle<Node> owner;
   /// How wide its letters are on the screen, in pixels.
   float width = 0;
-  /// What the numbers shown after it have pushed it up by, in pixels.
+  /// How far the numbers and bars around it have moved it up, or down where negative, in pixels.
   float lift = 0;
 
  private:
@@ -110,9 +110,18 @@ class DamagePop : public Component {
   float time_ = 0;
 };
 
-/// Pushes up the numbers shown, newest first, the least that keeps each a row clear of every newer one that it would
-/// touch across, whichever figure each is over; the newest keeps its place. Older numbers rise at least as fast as
-/// newer ones while they show, so numbers spaced once stay clear of each other until they go.
-void MakeRoom(std::span<DamagePop* const> pops);
+/// An HP bar with its level where it stands on the screen, in pixels, y up, and the figure that it is over.
+struct BarPlace {
+  Vec2 min{0};
+  Vec2 max{0};
+  const Node* owner = nullptr;
+};
+
+/// Moves the numbers shown, newest first, the least that keeps each a row clear of every newer one that it would
+/// touch across, and, as it rises, clear of the bars of other figures; a number with nothing in its way keeps its
+/// place. Of one figure the older numbers stand above, and rise at least as fast as newer ones while they show; one
+/// below a newer number of another figure stays as far below as it has still to rise. So numbers spaced once stay
+/// clear of each other until they go.
+void MakeRoom(std::span<DamagePop* const> pops, std::span<const BarPlace> bars = {});
 
 }  // namespace cd::dungeon
