@@ -13,6 +13,8 @@ using namespace card_picture;
 const Vec2 kCoveredBanner = kBannerSize + 2.0f * kBannerOutline;
 
 constexpr float kPlatePadding = 5;
+/// On the screen, between the stars and the passive mark.
+constexpr float kStarsClearance = 4;
 constexpr float kLeastNarrowing = 0.75f;
 
 /// The picture as `Image` fits it into `card`: its scale and its top-left corner.
@@ -79,16 +81,20 @@ Text& AddPassiveMark(Parent parent, Area card, float scale) {
   const float letters = LetterSize(kMarkSize, fitted, scale);
   const float air = 2 / scale;
   // The mark hides the empty socket, ring and all, so it is at least as large; it takes two letters and the badge's
-  // own margins, narrowing them rather than reaching the stars.
+  // own margins, narrowing them rather than coming near the stars.
   const float ring = 2 * kSocketRingRadius * fitted.scale;
   const Vec2 far_corner = fitted.At(kSize - kRim);
-  const float room = far_corner.x - fitted.At({kStarsEnd, 0}).x - air;
-  const Vec2 size(std::clamp(2 * letters + 8 + air, ring, std::max(room, ring)), std::max(letters + 6 / scale, ring));
-  // Around the socket, inside the picture, and clear of the name's plate when that has grown.
+  const float room = far_corner.x - fitted.At({kStarsEnd, 0}).x - kStarsClearance / scale;
+  const float width = std::clamp(2 * letters + 8 + air, ring, std::max(room, ring));
+  const float least_height = std::max(letters + 6 / scale, ring);
+  // Around the socket and inside the picture; below the name's plate when that has grown, and then down to the foot
+  // of the ring.
   const float plate_foot = fitted.At(kBannerCenter).y + PlateHeight(fitted, LetterSize(kNameSize, fitted, scale)) / 2;
   const Vec2 socket = fitted.At(kSocketCenter);
-  const Vec2 center(std::min(socket.x, far_corner.x - size.x / 2),
-                    std::min(std::max(socket.y, plate_foot + size.y / 2), far_corner.y - size.y / 2));
+  const float top = std::max(socket.y - least_height / 2, plate_foot);
+  const float foot = std::min(std::max(top + least_height, socket.y + ring / 2), far_corner.y);
+  const Vec2 size(width, std::max(foot - top, least_height));
+  const Vec2 center(std::min(socket.x, far_corner.x - size.x / 2), foot - size.y / 2);
   const Text& badge =
       AddBadge(parent, {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y}, {}, theme::kViolet, letters);
   // The letters stand on a node of their own, so that narrowing them leaves the badge's shape alone.

@@ -300,7 +300,8 @@ TEST_F(WidgetsTest, ThePassiveMarkHidesTheEmptySocketAndKeepsOffTheStars) {
     float card_width;
     float scale;
   };
-  for (const auto& [card_width, scale] : {Case{108, 1}, {108, 1.8f}, {122, 1}, {160, 1}, {200, 1}, {240, 1}}) {
+  for (const auto& [card_width, scale] :
+       {Case{108, 1}, {108, 1.8f}, {120, 1}, {122, 1}, {160, 1}, {200, 1}, {240, 1}}) {
     Node& grid = AddGroup(canvas, "Grid", {0, 0, 540, 540});
     grid.SetLocalScale(scale);
     const Area card{100, 100, card_width, card_width * 1.4f};
@@ -321,7 +322,7 @@ TEST_F(WidgetsTest, ThePassiveMarkHidesTheEmptySocketAndKeepsOffTheStars) {
     EXPECT_GE(mark_bounds.max.x, ring_bounds.max.x - 0.01f);
     EXPECT_LE(mark_bounds.min.y, ring_bounds.min.y + 0.01f);
     EXPECT_GE(mark_bounds.max.y, std::min(ring_bounds.max.y, plate.min.y) - 0.01f) << "nor above, but under the name";
-    EXPECT_GT(mark_bounds.min.x, stars.max.x) << "the fifth star stands clear";
+    EXPECT_GE(mark_bounds.min.x, stars.max.x + 3) << "the fifth star stands clear";
     grid.Destroy();
     Step();
   }
