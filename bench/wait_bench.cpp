@@ -16,6 +16,7 @@
 #include "bench/live_game.h"
 #include "bench/measure.h"
 #include "data/codes.h"
+#include "data/requests.h"
 #include "data/rule_tables.h"
 #include "data/save_keys.h"
 #include "dungeon/game_controller.h"
@@ -51,7 +52,8 @@ class World {
 
   /// An account that has finished the tutorial and had today's bonus, on this device.
   void CreatePlayer(int cards) {
-    const int id = server_.RegisterPlayer();
+    const std::string secret = DrawDeviceSecret();
+    const int id = server_.RegisterPlayer(secret);
     server_.store().Update(id, [&](server::Player& player) {
       player.bonus_date = FormatDateTime(SystemClock().LocalNow(), "yyyy-MM-dd");
       player.cleared_quests = {1};
@@ -67,6 +69,7 @@ class World {
     });
     SaveStore save(game_folder() / Platform::kSaveFile);
     save.Save(save_viewer_id, std::to_string(id));
+    save.Save(save_device_secret, secret);
     save.Save(save_first_flg, TutorialStep::AllHintsShown);
     save.Save(save_policy_flg, 1);
     // The panel that explains the controls comes only before a player's very first quest.

@@ -17,6 +17,7 @@ enum class HttpStatus {
   NotFound = 404,
   Conflict = 409,
   LengthRequired = 411,
+  TooManyRequests = 429,
   InternalError = 500,
   Unavailable = 503
 };

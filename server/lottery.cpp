@@ -9,8 +9,6 @@ constexpr int kFeaturedWeight = 3;
 
 }  // namespace
 
-int Lottery::PlayerId() { return std::uniform_int_distribution(100'000'000, 999'999'999)(generator_); }
-
 bool Lottery::Percent(int chance) { return std::uniform_int_distribution(1, 100)(generator_) <= chance; }
 
 int Lottery::Rarity(const content::ByRarity& odds) { return static_cast<int>(Weighted(odds)) + 1; }

@@ -16,8 +16,6 @@ class Lottery {
  public:
   Lottery(const content::Catalog& catalog, std::uint64_t seed) : catalog_(catalog), generator_(seed) {}
 
-  /// Nine digits.
-  int PlayerId();
   bool Percent(int chance);
   int Rarity(const content::ByRarity& odds);
   /// The `featured` concept is three times as likely as any other of its rarity.

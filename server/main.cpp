@@ -13,7 +13,7 @@ namespace {
 constexpr int kDefaultPort = 10355;
 
 void Serve(const cd::server::ServerOptions& options) {
-  // The accounts' file holds the players' ids, and an id is all that a request is asked for.
+  // The accounts' file holds the links by which an account is taken over onto another device.
   umask(S_IRWXG | S_IRWXO);
 
   // Blocked before the server's threads exist, so that only this thread ever sees them.
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   flags.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, 65535))->capture_default_str();
   flags.add_flag("--maintenance", options.maintenance, "Tell the game that the server is closed");
   flags.add_option("--lowest-version", options.lowest_version, "The oldest game that may play")->capture_default_str();
-  flags.add_option("--seed", options.seed, "Make every draw and id the same from run to run");
+  flags.add_option("--seed", options.seed, "Make every draw the same from run to run");
   CLI11_PARSE(flags, argc, argv);
   try {
     Serve(options);

@@ -54,6 +54,9 @@ struct Player {
   int id = 0;
   /// Empty while the account is not linked.
   std::string facebook_id;
+  /// The hash of the secret of the device that may speak for the account; see secrets.h. Empty for an account made
+  /// before devices had secrets, until its first request.
+  std::string device_hash;
 
   /// The rank follows from it, see `Catalog::RankAt`.
   std::int64_t experience = 0;

@@ -36,8 +36,9 @@ Outgoing Route(Service& service, const ServerOptions& options, const Incoming& r
   const std::string_view path = request.path;
   if (request.method == "POST" && path == "/") {
     const bool form = request.content_type.starts_with(kFormType);
-    const Reply reply =
-        service.Answer(Form(form ? ParseFields(request.body) : Form::Fields{}), GameVersion(request.user_agent));
+    const std::string version = GameVersion(request.user_agent);
+    const Sender sender{.game_version = version, .device_secret = DeviceSecret(request.Header("Authorization"))};
+    const Reply reply = service.Answer(Form(form ? ParseFields(request.body) : Form::Fields{}), sender);
     return {.status = std::to_underlying(reply.status), .type = kJson, .body = reply.body};
   }
   if (request.method != "GET" && request.method != "HEAD") return {.status = std::to_underlying(HttpStatus::NotFound)};
@@ -67,7 +68,7 @@ Server::~Server() = default;
 
 std::string Server::url() const { return fmt::format("http://127.0.0.1:{}", port_); }
 
-int Server::RegisterPlayer() { return service_->RegisterPlayer(); }
+int Server::RegisterPlayer(std::string_view device_secret) { return service_->RegisterPlayer(device_secret); }
 
 void Server::SetMaintenance(bool maintenance) { service_->SetMaintenance(maintenance); }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "content/catalog/catalog.h"
 #include "server/store.h"
@@ -31,7 +32,7 @@ struct ServerOptions {
   std::filesystem::path catalog_dir = ProgramDirectory() / "catalog";
   /// Called from the server's threads.
   std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
-  /// Fixes every draw and id; without it they differ from run to run.
+  /// Fixes every draw; without it they differ from run to run. Ids and secrets never follow from it.
   std::optional<std::uint64_t> seed;
 };
 
@@ -50,8 +51,8 @@ class Server {
   const content::Catalog& catalog() const { return catalog_; }
   Store& store() { return store_; }
 
-  /// Opens an account as "init_user" does and gives its id.
-  int RegisterPlayer();
+  /// Opens an account as "init_user" from a device with that secret does, and gives its id.
+  int RegisterPlayer(std::string_view device_secret);
   void SetMaintenance(bool maintenance);
   void SetLowestVersion(std::string version);
 

@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <random>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 
 namespace cd::server {
-namespace {
 
 struct PlayerOperation {
   std::string_view uri;
   Json (*run)(const Call&, Player&);
 };
+
+namespace {
+
+/// Nine or ten digits: as many as the game's number for it holds.
+constexpr std::int64_t kLowestPlayerId = 100'000'000;
+constexpr std::int64_t kHighestPlayerId = std::numeric_limits<std::int32_t>::max();
 
 constexpr auto kPlayerOperations = std::to_array<PlayerOperation>({
     {"get_user", GetUser},
@@ -77,9 +82,10 @@ void CheckLowestVersion(std::string_view version) {
   }
 }
 
+/// The lottery's own, so that nothing else that the server draws tells what it deals.
 std::uint64_t FreshSeed() {
-  std::random_device device;
-  return std::uniform_int_distribution<std::uint64_t>()(device);
+  return static_cast<std::uint64_t>(
+      SecureNumber(std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()));
 }
 
 }  // namespace
@@ -94,22 +100,23 @@ Service::Service(const content::Catalog& catalog, Store& store, const ServerOpti
   CheckLowestVersion(lowest_version_);
 }
 
-Reply Service::Answer(const Form& form, std::string_view game_version) {
+Reply Service::Answer(const Form& form, const Sender& sender) {
   const std::scoped_lock lock(mutex_);
   try {
     // A game gives up on either before it asks, so only what bypasses its checks gets here.
     if (maintenance_) throw Refusal(HttpStatus::Unavailable, "closed for maintenance");
-    const bool outdated = !game_version.empty() && VersionParts(game_version) < VersionParts(lowest_version_);
+    const std::string_view version = sender.game_version;
+    const bool outdated = !version.empty() && VersionParts(version) < VersionParts(lowest_version_);
     if (outdated && form.Text("uri") != "get_version") throw Refusal(HttpStatus::Forbidden, "the game is too old");
-    return {HttpStatus::Ok, Run({form, catalog_, lottery_, Now()}).dump()};
+    return {HttpStatus::Ok, Run({form, catalog_, lottery_, Now()}, sender.device_secret).dump()};
   } catch (const Refusal& refusal) {
     return {refusal.status(), refusal.what()};
   }
 }
 
-int Service::RegisterPlayer() {
+int Service::RegisterPlayer(std::string_view device_secret) {
   const std::scoped_lock lock(mutex_);
-  return OpenAccount(Now());
+  return OpenAccount(Now(), device_secret);
 }
 
 void Service::SetLowestVersion(std::string version) {
@@ -118,36 +125,68 @@ void Service::SetLowestVersion(std::string version) {
   lowest_version_ = std::move(version);
 }
 
-Json Service::Run(const Call& call) {
+Json Service::Run(const Call& call, std::string_view device_secret) {
   const std::string& uri = call.form.Text("uri");
   if (uri == "get_version") return {{"version", lowest_version_}};
   if (uri == "get_information") return {{"path", kNewsPath}};
-  if (uri == "init_user") return {{"viewerId", OpenAccount(call.now)}};
-  if (uri == "req_transfer") return Transfer(call.form);
+  if (uri == "init_user") return {{"viewerId", OpenAccount(call.now, device_secret)}};
+  if (uri == "req_transfer") return Transfer(call.form, device_secret);
   if (uri == "get_dungeon_group_list") return GetDungeonGroupList(call);
   if (uri == "get_quest_list") return GetQuestList(call);
   if (uri == "get_gacha_list") return GetGachaList(call);
 
   const auto* operation = std::ranges::find(kPlayerOperations, uri, &PlayerOperation::uri);
   if (operation == kPlayerOperations.end()) throw Refusal(HttpStatus::NotFound, "no such operation");
+  return RunForPlayer(*operation, call, device_secret);
+}
+
+Json Service::RunForPlayer(const PlayerOperation& operation, const Call& call, std::string_view device_secret) {
+  // While the budget is spent, only a proven secret is answered: whatever else is answered must not tell a guesser
+  // which ids exist.
+  const bool guarded = refusals_.Spent(clock_());
+  const std::string presented = device_secret.empty() ? "" : SecretHash(device_secret);
+  bool admitted = false;
   Json reply;
-  if (!store_.Update(call.form.Count("viewerId"), [&](Player& player) { reply = operation->run(call, player); })) {
-    throw Refusal(HttpStatus::NotFound, "no such player");
-  }
+  store_.Update(call.form.Count("viewerId"), [&](Player& player) {
+    admitted = Admit(player, presented, guarded);
+    if (admitted) reply = operation.run(call, player);
+  });
+  if (!admitted) TurnAway(Refusal(HttpStatus::NotFound, "no such player"), guarded);
   return reply;
 }
 
-int Service::OpenAccount(Time now) {
+bool Service::Admit(Player& player, const std::string& presented, bool guarded) const {
+  if (presented.empty()) return false;
+  if (!player.device_hash.empty()) return SameHash(player.device_hash, presented);
+  // Whoever names an account that has no secret yet can take it, so that is not for guessers.
+  if (guarded) return false;
+  player.device_hash = presented;
+  return true;
+}
+
+void Service::TurnAway(Refusal refusal, bool guarded) {
+  if (guarded) throw Refusal(HttpStatus::TooManyRequests, "too many refused requests");
+  refusals_.Spend(clock_());
+  throw std::move(refusal);
+}
+
+int Service::OpenAccount(Time now, std::string_view device_secret) {
+  if (device_secret.empty()) throw Refusal(HttpStatus::BadRequest, "no device secret");
   Player player = NewPlayer(catalog_, now);
+  player.device_hash = SecretHash(device_secret);
   do {
-    player.id = lottery_.PlayerId();
+    player.id = static_cast<int>(SecureNumber(kLowestPlayerId, kHighestPlayerId));
   } while (!store_.Insert(player));
   return player.id;
 }
 
-Json Service::Transfer(const Form& form) const {
-  const std::optional<int> id = store_.FindLinked(form.Text("facebookid"));
-  if (!id) throw Refusal(Result::Invalid);
+Json Service::Transfer(const Form& form, std::string_view device_secret) {
+  if (device_secret.empty()) throw Refusal(HttpStatus::BadRequest, "no device secret");
+  // Whoever knows a link takes its account, so while the budget is spent no link is looked up.
+  const bool guarded = refusals_.Spent(clock_());
+  const std::optional<int> id = guarded ? std::nullopt : store_.FindLinked(form.Text("facebookid"));
+  if (!id) TurnAway(Refusal(Result::Invalid), guarded);
+  store_.Update(*id, [&](Player& player) { player.device_hash = SecretHash(device_secret); });
   return {{"viewerId", *id}};
 }
 

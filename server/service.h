@@ -9,6 +9,7 @@
 #include "server/form.h"
 #include "server/lottery.h"
 #include "server/operations/operations.h"
+#include "server/secrets.h"
 #include "server/server.h"
 
 namespace cd::server {
@@ -20,23 +21,41 @@ struct Reply {
   std::string body;
 };
 
+/// Who sends a request, as its headers say.
+struct Sender {
+  /// Empty for a caller that does not say.
+  std::string_view game_version;
+  /// Empty when the request carries none; see secrets.h.
+  std::string_view device_secret;
+};
+
+struct PlayerOperation;
+
 class Service {
  public:
   Service(const content::Catalog& catalog, Store& store, const ServerOptions& options);
 
   /// While in maintenance every operation is refused, and so is every operation but "get_version" from a game
-  /// older than the lowest version. An empty `game_version` is a caller that does not say.
-  Reply Answer(const Form& form, std::string_view game_version = {});
-  int RegisterPlayer();
+  /// older than the lowest version. An operation on an account is refused as if there were no such account unless
+  /// its sender proves that it speaks for it.
+  Reply Answer(const Form& form, const Sender& sender = {});
+  int RegisterPlayer(std::string_view device_secret);
 
   bool maintenance() const { return maintenance_; }
   void SetMaintenance(bool maintenance) { maintenance_ = maintenance; }
   void SetLowestVersion(std::string version);
 
  private:
-  Json Run(const Call& call);
-  int OpenAccount(Time now);
-  Json Transfer(const Form& form) const;
+  Json Run(const Call& call, std::string_view device_secret);
+  Json RunForPlayer(const PlayerOperation& operation, const Call& call, std::string_view device_secret);
+  /// Whether the hash of the sender's secret (empty for none) speaks for the player. An account that has no secret
+  /// yet takes the first that comes, unless the budget of refusals is spent.
+  bool Admit(Player& player, const std::string& presented, bool guarded) const;
+  /// Refuses a request that named an account or a link that it could not prove, and counts it against the budget.
+  [[noreturn]] void TurnAway(Refusal refusal, bool guarded);
+  int OpenAccount(Time now, std::string_view device_secret);
+  /// Hands the linked account to the device of that secret, whose secret alone speaks for it from then on.
+  Json Transfer(const Form& form, std::string_view device_secret);
   Time Now() const;
 
   const content::Catalog& catalog_;
@@ -46,6 +65,7 @@ class Service {
 
   std::mutex mutex_;
   Lottery lottery_;
+  RefusalBudget refusals_;
   std::string lowest_version_;
 };
 

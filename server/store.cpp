@@ -5,6 +5,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "server/form.h"
+
 namespace cd::server {
 namespace {
 
@@ -17,10 +19,6 @@ constexpr const char* kSchema = R"(
 )";
 
 void Write(SQLite::Database& database, const Player& player, const std::string& state) {
-  SQLite::Statement release(database, "UPDATE players SET facebook_id = NULL WHERE facebook_id = ?");
-  release.bind(1, player.facebook_id);
-  release.exec();
-
   SQLite::Statement write(database, "REPLACE INTO players VALUES (?, NULLIF(?, ''), ?)");
   write.bind(1, player.id);
   write.bind(2, player.facebook_id);
@@ -76,8 +74,11 @@ bool Store::Update(int id, const std::function<void(Player&)>& change) {
   if (!before) return false;
   Player player = *before;
   change(player);
+  const bool relinked = player.facebook_id != before->facebook_id;
+  // Moving a link would take the account that holds it away from its player, without a word to either.
+  if (relinked && !player.facebook_id.empty() && ReadLinked(player.facebook_id)) throw Refusal(Result::Invalid);
   const std::string state = Encode(player);
-  if (state != Encode(*before) || player.facebook_id != before->facebook_id) Write(*database_, player, state);
+  if (state != Encode(*before) || relinked) Write(*database_, player, state);
   transaction.commit();
   return true;
 }
@@ -89,6 +90,10 @@ std::optional<Player> Store::Find(int id) const {
 
 std::optional<int> Store::FindLinked(const std::string& facebook_id) const {
   const std::scoped_lock lock(mutex_);
+  return ReadLinked(facebook_id);
+}
+
+std::optional<int> Store::ReadLinked(const std::string& facebook_id) const {
   SQLite::Statement query(*database_, "SELECT id FROM players WHERE facebook_id = ?");
   query.bind(1, facebook_id);
   if (!query.executeStep()) return std::nullopt;

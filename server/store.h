@@ -28,7 +28,7 @@ class Store {
   bool Insert(const Player& player);
 
   /// Stores what `change` does to the player, or nothing if it throws. False when there is no such player.
-  /// A link that another account holds moves to this one.
+  /// A link that another account holds stays there: taking it is refused as not allowed.
   bool Update(int id, const std::function<void(Player&)>& change);
 
   std::optional<Player> Find(int id) const;
@@ -36,6 +36,7 @@ class Store {
 
  private:
   std::optional<Player> Read(int id) const;
+  std::optional<int> ReadLinked(const std::string& facebook_id) const;
 
   /// Two servers on one file would fail each other's writes.
   class Lock {

@@ -24,6 +24,8 @@ constexpr char kGameName[] = "ConceptDungeon/";
 constexpr char kConceptId[] = "conceptId";
 constexpr std::size_t kComparedVersionParts = 3;
 constexpr std::size_t kMd5Bytes = 16;
+/// 128 bits.
+constexpr std::size_t kDeviceSecretBytes = 16;
 
 /// The keys of a JSON object must differ, so the ids are numbered; `post_request` takes the numbers off again.
 Form NumberedConceptIds(std::span<const int> card_ids) {
@@ -44,6 +46,7 @@ int VersionPart(std::string_view version, std::size_t index) {
 Requests::Requests(const Time& time, Platform& platform) : time_(time), platform_(platform) {}
 
 HttpRequest Requests::init_user(std::string_view udid, std::string_view name) const {
+  KeepNewDeviceSecret();
   return Post("init_user", {{"udid", std::string(udid)}, {"name", std::string(name)}, {"os", kOs}});
 }
 
@@ -54,6 +57,7 @@ HttpRequest Requests::set_facebookid(std::string_view facebook_id) const {
 }
 
 HttpRequest Requests::req_transfer(std::string_view facebook_id) const {
+  KeepNewDeviceSecret();
   return Post("req_transfer", {{"facebookid", std::string(facebook_id)}, {"os", kOs}});
 }
 
@@ -161,9 +165,14 @@ HttpRequest Requests::post_request(std::string_view json) const {
   for (const auto& [key, value] : request.get_ref<const Json::object_t&>()) {
     form.emplace_back(key.contains(kConceptId) ? kConceptId : key, value.get<std::string>());
   }
-  return {.url = platform_.settings.game_server,
-          .form = std::move(form),
-          .user_agent = kGameName + VersionCheck(platform_.device).GetAppVersion()};
+  HttpRequest post{.url = platform_.settings.game_server,
+                   .form = std::move(form),
+                   .user_agent = kGameName + VersionCheck(platform_.device).GetAppVersion()};
+  // In a header, so that the fields stay as the server has always read them.
+  if (const auto secret = platform_.save.Load<std::string>(save_device_secret)) {
+    post.headers.emplace_back("Authorization", "Bearer " + *secret);
+  }
+  return post;
 }
 
 bool Requests::VersionEqual(std::string_view lowest) const {
@@ -186,9 +195,18 @@ HttpRequest Requests::Post(std::string_view uri, const Form& fields) const {
 }
 
 HttpRequest Requests::PostAsPlayer(std::string_view uri, Form fields) const {
+  if (!platform_.save.Exists(save_device_secret)) KeepNewDeviceSecret();
   fields.emplace(fields.begin(), "viewerId", platform_.save.Load<std::string>(save_viewer_id).value_or(""));
   return Post(uri, fields);
 }
+
+void Requests::KeepNewDeviceSecret() const {
+  SaveStore& save = platform_.save;
+  // A secret that the server holds and the save has lost would shut this device out of its account.
+  save.Transaction([&] { save.Save(save_device_secret, DrawDeviceSecret()); }, SaveStore::Reach::Disk);
+}
+
+std::string DrawDeviceSecret() { return SecureHex(kDeviceSecretBytes); }
 
 std::string GetMd5(std::string_view text) {
   std::array<unsigned char, kMd5Bytes> digest{};

@@ -16,7 +16,8 @@ class Requests {
  public:
   Requests(const Time& time, Platform& platform);
 
-  // The account.
+  // The account. Every request carries the device's secret, if it has one; a new account and one taken over get a
+  // new secret, and one made before devices had secrets gets its first with its first request.
   HttpRequest init_user(std::string_view udid, std::string_view name) const;
   HttpRequest get_user() const;
   /// The empty text removes the link.
@@ -78,10 +79,15 @@ class Requests {
   HttpRequest Post(std::string_view uri, const Form& fields = {}) const;
   /// With the saved "viewerId" ahead of `fields`.
   HttpRequest PostAsPlayer(std::string_view uri, Form fields = {}) const;
+  /// Draws a device secret and keeps it in the save, in place of any before it.
+  void KeepNewDeviceSecret() const;
 
   const Time& time_;
   Platform& platform_;
 };
+
+/// 128 bits from the system's secure source, as the server expects a device secret.
+std::string DrawDeviceSecret();
 
 /// The MD5 digest in lowercase hexadecimal.
 std::string GetMd5(std::string_view text);

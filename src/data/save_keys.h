@@ -12,6 +12,8 @@ inline constexpr std::string_view save_viewer_id = "hVrP7VxT";       ///< Text: 
 inline constexpr std::string_view save_facebook_id = "fBGi5q2f";     ///< Text; present while the account is linked.
 inline constexpr std::string_view save_policy_flg = "kd9E3a4d";      ///< Int: 1 once the terms are accepted.
 inline constexpr std::string_view save_review_already = "kn904grw";  ///< Int: 1 ask later, 2 never ask again.
+/// Text: what proves to the game server that this device speaks for the account. Absent from older saves.
+inline constexpr std::string_view save_device_secret = "dV5sQe9r";
 
 // Downloads.
 inline constexpr std::string_view save_abload_flg = "T95kpwmw";      ///< Int: 1 after the first full download.

@@ -1,11 +1,14 @@
 #include "platform/device.h"
 
 #include <cstdlib>
-#include <random>
+#include <stdexcept>
+#include <vector>
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <openssl/rand.h>
 #include <sys/utsname.h>
 
 #include "engine/core/files.h"
@@ -30,15 +33,16 @@ fs::path UserFolder(const char* variable, const char* below_home) {
   return (set.is_absolute() ? set : fs::path(Environment("HOME")) / below_home) / "concept-dungeon";
 }
 
-/// The id in `file`, drawn and written there on first use.
-std::string KeptId(const fs::path& file, std::string_view alphabet, std::size_t length) {
-  std::string id(Trim(ReadFile(file).value_or("")));
+/// 128 bits.
+constexpr std::size_t kIdBytes = 16;
+
+/// The id in `file`, drawn and written there on first use. One written by an earlier version stays as it is.
+std::string KeptId(const fs::path& file) {
+  const std::string id(Trim(ReadFile(file).value_or("")));
   if (!id.empty()) return id;
-  std::random_device entropy;
-  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-  while (id.size() < length) id += alphabet[pick(entropy)];
+  const std::string drawn = SecureHex(kIdBytes);
   // An id that cannot be kept would link the account to nobody.
-  return WriteFileAtomically(file, id + "\n") ? id : "";
+  return WriteFileAtomically(file, drawn + "\n") ? drawn : "";
 }
 
 utsname SystemName() {
@@ -48,6 +52,14 @@ utsname SystemName() {
 }
 
 }  // namespace
+
+std::string SecureHex(std::size_t bytes) {
+  std::vector<unsigned char> drawn(bytes);
+  if (RAND_bytes(drawn.data(), static_cast<int>(drawn.size())) != 1) {
+    throw std::runtime_error("the system's source of random numbers failed");
+  }
+  return fmt::format("{:02x}", fmt::join(drawn, ""));
+}
 
 fs::path DesktopDevice::DefaultDataDir() { return UserFolder("XDG_DATA_HOME", ".local/share"); }
 
@@ -68,10 +80,10 @@ std::string DesktopDevice::OsDescription() const {
 
 std::string DesktopDevice::Model() const { return std::string("PC ") + SystemName().machine; }
 
-std::string DesktopDevice::UniqueId() const { return KeptId(data_dir_ / "device-id", "0123456789abcdef", 32); }
+std::string DesktopDevice::UniqueId() const { return KeptId(data_dir_ / "device-id"); }
 
 std::string DesktopDevice::SocialUserId() const {
-  return KeptId(UserFolder("XDG_CONFIG_HOME", ".config") / "social-id", "123456789", 17);
+  return KeptId(UserFolder("XDG_CONFIG_HOME", ".config") / "social-id");
 }
 
 bool DesktopDevice::SpeaksJapanese() const {

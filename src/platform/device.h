@@ -7,6 +7,9 @@
 
 namespace cd {
 
+/// `bytes` from the system's secure source of random numbers, in lowercase hexadecimal. Throws when it fails.
+std::string SecureHex(std::size_t bytes);
+
 class Device {
  public:
   virtual ~Device() = default;
@@ -28,7 +31,8 @@ class Device {
   virtual void KeepScreenAwake() = 0;
   /// Hands an http, https or mailto address to the system's browser or mail app, and ignores any other.
   virtual void OpenAddress(const std::string& address) = 0;
-  /// Who the social login's stand-in signs in as. It belongs to the person, not to the installation.
+  /// Who the social login's stand-in signs in as. It belongs to the person, not to the installation, and since it is
+  /// all that a take-over asks for, it is as hard to guess as a key.
   virtual std::string SocialUserId() const = 0;
 };
 

@@ -1,3 +1,6 @@
+#include <functional>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/text.h"
@@ -68,6 +71,33 @@ TEST_F(RequestsTest, AnOutsideValueCannotAddFieldsOrBreakTheRequest) {
   EXPECT_EQ(requests.req_transfer(hostile).form,
             (Form{{"uri", "req_transfer"}, {"facebookid", hostile}, {"os", "Android"}}));
   EXPECT_EQ(requests.init_user("\xff\n", "").form->size(), 4U);
+}
+
+TEST_F(RequestsTest, EveryRequestCarriesTheDevicesSecretInAHeader) {
+  const auto secret = [&] { return data.save().Load<std::string>(save_device_secret).value_or(""); };
+  const auto carried = [](const std::string& kept) { return Form{{"Authorization", "Bearer " + kept}}; };
+  EXPECT_TRUE(requests.get_version().headers.empty());
+
+  // A save from before devices had secrets gets one with its first request for the player.
+  data.save().Save(save_viewer_id, "77");
+  const HttpRequest first = requests.get_user();
+  const std::string kept = secret();
+  EXPECT_THAT(kept, testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_EQ(first.headers, carried(kept));
+  EXPECT_EQ(requests.get_version().headers, carried(kept));
+  EXPECT_EQ(requests.gacha(1).headers, carried(kept));
+
+  // A new account and one taken over each get a secret of their own.
+  std::set<std::string> secrets = {kept};
+  const std::function<HttpRequest()> renewing[] = {[&] { return requests.init_user("", ""); },
+                                                   [&] { return requests.req_transfer("5"); }};
+  for (const auto& build : renewing) {
+    const HttpRequest request = build();
+    EXPECT_TRUE(secrets.insert(secret()).second);
+    EXPECT_EQ(request.headers, carried(secret()));
+  }
+  EXPECT_EQ(requests.get_user().headers, carried(secret()));
+  EXPECT_EQ(first.form, requests.get_user().form);
 }
 
 TEST_F(RequestsTest, TheMaintenanceFlagIsAStampedGet) {

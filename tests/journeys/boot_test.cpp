@@ -184,12 +184,13 @@ TEST_F(BootJourney, ADamagedSaveIsSetAsideAndItsAccountTakenOver) {
       {"truncated", [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
       {"random", [&] { std::ofstream(file) << std::string(5000, '\x5a'); }},
   };
-  game.device.social_user_id = "linked";
   for (int number = 1; const auto& [name, damage] : damages) {
     SCOPED_TRACE(name);
-    game.CreatePlayer([](server::Player& player) {
+    // A link belongs to one account, and each round makes another.
+    game.device.social_user_id = fmt::format("linked-{}", number);
+    game.CreatePlayer([&](server::Player& player) {
       player.soul = 777;
-      player.facebook_id = "linked";
+      player.facebook_id = game.device.social_user_id;
     });
     const std::string account = SaveStore(file).Load<std::string>(save_viewer_id).value();
     damage();
@@ -264,6 +265,12 @@ TEST_F(BootJourney, AccountTransfer) {
   EXPECT_EQ(game.data().tutorial_step(), TutorialStep::AllHintsShown);
   EXPECT_EQ(save().Load<std::string>(save_facebook_id), game.device.social_user_id);
   EXPECT_EQ(game.link.Count("init_user"), 0);
+
+  // The account answers this device alone now.
+  old_device.Launch();
+  old_device.Tap("TapStart");
+  old_device.WaitFor("プレイデータを読み込めませんでした。");
+  EXPECT_EQ(old_device.Account().soul, 777);
 }
 
 TEST_F(BootJourney, MaintenanceInPlayLeadsToTheTitleAndErrorsShowAgain) {

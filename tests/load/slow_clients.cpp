@@ -80,8 +80,10 @@ SlowClients::~SlowClients() {
 
 int SlowClients::StillOpen() const { return static_cast<int>(std::ranges::count_if(sockets_, IsOpen)); }
 
-LoadFigures AskForAccounts(int port, int viewer_id, int clients, std::chrono::milliseconds span) {
+LoadFigures AskForAccounts(int port, int viewer_id, int clients, std::chrono::milliseconds span,
+                           const std::string& device_secret) {
   const std::string form = fmt::format("uri=get_user&viewerId={}", viewer_id);
+  const httplib::Headers headers = {{"Authorization", "Bearer " + device_secret}};
   const auto end = std::chrono::steady_clock::now() + span;
   std::mutex mutex;
   std::vector<double> times;
@@ -99,7 +101,7 @@ LoadFigures AskForAccounts(int port, int viewer_id, int clients, std::chrono::mi
         int failed = 0;
         while (std::chrono::steady_clock::now() < end) {
           const auto start = std::chrono::steady_clock::now();
-          const httplib::Result reply = client.Post("/", form, "application/x-www-form-urlencoded");
+          const httplib::Result reply = client.Post("/", headers, form, "application/x-www-form-urlencoded");
           mine.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
           if (!reply || reply->status != 200) ++failed;
         }

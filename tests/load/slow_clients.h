@@ -46,7 +46,9 @@ struct LoadFigures {
   int failed = 0;
 };
 
-/// `clients` players, each on one kept connection, ask for "get_user" of `viewer_id` until `span` has passed.
-LoadFigures AskForAccounts(int port, int viewer_id, int clients, std::chrono::milliseconds span);
+/// `clients` players, each on one kept connection, ask for "get_user" of `viewer_id` until `span` has passed, from
+/// the device of that secret.
+LoadFigures AskForAccounts(int port, int viewer_id, int clients, std::chrono::milliseconds span,
+                           const std::string& device_secret);
 
 }  // namespace cd::test

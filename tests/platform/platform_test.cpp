@@ -342,6 +342,23 @@ TEST(BundleTest, RefusesWhatUnpacksToMoreThanAnyBundleNeeds) {
   EXPECT_EQ(bundle->Read("chara", AssetKind::Text), std::nullopt);
 }
 
+TEST(DeviceTest, DrawsItsIdsAsKeysAreDrawnAndKeepsOnesItHasAlready) {
+  const test::TempFolder folder;
+  const std::string before = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+  setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
+  const DesktopDevice device(folder.path());
+  const std::string social = device.SocialUserId();
+  EXPECT_THAT(social, testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_EQ(device.SocialUserId(), social);
+  EXPECT_NE(device.UniqueId(), social);
+  EXPECT_NE(SecureHex(16), SecureHex(16));
+
+  // One drawn by an earlier version still finds the account that it links.
+  ASSERT_TRUE(WriteFileAtomically(folder.path() / "concept-dungeon" / "social-id", "12345678912345678\n"));
+  EXPECT_EQ(device.SocialUserId(), "12345678912345678");
+  before.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", before.c_str(), 1);
+}
+
 TEST(UrlTest, IsNotFooledByLookalikes) {
   const std::string news = "https://game.example/news";
   EXPECT_TRUE(IsWithin("https://game.example:443/news/2?page=1", news));

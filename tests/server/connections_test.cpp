@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 
 TEST_F(ServerTest, AnswersEveryPlayerWhileACrowdHoldsConnections) {
   const SlowClients crowd(player_.port, {.idle = 200, .trickling = 4, .short_bodies = 4, .pause = 200ms});
-  const LoadFigures figures = AskForAccounts(player_.port, player_.viewer_id, 8, 500ms);
+  const LoadFigures figures = AskForAccounts(player_.port, player_.viewer_id, 8, 500ms, player_.device_secret);
   EXPECT_EQ(figures.failed, 0);
   EXPECT_GT(figures.answered, 0);
 }

@@ -19,16 +19,17 @@ server::Time LocalNoon() {
 
 HttpReply HttpGet(int port, const std::string& path) { return ReplyOf(httplib::Client("127.0.0.1", port).Get(path)); }
 
-HttpReply HttpPost(int port, const std::string& form, const std::string& user_agent) {
+HttpReply HttpPost(int port, const std::string& form, const std::string& user_agent, const std::string& device_secret) {
   httplib::Client client("127.0.0.1", port);
   client.set_tcp_nodelay(true);
   httplib::Headers headers;
   if (!user_agent.empty()) headers.emplace("User-Agent", user_agent);
+  if (!device_secret.empty()) headers.emplace("Authorization", "Bearer " + device_secret);
   return ReplyOf(client.Post("/", headers, form, "application/x-www-form-urlencoded"));
 }
 
 HttpReply Caller::Send(const std::string& uri, const std::string& fields) const {
-  return HttpPost(port, fmt::format("uri={}&viewerId={}&{}", uri, viewer_id, fields));
+  return HttpPost(port, fmt::format("uri={}&viewerId={}&{}", uri, viewer_id, fields), "", device_secret);
 }
 
 nlohmann::json Caller::Ask(const std::string& uri, const std::string& fields) const {
@@ -37,7 +38,8 @@ nlohmann::json Caller::Ask(const std::string& uri, const std::string& fields) co
   return nlohmann::json::parse(reply.body);
 }
 
-ServerTest::ServerTest() : now_(LocalNoon()), server_(Options()), player_{server_.port(), server_.RegisterPlayer()} {}
+ServerTest::ServerTest()
+    : now_(LocalNoon()), server_(Options()), player_{server_.port(), server_.RegisterPlayer(kDeviceSecret)} {}
 
 server::ServerOptions ServerTest::Options() {
   return {.data_dir = folder_.path(),

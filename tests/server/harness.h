@@ -19,14 +19,19 @@ struct HttpReply {
   std::string body;
 };
 
+/// A device secret as the game draws one.
+inline const std::string kDeviceSecret = "0123456789abcdef0123456789abcdef";
+
 HttpReply HttpGet(int port, const std::string& path);
-/// `user_agent` as the game sends it, "ConceptDungeon/1.0.0"; none when it is empty.
-HttpReply HttpPost(int port, const std::string& form, const std::string& user_agent = "");
+/// `user_agent` as the game sends it, "ConceptDungeon/1.0.0"; none when it is empty. So is the device secret.
+HttpReply HttpPost(int port, const std::string& form, const std::string& user_agent = "",
+                   const std::string& device_secret = "");
 
 /// One player's side of the exchange.
 struct Caller {
   int port = 0;
   int viewer_id = 0;
+  std::string device_secret = kDeviceSecret;
 
   /// `fields` is form text, such as "id=1&soul=20".
   HttpReply Send(const std::string& uri, const std::string& fields = "") const;

@@ -34,7 +34,7 @@ TEST_F(ServerTest, BadRequestsChangeNothing) {
     player.stamina = 2;
     player.started_quest = 2;
   });
-  const int other = server_.RegisterPlayer();
+  const int other = server_.RegisterPlayer(kDeviceSecret);
   server_.store().Update(other, [](Player& player) {
     for (int copy = 0; copy < 20; ++copy) player.AddCard(1);
   });
@@ -170,7 +170,7 @@ TEST_F(ServerTest, TurnsEveryoneAwayDuringMaintenanceAndOldGamesAlways) {
   const auto stored = [&] { return Encode(*server_.store().Find(player_.viewer_id)); };
   const std::string before = stored();
   const auto send = [&](const std::string& fields, const std::string& game) {
-    return HttpPost(player_.port, fmt::format("viewerId={}&{}", player_.viewer_id, fields), game).status;
+    return HttpPost(player_.port, fmt::format("viewerId={}&{}", player_.viewer_id, fields), game, kDeviceSecret).status;
   };
   const std::vector<std::string> operations = {"uri=get_user",         "uri=init_user&udid=&name=&os=Android",
                                                "uri=get_gift&sqno=1",  "uri=quest_start&id=1",

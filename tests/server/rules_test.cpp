@@ -126,14 +126,21 @@ TEST_F(ServerTest, TicketsAreNeitherLostNorSpentTwice) {
   EXPECT_EQ(box[1]["conceptId"], 106);
 }
 
-TEST_F(ServerTest, ALinkMovesToTheLatestAccountAndCanBeReleased) {
-  const Caller other{server_.port(), server_.RegisterPlayer()};
-  const auto linked = [&] { return player_.Ask("req_transfer", "facebookid=77").value("viewerId", 0); };
+TEST_F(ServerTest, ALinkStaysWithItsAccountUntilItIsReleased) {
+  const std::string other_secret = "fedcba9876543210fedcba9876543210";
+  const Caller other{server_.port(), server_.RegisterPlayer(other_secret), other_secret};
+  // Each take-over hands the account to this device, so it leaves the two players' devices alone.
+  const Caller newcomer{server_.port(), 0, "00000000000000000000000000000000"};
+  const auto linked = [&] { return newcomer.Ask("req_transfer", "facebookid=77").value("viewerId", 0); };
   player_.Ask("set_facebookid", "facebookid=77");
+  EXPECT_EQ(other.Ask("set_facebookid", "facebookid=77"), json({{"result", 500}}));
+  EXPECT_EQ(player_.Ask("set_facebookid", "facebookid=77")["transferId"], std::to_string(player_.viewer_id));
+  EXPECT_EQ(server_.store().Find(other.viewer_id)->facebook_id, "");
+  player_.Ask("set_facebookid", "facebookid=");
   other.Ask("set_facebookid", "facebookid=77");
   EXPECT_EQ(linked(), other.viewer_id);
   EXPECT_EQ(player_.Balance("rank"), 1);
-  other.Ask("set_facebookid", "facebookid=");
+  Caller{server_.port(), other.viewer_id, newcomer.device_secret}.Ask("set_facebookid", "facebookid=");
   EXPECT_EQ(linked(), 0);
 }
 

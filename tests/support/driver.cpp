@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/requests.h"
 #include "engine/core/text.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -75,7 +76,8 @@ void Driver::Quit() {
 }
 
 void Driver::CreatePlayer(const std::function<void(server::Player&)>& grant) {
-  const int id = server().RegisterPlayer();
+  const std::string secret = DrawDeviceSecret();
+  const int id = server().RegisterPlayer(secret);
   server().store().Update(id, [&](server::Player& player) {
     player.bonus_date = FormatDateTime(clock().LocalNow(), "yyyy-MM-dd");
     if (grant) grant(player);
@@ -83,6 +85,7 @@ void Driver::CreatePlayer(const std::function<void(server::Player&)>& grant) {
   Quit();
   SaveStore save(settings.data_dir / Platform::kSaveFile);
   save.Save(save_viewer_id, std::to_string(id));
+  save.Save(save_device_secret, secret);
   save.Save(save_first_flg, TutorialStep::AllHintsShown);
   save.Save(save_policy_flg, 1);
 }

@@ -27,7 +27,8 @@ FlakyLink::FlakyLink(int server_port, const Clock& clock) : clock_(clock) {
     } else if (fault != Fault::Dropped && fault != Fault::TimedOut) {
       httplib::Client server("127.0.0.1", server_port);
       server.set_tcp_nodelay(true);
-      if (const auto answer = server.Post("/", request.body, request.get_header_value("Content-Type"))) {
+      const httplib::Headers proof = {{"Authorization", request.get_header_value("Authorization")}};
+      if (const auto answer = server.Post("/", proof, request.body, request.get_header_value("Content-Type"))) {
         reply.status = answer->status;
         reply.set_content(answer->body, kJson);
       }
