@@ -52,8 +52,8 @@ struct Gift {
 
 struct Player {
   int id = 0;
-  /// Empty while the account is not linked.
-  std::string facebook_id;
+  /// The hash of the social id that the account is linked to, see `LinkHash`; empty while it is not linked.
+  std::string facebook_hash;
   /// The hash of the secret of the device that may speak for the account; see secrets.h. Empty for an account made
   /// before devices had secrets, until its first request.
   std::string device_hash;

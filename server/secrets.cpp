@@ -52,6 +52,8 @@ std::string SecretHash(std::string_view secret) {
   return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
+std::string LinkHash(std::string_view facebook_id) { return facebook_id.empty() ? "" : SecretHash(facebook_id); }
+
 bool SameHash(std::string_view stored, std::string_view presented) {
   return stored.size() == presented.size() && CRYPTO_memcmp(stored.data(), presented.data(), stored.size()) == 0;
 }

@@ -19,6 +19,9 @@ std::int64_t SecureNumber(std::int64_t low, std::int64_t high);
 std::string_view DeviceSecret(std::string_view authorization);
 /// The SHA-256 of a device secret, in hexadecimal.
 std::string SecretHash(std::string_view secret);
+/// What the server keeps of a social id that links an account: whoever knows the id itself takes the account over.
+/// Empty for the empty id.
+std::string LinkHash(std::string_view facebook_id);
 /// Compares two hashes in a time that does not tell how much of them agrees.
 bool SameHash(std::string_view stored, std::string_view presented);
 

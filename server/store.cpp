@@ -2,10 +2,12 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include "server/form.h"
+#include "server/secrets.h"
 
 namespace cd::server {
 namespace {
@@ -18,12 +20,39 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, facebook_id TEXT UNIQUE, state TEXT NOT NULL);
 )";
 
+/// Since version 1 the column of links holds their hashes, so that the file lets nobody take an account over.
+constexpr int kHashedLinks = 1;
+
 void Write(SQLite::Database& database, const Player& player, const std::string& state) {
   SQLite::Statement write(database, "REPLACE INTO players VALUES (?, NULLIF(?, ''), ?)");
   write.bind(1, player.id);
-  write.bind(2, player.facebook_id);
+  write.bind(2, player.facebook_hash);
   write.bind(3, state);
   write.exec();
+}
+
+/// Brings a file of an earlier version up to this one, in one transaction.
+void Upgrade(SQLite::Database& database) {
+  if (database.execAndGet("PRAGMA user_version").getInt() >= kHashedLinks) return;
+  // The links in the clear must not stay behind in the file's free space, nor in the old pages until a checkpoint.
+  database.exec("PRAGMA secure_delete = ON");
+  {
+    SQLite::Transaction transaction(database);
+    std::vector<std::pair<int, std::string>> links;
+    SQLite::Statement query(database, "SELECT id, facebook_id FROM players WHERE facebook_id IS NOT NULL");
+    while (query.executeStep()) links.emplace_back(query.getColumn(0).getInt(), query.getColumn(1).getString());
+    SQLite::Statement hash(database, "UPDATE players SET facebook_id = ? WHERE id = ?");
+    for (const auto& [id, link] : links) {
+      hash.bind(1, LinkHash(link));
+      hash.bind(2, id);
+      hash.exec();
+      hash.reset();
+    }
+    database.exec(fmt::format("PRAGMA user_version = {}", kHashedLinks));
+    transaction.commit();
+  }
+  database.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  database.exec("PRAGMA secure_delete = OFF");
 }
 
 /// Makes the file's folder and gives the file.
@@ -54,6 +83,7 @@ Store::Store(const std::filesystem::path& file) : lock_(Writable(file)) {
   database_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                  kBusyMilliseconds);
   database_->exec(kSchema);
+  Upgrade(*database_);
 }
 
 Store::~Store() = default;
@@ -74,9 +104,9 @@ bool Store::Update(int id, const std::function<void(Player&)>& change) {
   if (!before) return false;
   Player player = *before;
   change(player);
-  const bool relinked = player.facebook_id != before->facebook_id;
+  const bool relinked = player.facebook_hash != before->facebook_hash;
   // Moving a link would take the account that holds it away from its player, without a word to either.
-  if (relinked && !player.facebook_id.empty() && ReadLinked(player.facebook_id)) throw Refusal(Result::Invalid);
+  if (relinked && !player.facebook_hash.empty() && ReadLinked(player.facebook_hash)) throw Refusal(Result::Invalid);
   const std::string state = Encode(player);
   if (state != Encode(*before) || relinked) Write(*database_, player, state);
   transaction.commit();
@@ -88,14 +118,14 @@ std::optional<Player> Store::Find(int id) const {
   return Read(id);
 }
 
-std::optional<int> Store::FindLinked(const std::string& facebook_id) const {
+std::optional<int> Store::FindLinked(std::string_view facebook_id) const {
   const std::scoped_lock lock(mutex_);
-  return ReadLinked(facebook_id);
+  return ReadLinked(LinkHash(facebook_id));
 }
 
-std::optional<int> Store::ReadLinked(const std::string& facebook_id) const {
+std::optional<int> Store::ReadLinked(const std::string& facebook_hash) const {
   SQLite::Statement query(*database_, "SELECT id FROM players WHERE facebook_id = ?");
-  query.bind(1, facebook_id);
+  query.bind(1, facebook_hash);
   if (!query.executeStep()) return std::nullopt;
   return query.getColumn(0).getInt();
 }
@@ -106,7 +136,7 @@ std::optional<Player> Store::Read(int id) const {
   if (!query.executeStep()) return std::nullopt;
   Player player = Decode(query.getColumn(0).getString());
   player.id = id;
-  player.facebook_id = query.getColumn(1).getString();
+  player.facebook_hash = query.getColumn(1).getString();
   return player;
 }
 

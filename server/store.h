@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/player.h"
@@ -32,11 +33,12 @@ class Store {
   bool Update(int id, const std::function<void(Player&)>& change);
 
   std::optional<Player> Find(int id) const;
-  std::optional<int> FindLinked(const std::string& facebook_id) const;
+  /// The account that holds the link, looked up by its hash.
+  std::optional<int> FindLinked(std::string_view facebook_id) const;
 
  private:
   std::optional<Player> Read(int id) const;
-  std::optional<int> ReadLinked(const std::string& facebook_id) const;
+  std::optional<int> ReadLinked(const std::string& facebook_hash) const;
 
   /// Two servers on one file would fail each other's writes.
   class Lock {

@@ -1,6 +1,7 @@
 #include "server/calendar.h"
 #include "server/operations/operations.h"
 #include "server/purse.h"
+#include "server/secrets.h"
 
 namespace cd::server {
 
@@ -30,7 +31,7 @@ Json GetUser(const Call& call, Player& player) {
 Json SetFacebookId(const Call& call, Player& player) {
   // "0" is what a login without an identity reports; like the empty text, it must never find an account.
   const std::string& id = call.form.Text("facebookid");
-  player.facebook_id = id == "0" ? "" : id;
+  player.facebook_hash = id == "0" ? "" : LinkHash(id);
   return {{"transferId", std::to_string(player.id)}};
 }
 

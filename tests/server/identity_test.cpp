@@ -132,6 +132,32 @@ TEST_F(ServerTest, ATakeOverNeedsTheLinkAndEndsTheOldDevice) {
   EXPECT_EQ(player_.Send("get_user").status, 404);
 }
 
+TEST(Accounts, KeepOnlyTheHashOfALinkAndHashThoseStoredBefore) {
+  const TempFolder folder;
+  const std::string old_link = "12345678901234567";
+  const std::string new_link = "4f1c0a9e7b2d4c6e8a0b1c2d3e4f5a6b";
+  {
+    // A file as it was before links were hashed: its version is 0, and the link stands in the clear.
+    server::Store(folder.path() / "players.db");
+    SQLite::Database database((folder.path() / "players.db").string(), SQLite::OPEN_READWRITE);
+    database.exec("PRAGMA user_version = 0");
+    SQLite::Statement insert(database, "INSERT INTO players VALUES (111111111, ?, ?)");
+    insert.bind(1, old_link);
+    insert.bind(2, Encode(Player{}));
+    insert.exec();
+  }
+  server::Server server({.data_dir = folder.path(), .host_dir = folder.path(), .seed = 1});
+  const Caller player{server.port(), server.RegisterPlayer(kDeviceSecret), kDeviceSecret};
+  player.Ask("set_facebookid", "facebookid=" + new_link);
+  const Caller newcomer{server.port(), 0, kOtherSecret};
+  for (const auto& [link, id] : {std::pair{old_link, 111'111'111}, {new_link, player.viewer_id}}) {
+    EXPECT_EQ(newcomer.Ask("req_transfer", "facebookid=" + link + "&os=Android")["viewerId"], id) << link;
+    for (const char* file : {"players.db", "players.db-wal"}) {
+      EXPECT_EQ(ReadFile(folder.path() / file).value_or("").find(link), std::string::npos) << link << " " << file;
+    }
+  }
+}
+
 TEST_F(ServerTest, RefusedRequestsComeNoFasterThanTheBudget) {
   const int legacy = 111'111'111;
   server_.store().Insert(Player{.id = legacy});

@@ -94,7 +94,7 @@ TEST_F(ServerTest, BadRequestsChangeNothing) {
   };
   const auto stored = [&] {
     const Player player = *server_.store().Find(player_.viewer_id);
-    return Encode(player) + player.facebook_id + Encode(*server_.store().Find(other));
+    return Encode(player) + player.facebook_hash + Encode(*server_.store().Find(other));
   };
   const std::string before = stored();
   for (const auto& [uri, fields, status, result] : requests) {

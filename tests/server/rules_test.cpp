@@ -135,7 +135,7 @@ TEST_F(ServerTest, ALinkStaysWithItsAccountUntilItIsReleased) {
   player_.Ask("set_facebookid", "facebookid=77");
   EXPECT_EQ(other.Ask("set_facebookid", "facebookid=77"), json({{"result", 500}}));
   EXPECT_EQ(player_.Ask("set_facebookid", "facebookid=77")["transferId"], std::to_string(player_.viewer_id));
-  EXPECT_EQ(server_.store().Find(other.viewer_id)->facebook_id, "");
+  EXPECT_EQ(server_.store().Find(other.viewer_id)->facebook_hash, "");
   player_.Ask("set_facebookid", "facebookid=");
   other.Ask("set_facebookid", "facebookid=77");
   EXPECT_EQ(linked(), other.viewer_id);
