@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
+#include "server/secrets.h"
 #include "shell/boot/asset_bundle_load.h"
 #include "shell/story/story_numbers.h"
 #include "tests/support/content_host.h"
@@ -190,7 +191,7 @@ TEST_F(BootJourney, ADamagedSaveIsSetAsideAndItsAccountTakenOver) {
     game.device.social_user_id = fmt::format("linked-{}", number);
     game.CreatePlayer([&](server::Player& player) {
       player.soul = 777;
-      player.facebook_id = game.device.social_user_id;
+      player.facebook_hash = server::LinkHash(game.device.social_user_id);
     });
     const std::string account = SaveStore(file).Load<std::string>(save_viewer_id).value();
     damage();
@@ -258,7 +259,8 @@ TEST_F(BootJourney, AccountTransfer) {
   game.Tap("リトライ");
   ExpectPanel("データを引き継げませんでした。", "not-linked");
 
-  old_device.ChangeAccount([this](server::Player& player) { player.facebook_id = game.device.social_user_id; });
+  old_device.ChangeAccount(
+      [this](server::Player& player) { player.facebook_hash = server::LinkHash(game.device.social_user_id); });
   game.Tap("リトライ");
   game.WaitForScene(kMainScene);
   EXPECT_EQ(game.data().soul, 777);

@@ -4,6 +4,7 @@
 
 #include "home/bonus/login_roulette.h"
 #include "home/bonus/wheel.h"
+#include "server/secrets.h"
 #include "tests/journeys/home_journey.h"
 
 namespace cd::test {
@@ -147,7 +148,7 @@ TEST_F(HomeJourney, AccountLinkAndRelease) {
   game.Tap("続ける");
   Answer(kError);
   Answer("Facebookアカウントと連携しました");
-  EXPECT_EQ(game.Account().facebook_id, game.device.social_user_id);
+  EXPECT_EQ(game.Account().facebook_hash, server::LinkHash(game.device.social_user_id));
 
   game.link.FailNext("set_facebookid", Fault::Refused);
   for (const char* outcome : {kError, "解除しました。"}) {
@@ -157,7 +158,7 @@ TEST_F(HomeJourney, AccountLinkAndRelease) {
     Answer(outcome);
   }
   EXPECT_FALSE(save().Exists(save_facebook_id));
-  EXPECT_EQ(game.Account().facebook_id, "");
+  EXPECT_EQ(game.Account().facebook_hash, "");
 }
 
 TEST_F(HomeJourney, Menus) {
