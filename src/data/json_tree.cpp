@@ -23,6 +23,8 @@ constexpr double kLongLimit = 0x1p63;
 }  // namespace
 
 std::optional<JsonTree> JsonTree::Parse(std::string_view text) {
+  // The parser would take a deeper reply, but copying or printing a value recurses, and ran out of stack.
+  if (!JsonNestsWithin(text)) return std::nullopt;
   auto value = std::make_shared<const Json>(Json::parse(text, nullptr, /*allow_exceptions=*/false));
   if (value->is_discarded()) return std::nullopt;
   return JsonTree(std::move(value));

@@ -24,7 +24,7 @@ class ReplyError : public std::runtime_error {
 /// One value of a reply. Cheap to copy, and it keeps the reply alive. Every reader throws `ReplyError` on a misfit.
 class JsonTree {
  public:
-  /// None if `text` is not JSON.
+  /// None if `text` is not JSON, or nests deeper than `kDeepestJson`.
   static std::optional<JsonTree> Parse(std::string_view text);
 
   bool Has(std::string_view key) const;

@@ -103,6 +103,7 @@ std::string ContentHash(std::string_view bytes) {
 }
 
 std::optional<Manifest> Manifest::Parse(std::string_view text) {
+  if (!JsonNestsWithin(text)) return std::nullopt;
   const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   const auto bundles = json.find("bundles");
   if (bundles == json.end() || !bundles->is_object()) return std::nullopt;

@@ -122,5 +122,23 @@ TEST(JsonTree, ReadsAnIntegerFromItsText) {
   EXPECT_THROW(json["number"].Items(), ReplyError);
 }
 
+/// The reply with each of its numbers inside `depth` lists.
+std::string NestedNumbers(std::string_view reply, int depth) {
+  std::string nested;
+  bool in_number = false;
+  for (const char c : reply) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0 || (in_number && (c == '.' || c == 'e'));
+    if (digit != in_number) nested.append(depth, digit ? '[' : ']');
+    nested += c;
+    in_number = digit;
+  }
+  return nested;
+}
+
+TEST_F(RepliesTest, ADeeplyNestedReplyIsBroken) {
+  const std::string deep = NestedNumbers(kUserReply, 100'000);
+  EXPECT_FALSE(TryRead(JsonTree::Parse(deep), [&](const JsonTree& json) { SettingGetUser(data, json); }));
+}
+
 }  // namespace
 }  // namespace cd::test

@@ -303,5 +303,24 @@ TEST(TextTest, ReadsOnlyWholeNumbersAndRealDates) {
   EXPECT_EQ(DropLastCharacter("1,2、"), "1,2");
 }
 
+TEST(TextTest, CountsTheNestingOfJsonOutsideItsTexts) {
+  const struct {
+    const char* json;
+    bool within_two;
+  } cases[] = {
+      {R"([{"a": [1]}])", false},
+      {R"([{"a": 1}, [2], {"b": 3}, []])", true},
+      {R"({"a": "[[[{{{", "b": ["]]]"]})", true},
+      {R"({"a\"[[[": 1, "b": "\\", "c": [[[1]]]})", false},
+      {R"(["\\\"[[["])", true},
+  };
+  for (const auto& [json, within_two] : cases) {
+    ASSERT_TRUE(nlohmann::json::accept(json)) << json;
+    EXPECT_EQ(JsonNestsWithin(json, 2), within_two) << json;
+  }
+  EXPECT_TRUE(JsonNestsWithin(std::string(kDeepestJson, '[') + std::string(kDeepestJson, ']')));
+  EXPECT_FALSE(JsonNestsWithin(std::string(kDeepestJson + 1, '[') + std::string(kDeepestJson + 1, ']')));
+}
+
 }  // namespace
 }  // namespace cd

@@ -1,4 +1,5 @@
 // Models, animation, particles and rays, all with no drawing context.
+#include "engine/core/text.h"
 #include "engine/render/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -51,6 +52,14 @@ TEST_F(ModelTest, DamagedFilesAreRefused) {
   }
   const std::string whole = Glb(TriangleDocument());
   for (std::size_t size = 0; size < whole.size(); size += 13) EXPECT_FALSE(Model::Load(whole.substr(0, size))) << size;
+}
+
+TEST_F(ModelTest, ADeeplyNestedFileIsRefused) {
+  constexpr int kDepth = 100'000;
+  Json document = TriangleDocument();
+  document["nodes"][0]["extras"]["nested"] = "here";
+  const std::string text = Replace(document.dump(), R"("here")", std::string(kDepth, '[') + std::string(kDepth, ']'));
+  EXPECT_FALSE(Model::Load(Glb(text)));
 }
 
 TEST_F(ModelTest, StatesFollowOnOrHoldAndStandStillWhileHidden) {

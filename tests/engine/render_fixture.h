@@ -33,7 +33,8 @@ inline nlohmann::json TriangleDocument() {
       {"bufferView": 0, "byteOffset": 92, "componentType": 5126, "type": "VEC3", "count": 2}]})");
 }
 
-inline std::string Glb(const nlohmann::json& document) {
+/// The file of that document, given as its JSON text.
+inline std::string Glb(std::string text) {
   const auto bytes = []<typename T>(std::vector<T> values) {
     return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
   };
@@ -41,11 +42,12 @@ inline std::string Glb(const nlohmann::json& document) {
   const std::string data = bytes(std::vector{0, 1, 2}) + bytes(std::vector<Vec3>{{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}}) +
                            bytes(std::vector(3, Vec3(10, 0, 0))) + bytes(std::vector{0.0f, 1.0f}) +
                            bytes(std::vector<Vec3>{{}, {0, 4, 0}});
-  std::string text = document.dump();
   text.resize((text.size() + 3) / 4 * 4, ' ');
   const std::string chunks = number(text.size()) + "JSON" + text + number(data.size()) + "BIN" + '\0' + data;
   return "glTF" + number(2) + number(chunks.size() + 12) + chunks;
 }
+
+inline std::string Glb(const nlohmann::json& document) { return Glb(document.dump()); }
 
 class RenderFixture : public testing::Test {
  protected:

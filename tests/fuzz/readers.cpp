@@ -111,6 +111,15 @@ void ReadBundle(Bytes bytes) {
   for (const std::string& name : bundle->Names(AssetKind::Model)) bundle->Read(name, AssetKind::Model);
 }
 
+/// `inner` inside `depth` times `open` and `close`: input that nests one level deeper than its reader takes.
+std::string Nested(std::string_view open, std::string_view inner, std::string_view close, int depth) {
+  std::string nested;
+  for (int i = 0; i < depth; ++i) nested += open;
+  nested += inner;
+  for (int i = 0; i < depth; ++i) nested += close;
+  return nested;
+}
+
 std::vector<Reader> MakeReaders(Data& data) {
   std::vector<Reader> readers{
       {{"3,14,\n0,7\n1,53,\n0,1,102\n2,2,1,1.0,1.0,1.2,-1.0\n0.0.0.0.0,1.4.1.0.3,2.1.0.1.1"}, ReadQuest},
@@ -118,14 +127,16 @@ std::vector<Reader> MakeReaders(Data& data) {
         R"({"ClearDungeonList": [1, 2]})", R"(["1,0,9,0,0,0", null])",
         R"({"id": 1, "title": "a", "point": 1, "price": 5, "emissions": 10, "start_date": "2024-03-01 08:00:00",
             "end_date": "2024-03-01 08:00:00", "events": 0, "grouptitle": "b", "type": "1,", "form": "2024/03/01",
-            "end": "2024-03-02", "floorid": 1, "map": "", "Arrangement": ""})"},
+            "end": "2024-03-02", "floorid": 1, "map": "", "Arrangement": ""})",
+        Nested("[", kUserReply, "]", kDeepestJson)},
        [&data](Bytes text) { ReadReply(data, text); }},
       SnapshotReader(data),
       {{Archive::Encode(DungeonField{.id = 1, .title = "題"})}, Archive::Decode<DungeonField>},
       {{HostFile("slime")}, ReadBundle},
-      {{HostFile("Android").substr(0, 400)}, Manifest::Parse},
+      {{HostFile("Android").substr(0, 400), Nested(R"({"bundles": {}, "a": )", "1", "}", kDeepestJson)},
+       Manifest::Parse},
       {{Bundle::Open(HostFile("slime"))->Read("slime", AssetKind::Model).value()}, Model::Load},
-      {{"<title>a</title><h1>b</h1><ul><li><a href='../c?d'>e</a></ul>"},
+      {{"<title>a</title><h1>b</h1><ul><li><a href='../c?d'>e</a></ul>", Nested("<div><b>", "a", "</div>", 200)},
        [](Bytes html) { ParseWebPage(html, "http://127.0.0.1/news/a"); }},
       {{"uri=concept_sale&viewerId=7&conceptId=4&conceptId=0&party=1%2C2%2C0&id=a%zz+b"}, ReadForm},
   };

@@ -11,6 +11,7 @@
 #include <zip.h>
 
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "platform/url.h"
 #include "platform/web_page.h"
 #include "tests/support/loopback_server.h"
@@ -263,6 +264,8 @@ TEST(BundleCacheTest, KeepsOnlyWhatMatchesTheManifest) {
   EXPECT_EQ(downloads, 2);
 
   EXPECT_FALSE(Manifest::Parse(R"({"bundles": {"a": "../../x"}})"));
+  const std::string deep = std::string(kDeepestJson, '[') + std::string(kDeepestJson, ']');
+  EXPECT_FALSE(Manifest::Parse(fmt::format(R"({{"bundles": {{"a": "{}"}}, "notes": {}}})", ContentHash("a"), deep)));
 }
 
 /// A zip of those files, deflated.

@@ -74,6 +74,25 @@ std::optional<std::vector<int>> ParseIntList(std::string_view text, char separat
   return values;
 }
 
+bool JsonNestsWithin(std::string_view text, int deepest) {
+  int depth = 0;
+  bool in_text = false;
+  bool escaped = false;
+  for (const char c : text) {
+    if (in_text) {
+      in_text = escaped || c != '"';
+      escaped = !escaped && c == '\\';
+    } else if (c == '"') {
+      in_text = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > deepest) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+
 std::string WithCommas(std::int64_t value) {
   std::string text = std::to_string(value);
   const std::size_t sign = value < 0 ? 1 : 0;

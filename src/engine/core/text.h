@@ -32,6 +32,14 @@ std::optional<float> ParseFloat(std::string_view text);
 /// "1,2,3" as numbers; "" is the empty list. None when any field is no integer.
 std::optional<std::vector<int>> ParseIntList(std::string_view text, char separator = ',');
 
+/// How deeply the lists and objects of JSON from outside may nest: far deeper than any reply or file of the game, and
+/// far less deep than a reader that recurses could bear.
+inline constexpr int kDeepestJson = 64;
+
+/// Whether the lists and objects of the JSON `text` nest no deeper than `deepest`. Exact for valid JSON; what is not
+/// JSON may count either way, since no parser takes it.
+bool JsonNestsWithin(std::string_view text, int deepest = kDeepestJson);
+
 /// 1234567 as "1,234,567".
 std::string WithCommas(std::int64_t value);
 

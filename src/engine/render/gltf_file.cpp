@@ -3,6 +3,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/core/text.h"
+
 namespace cd {
 namespace {
 
@@ -31,6 +33,16 @@ std::uint32_t ReadIndex(const unsigned char* element, int type) {
   }
 }
 
+/// The text of a file's first chunk, which holds its JSON; empty when the file is too short to have one.
+std::string_view JsonChunk(std::string_view glb) {
+  constexpr std::size_t kHeaderSize = 12;
+  constexpr std::size_t kChunkHeaderSize = 8;
+  if (glb.size() < kHeaderSize + kChunkHeaderSize) return {};
+  std::uint32_t length = 0;
+  std::memcpy(&length, glb.data() + kHeaderSize, sizeof(length));
+  return glb.substr(kHeaderSize + kChunkHeaderSize, length);
+}
+
 /// A picture is decoded when it is first drawn.
 bool SkipImage(tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
   return true;
@@ -39,6 +51,8 @@ bool SkipImage(tinygltf::Image*, int, std::string*, std::string*, int, int, cons
 }  // namespace
 
 GltfFile::GltfFile(std::string_view glb) {
+  // The parser reads the values of extras and extensions by recursion, which a deep enough file runs out of stack.
+  Require(JsonNestsWithin(JsonChunk(glb)), "the file nests too deeply");
   tinygltf::TinyGLTF parser;
   parser.SetFsCallbacks({});
   parser.SetImageLoader(SkipImage, nullptr);
