@@ -378,8 +378,31 @@ TEST(WebPageTest, ReadsBlocksInOrder) {
   using enum WebBlock::Kind;
   EXPECT_THAT(ParseWebPage("<title>x</title><h1>News</h1><p>One\n  two <a href=more>three</a><script>x</script>",
                            "http://localhost/news/"),
-              testing::ElementsAre(WebBlock{Title, "News"}, WebBlock{Paragraph, "One two"},
-                                   WebBlock{Link, "three", "http://localhost/news/more"}));
+              testing::Optional(testing::ElementsAre(WebBlock{Title, "News"}, WebBlock{Paragraph, "One two"},
+                                                     WebBlock{Link, "three", "http://localhost/news/more"})));
+}
+
+/// "x" inside `count` times `open`, each followed by `close` after it.
+std::string Repeated(std::string_view open, int count, std::string_view close = "") {
+  std::string page;
+  for (int i = 0; i < count; ++i) page += open;
+  page += "x";
+  for (int i = 0; i < count; ++i) page += close;
+  return page;
+}
+
+TEST(WebPageTest, APageThatNestsTooDeeplyIsNotRead) {
+  const std::pair<std::string, bool> pages[] = {
+      {Repeated("<div>", 10'000), false},
+      {Repeated("<div><p>", 10'000, "</p></div>"), false},
+      {Repeated("<b a=1>", 10'000), false},
+      {Repeated("<p>", 10'000), true},
+      {Repeated("<ul><li>a<li>b</ul>", 10'000), true},
+      {Repeated("<div><a href=x>y</a><br><img src=z></div>", 10'000), true},
+  };
+  for (const auto& [page, read] : pages) {
+    EXPECT_EQ(ParseWebPage(page, "http://localhost/news/").has_value(), read) << page.substr(0, 40);
+  }
 }
 
 }  // namespace

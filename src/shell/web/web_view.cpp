@@ -50,8 +50,9 @@ Routine WebView::Fetch(std::string url) {
   const auto exchange = platform_.http.Send({.url = url});
   co_await Until([&exchange] { return exchange->done; });
   spinner_->SetActive(false);
-  failure_->SetActive(!exchange->ok());
-  if (exchange->ok()) Show(ParseWebPage(exchange->body, url));
+  const auto blocks = exchange->ok() ? ParseWebPage(exchange->body, url) : std::nullopt;
+  failure_->SetActive(!blocks);
+  if (blocks) Show(*blocks);
 }
 
 void WebView::Show(const std::vector<WebBlock>& blocks) {
