@@ -60,6 +60,14 @@ struct HttpClient::Transfer {
     return count;
   }
 
+  /// Whether the transfer has run past its deadline, by the size that it declares or what it has received.
+  bool Overdue(std::chrono::steady_clock::time_point now) const {
+    curl_off_t length = 0;
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    const std::size_t size = std::max(static_cast<std::size_t>(std::max<curl_off_t>(length, 0)), exchange->body.size());
+    return now - started > deadline.For(size);
+  }
+
   void Finish(std::string error) const {
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
@@ -76,6 +84,8 @@ struct HttpClient::Transfer {
   std::string form;
   std::size_t form_sent = 0;
   curl_slist* headers = nullptr;
+  TransferDeadline deadline;
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
   bool refused = false;
   std::shared_ptr<HttpExchange> exchange = std::make_shared<HttpExchange>();
 };
@@ -92,6 +102,7 @@ std::shared_ptr<const HttpExchange> HttpClient::Send(const HttpRequest& request)
   Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>());
   transfer.multi = multi_;
   transfer.reply_limit = request.reply_limit;
+  transfer.deadline = deadline;
   transfer.refused = request.form && !IsPrivateChannel(request.url);
   if (transfer.refused) return transfer.exchange;
 
@@ -147,15 +158,17 @@ void HttpClient::Poll() {
     curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     transfer->Finish(message->data.result == CURLE_OK ? "" : curl_easy_strerror(message->data.result));
   }
-  std::erase_if(transfers_, [](const std::unique_ptr<Transfer>& transfer) {
+  const auto now = std::chrono::steady_clock::now();
+  std::erase_if(transfers_, [now](const std::unique_ptr<Transfer>& transfer) {
     if (transfer->refused) transfer->Finish("a form is sent only over HTTPS or to this machine");
+    if (!transfer->exchange->done && transfer->Overdue(now)) transfer->Finish("the transfer took too long");
     return transfer->exchange->done;
   });
 }
 
 void HttpClient::Settle(std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  for (Poll(); busy() && std::chrono::steady_clock::now() < deadline; Poll()) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  for (Poll(); busy() && std::chrono::steady_clock::now() < until; Poll()) {
     curl_multi_poll(multi_, nullptr, 0, 1, nullptr);
   }
 }

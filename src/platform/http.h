@@ -24,6 +24,18 @@ struct HttpRequest {
   Form headers;                        ///< Further header lines, by name and value.
 };
 
+/// How long a whole transfer may take: `least`, and for a large reply as long again as its size takes at
+/// `slowest_rate`. A reply that trickles in just fast enough never to stall would otherwise never end. The size is the
+/// one that the reply declares, or what has come of it so far when it declares none.
+struct TransferDeadline {
+  std::chrono::milliseconds least{30'000};
+  std::size_t slowest_rate = 8U << 10;  ///< Bytes a second: a poor mobile link.
+
+  std::chrono::milliseconds For(std::size_t size) const {
+    return least + std::chrono::milliseconds(size * 1000 / slowest_rate);
+  }
+};
+
 /// A request that has been sent. It is never done before the client's next Poll.
 struct HttpExchange {
   bool ok() const { return done && error.empty(); }
@@ -52,7 +64,7 @@ class HttpClient {
   HttpClient& operator=(const HttpClient&) = delete;
   ~HttpClient();
 
-  /// The exchange runs to its end even when the caller lets go of it.
+  /// The exchange runs to its end even when the caller lets go of it, and fails at its deadline.
   std::shared_ptr<const HttpExchange> Send(const HttpRequest& request);
 
   void Poll();
@@ -60,6 +72,9 @@ class HttpClient {
   void Settle(std::chrono::milliseconds limit);
   bool busy() const { return !transfers_.empty(); }
   int in_flight() const { return static_cast<int>(transfers_.size()); }
+
+  /// For the transfers sent from now on.
+  TransferDeadline deadline;
 
  private:
   struct Transfer;

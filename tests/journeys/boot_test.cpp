@@ -148,9 +148,14 @@ TEST_F(BootJourney, EveryRefusalLeadsOnOrBack) {
 
 TEST_F(BootJourney, BrokenDownloadsCanBeRepeated) {
   using enum ContentHost::Answer;
-  const std::pair<std::string, ContentHost::Answer> faults[] = {
-      {ContentHost::kManifest, NotFound}, {ContentHost::kManifest, Garbage}, {"ui", NotFound}, {"voice", Garbage}};
+  const std::pair<std::string, ContentHost::Answer> faults[] = {{ContentHost::kManifest, NotFound},
+                                                                {ContentHost::kManifest, Garbage},
+                                                                {ContentHost::kManifest, Trickled},
+                                                                {"ui", NotFound},
+                                                                {"voice", Garbage}};
   AcceptTerms();
+  // Half a minute in the game, which waits in real time; a second here shows the same.
+  game.services().platform.http.deadline.least = std::chrono::seconds(1);
   for (const auto& [name, answer] : faults) {
     host.Set(name, answer);
     game.Tap("はじめから");

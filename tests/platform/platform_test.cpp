@@ -234,6 +234,48 @@ TEST(HttpTest, ReportsBodiesAndEveryKindOfFailure) {
   for (const auto& failed : {missing, too_big, in_the_clear, local_file}) EXPECT_TRUE(failed->done && !failed->ok());
 }
 
+TEST(HttpTest, AWholeTransferEndsByADeadlineThatGrowsWithItsSize) {
+  // 1,000 bytes in 20 pieces, 0.1 s apart: never still for long, and at least 1.9 s in all.
+  constexpr std::size_t kSize = 1000;
+  constexpr std::size_t kPiece = 50;
+  const auto trickle = [](std::size_t offset, httplib::DataSink& sink) {
+    if (offset > 0) std::this_thread::sleep_for(100ms);
+    return sink.write(std::string(kPiece, 'x').data(), kPiece);
+  };
+  const test::LoopbackServer server([&](httplib::Server& routes) {
+    routes.Get("/sized", [&](const auto&, auto& reply) {
+      reply.set_content_provider(kSize, "text/plain", [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        return trickle(offset, sink);
+      });
+    });
+    routes.Get("/unsized", [&](const auto&, auto& reply) {
+      reply.set_chunked_content_provider("text/plain", [&](std::size_t offset, httplib::DataSink& sink) {
+        if (offset >= kSize) {
+          sink.done();
+          return true;
+        }
+        return trickle(offset, sink);
+      });
+    });
+  });
+  const struct {
+    const char* path;
+    std::size_t slowest_rate;
+    bool ends_well;
+  } transfers[] = {{"/sized", 250, true}, {"/sized", 2000, false}, {"/unsized", 250, true}, {"/unsized", 2000, false}};
+  HttpClient http;
+  std::vector<std::shared_ptr<const HttpExchange>> exchanges;
+  for (const auto& transfer : transfers) {
+    http.deadline = {.least = 300ms, .slowest_rate = transfer.slowest_rate};
+    exchanges.push_back(http.Send({.url = server.url() + transfer.path}));
+  }
+  http.Settle(20s);
+  for (std::size_t i = 0; i < std::size(transfers); ++i) {
+    EXPECT_EQ(exchanges[i]->ok(), transfers[i].ends_well) << transfers[i].path << " " << transfers[i].slowest_rate;
+    if (transfers[i].ends_well) EXPECT_EQ(exchanges[i]->body.size(), kSize);
+  }
+}
+
 TEST(BundleCacheTest, KeepsOnlyWhatMatchesTheManifest) {
   const std::string empty_zip = std::string("PK\5\6") + std::string(18, '\0');
   std::atomic<int> downloads = 0;

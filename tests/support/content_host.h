@@ -14,7 +14,12 @@ class LoopbackServer;
 class ContentHost {
  public:
   static constexpr char kManifest[] = "Android";
-  enum class Answer { Sound, NotFound, Garbage };
+  enum class Answer {
+    Sound,
+    NotFound,
+    Garbage,
+    Trickled,  ///< Sound, but a byte at a time, 0.1 s apart: never still for long enough to count as stalled.
+  };
 
   ContentHost();
   ~ContentHost();
