@@ -73,7 +73,7 @@ void RunMainLoop(Engine& engine, Window& window, const std::function<void()>& st
   using std::chrono::steady_clock;
   EventPump events(engine, window);
   steady_clock::time_point next_frame = steady_clock::now();
-  for (events.Drain(); !events.quitting(); events.Drain()) {
+  for (events.Drain(); !events.quitting() && !engine.end_asked(); events.Drain()) {
     if (!events.minimised()) {
       step();
       engine.Get<Renderer>().Draw(window);

@@ -3,6 +3,7 @@
 
 #include "platform/bundle_cache.h"
 #include "platform/device.h"
+#include "platform/folder_lock.h"
 #include "platform/http.h"
 #include "platform/save_store.h"
 #include "platform/settings.h"
@@ -17,10 +18,18 @@ struct Platform {
 
   const Settings settings;
   Device& device;
-  SaveStore save{settings.data_dir / kSaveFile};
-  SaveStore preferences{settings.data_dir / "preferences.db"};
+  /// Held for as long as the game runs.
+  FolderLock folder_lock{settings.data_dir};
+  // Left closed, with no file, when another copy of the game holds the folder, so that this one changes nothing there.
+  SaveStore save{InFolder(kSaveFile)};
+  SaveStore preferences{InFolder("preferences.db")};
   HttpClient http{settings.trusted_certificates};  ///< Its owner polls it before each frame.
   BundleCache bundles{http, settings.data_dir / "cache"};
+
+ private:
+  std::filesystem::path InFolder(const char* file) const {
+    return folder_lock.taken_elsewhere() ? std::filesystem::path() : settings.data_dir / file;
+  }
 };
 
 }  // namespace cd

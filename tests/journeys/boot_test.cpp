@@ -2,7 +2,11 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "platform/folder_lock.h"
 #include "server/secrets.h"
 #include "shell/boot/asset_bundle_load.h"
 #include "shell/story/story_numbers.h"
@@ -167,6 +171,53 @@ TEST_F(BootJourney, BrokenDownloadsCanBeRepeated) {
   }
   game.Tap("はじめから");
   game.WaitForScene(kStoryScene);
+}
+
+/// Another process, which holds the game's lock on the folder for as long as this object lives.
+class OtherWindow {
+ public:
+  explicit OtherWindow(const std::filesystem::path& folder) {
+    std::array<int, 2> ready{};
+    if (pipe(ready.data()) != 0) throw std::runtime_error("no pipe");
+    holder_ = fork();
+    if (holder_ == 0) {
+      const FolderLock lock(folder);
+      const char locked = lock.taken_elsewhere() ? 0 : 1;
+      std::ignore = write(ready[1], &locked, 1);
+      for (;;) pause();
+    }
+    char locked = 0;
+    std::ignore = read(ready[0], &locked, 1);
+    close(ready[0]);
+    close(ready[1]);
+    if (locked != 1) throw std::runtime_error("the other window did not get the folder");
+  }
+  OtherWindow(const OtherWindow&) = delete;
+  OtherWindow& operator=(const OtherWindow&) = delete;
+  ~OtherWindow() {
+    kill(holder_, SIGKILL);
+    waitpid(holder_, nullptr, 0);
+  }
+
+ private:
+  pid_t holder_ = -1;
+};
+
+TEST_F(BootJourney, ASecondWindowOnTheSameFolderSaysSoAndStops) {
+  {
+    const OtherWindow first(game.settings.data_dir);
+    game.Launch();
+    game.WaitFor("ゲームがすでに起動しています");
+    game.Shot("already-running");
+    EXPECT_TRUE(game.services().platform.save.closed());
+    EXPECT_FALSE(game.CanTap("TapStart"));
+    game.Tap("終了");
+    EXPECT_TRUE(game.engine().end_asked());
+  }
+  // Once the other has ended, the folder is free again.
+  game.Launch();
+  EXPECT_FALSE(game.Sees("ゲームがすでに起動しています"));
+  EXPECT_FALSE(game.services().platform.save.closed());
 }
 
 void ChangeAByteOf(const std::filesystem::path& file, std::string_view key) {

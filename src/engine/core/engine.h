@@ -86,6 +86,9 @@ class Engine {
   void Pause();
   void Resume();
   void Quit();
+  /// Asks the main loop to end after this frame, as closing the window does.
+  void AskToEnd() { end_asked_ = true; }
+  bool end_asked() const { return end_asked_; }
 
   /// Destroys every node now. For an owner whose other members the nodes still need while they go.
   void Clear();
@@ -120,6 +123,7 @@ class Engine {
   /// whole scene freed at once would hold the frame that shows the next.
   std::deque<std::unique_ptr<Node>> releasing_;
   bool paused_ = false;
+  bool end_asked_ = false;
 };
 
 }  // namespace cd

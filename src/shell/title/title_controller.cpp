@@ -61,6 +61,13 @@ void TitleController::OnStart() {
 }
 
 void TitleController::CheckSave() {
+  // What this window played would be lost to the save of the other, so it goes no further.
+  if (services_.platform.folder_lock.taken_elsewhere()) {
+    return services_.dialogs.ShowDialog("起動できません",
+                                        "このデータフォルダでは、\nゲームがすでに起動しています。\n"
+                                        "起動中のウィンドウで遊んでください。",
+                                        "終了", "", [this](DialogResult) { engine().AskToEnd(); });
+  }
   SaveStore& save = services_.platform.save;
   if (!save.Reopen() || (services_.data.IdentityUnreadable() && !save.SetAside())) {
     return services_.dialogs.ShowDialog("保存できません",
