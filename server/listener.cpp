@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +29,12 @@ constexpr unsigned kThreads = 4;
 /// How often the deadlines are looked at, and so how late one may be enforced.
 constexpr auto kSweepInterval = std::chrono::milliseconds(100);
 constexpr auto kNever = Clock::time_point::max();
+/// What the process keeps open besides its connections: the store and its log, the lock, the event loops, the
+/// files being sent.
+constexpr std::size_t kOtherFiles = 64;
+/// Idle connections are closed once fewer than this share of the limit is left, so that the threads, each of which
+/// takes its share of the limit, always have room for a new one between them.
+constexpr std::size_t kHeadroomShare = 8;
 
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
@@ -39,6 +46,10 @@ constexpr int kInternalError = 500;
 struct Peer {
   int socket = -1;
   Clock::time_point deadline = kNever;
+  /// Since when it has waited for a request; kNever while one is under way.
+  Clock::time_point idle_since = kNever;
+  /// It has been shut down, and the event loop is about to close it.
+  bool closing = false;
 };
 
 /// A request from its headers until its reply is done.
@@ -100,6 +111,17 @@ std::optional<int> RefuseBody(MHD_Connection* connection, std::size_t longest) {
   return std::nullopt;
 }
 
+/// The limit of connections, within what the process may open, and at least a few for each thread.
+std::size_t ConnectionLimit(std::size_t wanted) {
+  constexpr std::size_t kFewest = 2 * kThreads;
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY) {
+    wanted =
+        std::min(wanted, static_cast<std::size_t>(files.rlim_cur) - std::min<std::size_t>(files.rlim_cur, kOtherFiles));
+  }
+  return std::max(wanted, kFewest);
+}
+
 }  // namespace
 
 std::string_view Incoming::Header(std::string_view name) const {
@@ -117,29 +139,63 @@ struct Listener::State {
   ListenerLimits limits;
   MHD_Daemon* daemon = nullptr;
 
+  /// Past so many open connections, the longest idle are closed.
+  std::size_t room = 0;
+
   std::mutex mutex;
   std::unordered_set<Peer*> peers;
+  /// Of the peers, those that are not closing.
+  std::size_t open = 0;
   std::condition_variable_any wake;
   std::jthread sweeper;
 
+  /// A request has begun, or become whole: it has until `deadline`.
   void SetDeadline(MHD_Connection* connection, Clock::time_point deadline) {
     if (Peer* peer = PeerOf(connection)) {
       const std::scoped_lock lock(mutex);
       peer->deadline = deadline;
+      peer->idle_since = kNever;
     }
   }
 
-  /// Ends a connection past its deadline as its peer would, so that the event loop closes it in its own time.
+  /// The connection waits for its next request.
+  void SetIdle(MHD_Connection* connection) {
+    if (Peer* peer = PeerOf(connection)) {
+      const std::scoped_lock lock(mutex);
+      peer->idle_since = Clock::now();
+      peer->deadline = peer->idle_since + limits.idle_deadline;
+    }
+  }
+
+  /// Ends a connection as its peer would, so that the event loop closes it in its own time.
+  void Close(Peer& peer) {
+    shutdown(peer.socket, SHUT_RDWR);
+    peer.deadline = kNever;
+    if (!std::exchange(peer.closing, true)) --open;
+  }
+
   void Sweep(std::stop_token stop) {
     std::unique_lock lock(mutex);
     while (!stop.stop_requested()) {
       wake.wait_for(lock, stop, kSweepInterval, [] { return false; });
       const Clock::time_point now = Clock::now();
       for (Peer* peer : peers) {
-        if (peer->deadline > now) continue;
-        shutdown(peer->socket, SHUT_RDWR);
-        peer->deadline = kNever;
+        if (peer->deadline <= now) Close(*peer);
       }
+    }
+  }
+
+  /// Closes the connections that have waited longest for a request until there is room again, but never `newcomer`.
+  /// Those in the middle of a request are left to their deadline.
+  void MakeRoom(const Peer* newcomer) {
+    while (open > room) {
+      Peer* longest = nullptr;
+      for (Peer* peer : peers) {
+        if (peer == newcomer || peer->closing || peer->idle_since == kNever) continue;
+        if (!longest || peer->idle_since < longest->idle_since) longest = peer;
+      }
+      if (!longest) return;
+      Close(*longest);
     }
   }
 
@@ -148,11 +204,16 @@ struct Listener::State {
     const std::scoped_lock lock(state.mutex);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
       const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-      auto* peer = new Peer{.socket = info->connect_fd, .deadline = Clock::now() + state.limits.idle_deadline};
+      const Clock::time_point now = Clock::now();
+      auto* peer =
+          new Peer{.socket = info->connect_fd, .deadline = now + state.limits.idle_deadline, .idle_since = now};
       state.peers.insert(peer);
+      ++state.open;
       *context = peer;
+      state.MakeRoom(peer);
     } else if (auto* peer = static_cast<Peer*>(*context)) {
       // Called before the socket is closed, so the sweeper never touches a number that has been handed out again.
+      if (!peer->closing) --state.open;
       state.peers.erase(peer);
       delete peer;
       *context = nullptr;
@@ -169,7 +230,7 @@ struct Listener::State {
   static void Completed(void* self, MHD_Connection* connection, void** context, MHD_RequestTerminationCode) {
     State& state = *static_cast<State*>(self);
     delete static_cast<Pending*>(std::exchange(*context, nullptr));
-    state.SetDeadline(connection, Clock::now() + state.limits.idle_deadline);
+    state.SetIdle(connection);
   }
 
   static MHD_Result Answer(void* self, MHD_Connection* connection, const char* url, const char* method,
@@ -214,17 +275,19 @@ struct Listener::State {
 Listener::Listener(int port, Handler handler, ListenerLimits limits) : state_(std::make_unique<State>()) {
   state_->handler = std::move(handler);
   state_->limits = limits;
+  const std::size_t connections = ConnectionLimit(limits.connections);
+  state_->room = connections - std::max<std::size_t>(connections / kHeadroomShare, 1);
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
   inet_pton(AF_INET, kLoopback, &address.sin_addr);
   const auto idle_seconds =
       static_cast<unsigned>(std::chrono::ceil<std::chrono::seconds>(limits.idle_deadline).count());
   State* state = state_.get();
-  state->daemon =
-      MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL, static_cast<std::uint16_t>(port), nullptr,
-                       nullptr, &State::Answer, state, MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_THREAD_POOL_SIZE,
-                       kThreads, MHD_OPTION_CONNECTION_TIMEOUT, idle_seconds, MHD_OPTION_NOTIFY_CONNECTION,
-                       &State::Notify, state, MHD_OPTION_NOTIFY_COMPLETED, &State::Completed, state,
-                       MHD_OPTION_URI_LOG_CALLBACK, &State::FirstLine, state, MHD_OPTION_END);
+  state->daemon = MHD_start_daemon(
+      MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL, static_cast<std::uint16_t>(port), nullptr, nullptr,
+      &State::Answer, state, MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_THREAD_POOL_SIZE, kThreads,
+      MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(connections), MHD_OPTION_CONNECTION_TIMEOUT, idle_seconds,
+      MHD_OPTION_NOTIFY_CONNECTION, &State::Notify, state, MHD_OPTION_NOTIFY_COMPLETED, &State::Completed, state,
+      MHD_OPTION_URI_LOG_CALLBACK, &State::FirstLine, state, MHD_OPTION_END);
   if (!state->daemon) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, port));
   state->sweeper = std::jthread([state](std::stop_token stop) { state->Sweep(stop); });
 }

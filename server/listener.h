@@ -2,7 +2,8 @@
 //
 // Connections wait in the event loop, not in a thread, so idle or slow ones hold nothing but their socket. Each
 // request must arrive whole within a deadline, however slowly its bytes trickle in, and a kept connection that
-// carries no request for a while is closed.
+// carries no request for a while is closed. Near the limit of connections, those that have waited longest for a
+// request are closed first, so that a new one is always served.
 #pragma once
 
 #include <chrono>
@@ -46,6 +47,8 @@ struct ListenerLimits {
   std::chrono::milliseconds request_deadline{5000};
   /// How long a kept connection may wait for its next request.
   std::chrono::milliseconds idle_deadline{30000};
+  /// At most so many connections at once, and fewer when the process may not open so many files.
+  std::size_t connections = 1000;
 };
 
 class Listener {

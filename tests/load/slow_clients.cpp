@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr auto kPatience = std::chrono::seconds(3);
 constexpr int kPromisedBody = 100;
+/// How soon a closed idle connection is opened again.
+constexpr auto kReopenInterval = std::chrono::milliseconds(10);
 
 int Connect(int port) {
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -52,7 +55,7 @@ double Percentile99(std::vector<double> values) {
 
 }  // namespace
 
-SlowClients::SlowClients(int port, const Crowd& crowd) : pause_(crowd.pause) {
+SlowClients::SlowClients(int port, const Crowd& crowd) : port_(port), idle_(crowd.idle), pause_(crowd.pause) {
   for (int each = 0; each < crowd.idle; ++each) sockets_.push_back(Connect(port));
   for (int each = 0; each < crowd.short_bodies; ++each) {
     const int socket = sockets_.emplace_back(Connect(port));
@@ -70,15 +73,40 @@ SlowClients::SlowClients(int port, const Crowd& crowd) : pause_(crowd.pause) {
       woken.wait_for(lock, stop, pause_, [] { return false; });
     }
   });
+  if (crowd.reopen) reopener_ = std::jthread([this](std::stop_token stop) { Reopen(stop); });
 }
 
 SlowClients::~SlowClients() {
-  trickler_.request_stop();
-  trickler_.join();
+  for (std::jthread* thread : {&trickler_, &reopener_}) {
+    thread->request_stop();
+    if (thread->joinable()) thread->join();
+  }
   for (const int socket : sockets_) close(socket);
 }
 
-int SlowClients::StillOpen() const { return static_cast<int>(std::ranges::count_if(sockets_, IsOpen)); }
+int SlowClients::StillOpen() const {
+  const std::scoped_lock lock(mutex_);
+  return static_cast<int>(std::ranges::count_if(sockets_, IsOpen));
+}
+
+void SlowClients::Reopen(std::stop_token stop) {
+  std::mutex mutex;
+  std::condition_variable_any woken;
+  while (!stop.stop_requested()) {
+    for (int each = 0; each < idle_; ++each) {
+      const std::scoped_lock lock(mutex_);
+      if (IsOpen(sockets_[each])) continue;
+      if (sockets_[each] >= 0) close(sockets_[each]);
+      try {
+        sockets_[each] = Connect(port_);
+      } catch (const std::runtime_error&) {
+        sockets_[each] = -1;
+      }
+    }
+    std::unique_lock lock(mutex);
+    woken.wait_for(lock, stop, kReopenInterval, [] { return false; });
+  }
+}
 
 LoadFigures AskForAccounts(int port, int viewer_id, int clients, std::chrono::milliseconds span,
                            const std::string& device_secret) {
@@ -115,6 +143,16 @@ LoadFigures AskForAccounts(int port, int viewer_id, int clients, std::chrono::mi
   figures.p99_ms = Percentile99(times);
   figures.per_second = figures.answered / std::chrono::duration<double>(span).count();
   return figures;
+}
+
+std::size_t RaiseFileLimit(std::size_t wanted) {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  if (limit.rlim_cur < wanted) {
+    limit.rlim_cur = std::min<rlim_t>(wanted, limit.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+  return limit.rlim_cur;
 }
 
 }  // namespace cd::test

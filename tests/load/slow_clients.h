@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <mutex>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -18,6 +19,8 @@ struct Crowd {
   /// Each sends its headers and a part of the body that they announce.
   int short_bodies = 0;
   std::chrono::milliseconds pause{2000};
+  /// Idle connections that the server closes are opened again at once, for as long as the crowd is held.
+  bool reopen = false;
 };
 
 /// Holds the crowd's connections until it is destroyed.
@@ -32,10 +35,17 @@ class SlowClients {
   int StillOpen() const;
 
  private:
+  void Reopen(std::stop_token stop);
+
+  int port_;
+  int idle_;
+  mutable std::mutex mutex_;
+  /// The idle ones first.
   std::vector<int> sockets_;
   std::vector<int> trickling_;
   std::chrono::milliseconds pause_;
   std::jthread trickler_;
+  std::jthread reopener_;
 };
 
 struct LoadFigures {
@@ -50,5 +60,8 @@ struct LoadFigures {
 /// the device of that secret.
 LoadFigures AskForAccounts(int port, int viewer_id, int clients, std::chrono::milliseconds span,
                            const std::string& device_secret);
+
+/// Raises this process's limit of open files to `wanted`, or as far as the system lets it. Gives the limit.
+std::size_t RaiseFileLimit(std::size_t wanted);
 
 }  // namespace cd::test

@@ -1,4 +1,5 @@
 // Connections that say nothing, or say it slowly, hold neither the server nor its players.
+#include <functional>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -39,6 +40,65 @@ TEST(Listener, ClosesWhatDoesNotArriveInTimeAndWhatStaysIdle) {
   EXPECT_EQ(idle.StillOpen(), 0);
 }
 
+int Connect(int port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  return socket;
+}
+
+/// Sends `request` on the connection and reads until the reply ends in `ending`. False if the connection ends first.
+bool AskOn(int socket, std::string_view request, std::string_view ending) {
+  if (send(socket, request.data(), request.size(), MSG_NOSIGNAL) != std::ssize(request)) return false;
+  std::string reply;
+  for (char bytes[1024]; !reply.ends_with(ending);) {
+    const ssize_t got = recv(socket, bytes, sizeof bytes, 0);
+    if (got <= 0) return false;
+    reply.append(bytes, static_cast<std::size_t>(got));
+  }
+  return reply.starts_with("HTTP/1.1 200");
+}
+
+/// Polls until `done` holds, for at most a few seconds.
+bool Eventually(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + 3s;
+  while (!done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+  return done();
+}
+
+server::Listener Answering(std::size_t connections) {
+  return server::Listener(0, [](const server::Incoming&) { return server::Outgoing{.body = "{}"}; },
+                          {.connections = connections});
+}
+
+TEST(Listener, AnswersANewcomerWhileMoreIdleConnectionsAreHeldThanItMayKeep) {
+  const server::Listener listener = Answering(16);
+  const SlowClients crowd(listener.port(), {.idle = 40, .reopen = true});
+  for (int each = 0; each < 10; ++each) {
+    httplib::Client client("127.0.0.1", listener.port());
+    client.set_connection_timeout(3s);
+    client.set_read_timeout(3s);
+    const httplib::Result reply = client.Get("/");
+    ASSERT_TRUE(reply) << "request " << each << ": " << httplib::to_string(reply.error());
+    EXPECT_EQ(reply->status, 200);
+  }
+}
+
+TEST(Listener, ClosesTheLongestIdleConnectionsFirstWhenItNearsItsLimit) {
+  // Room for 14.
+  const server::Listener listener = Answering(16);
+  const SlowClients oldest(listener.port(), {.idle = 10});
+  std::this_thread::sleep_for(200ms);
+  const int kept = Connect(listener.port());
+  ASSERT_TRUE(AskOn(kept, "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "{}"));
+  const SlowClients newer(listener.port(), {.idle = 10});
+  EXPECT_TRUE(Eventually([&] { return oldest.StillOpen() == 3; })) << oldest.StillOpen();
+  EXPECT_EQ(newer.StillOpen(), 10);
+  EXPECT_TRUE(AskOn(kept, "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "{}"));
+  close(kept);
+}
+
 TEST(Listener, HandsOnEveryHeaderWhateverItsCase) {
   const server::Listener listener(0, [](const server::Incoming& request) {
     return server::Outgoing{.body = fmt::format("{}|{}|{}", request.Header("x-extra"), request.Header("X-EXTRA"),
@@ -51,22 +111,12 @@ TEST(Listener, HandsOnEveryHeaderWhateverItsCase) {
 }
 
 TEST_F(ServerTest, KeepsAConnectionForTheNextRequest) {
-  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(player_.port))};
-  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-  ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const int socket = Connect(player_.port);
   const std::string request =
       "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
       "Content-Length: 15\r\n\r\nuri=get_version";
   for (int each = 0; each < 3; ++each) {
-    ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
-    std::string reply;
-    for (char bytes[1024]; !reply.ends_with(R"({"version":"1.0.0"})");) {
-      const ssize_t got = recv(socket, bytes, sizeof bytes, 0);
-      ASSERT_GT(got, 0) << "after " << each << " replies";
-      reply.append(bytes, static_cast<std::size_t>(got));
-    }
-    EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
+    ASSERT_TRUE(AskOn(socket, request, R"({"version":"1.0.0"})")) << "after " << each << " replies";
   }
   close(socket);
 }
