@@ -1,8 +1,11 @@
 #include "server/store.h"
 
+#include <cerrno>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -64,6 +67,18 @@ std::filesystem::path Writable(const std::filesystem::path& file) {
   return file;
 }
 
+/// A full disk shows itself as a failed write, or as a shared-memory file that cannot grow, whose error SQLite
+/// calls only "disk I/O error". `database` is null when the file could not even be opened.
+[[noreturn]] void ThrowOpenError(const SQLite::Exception& error, SQLite::Database* database,
+                                 const std::filesystem::path& file) {
+  const int system_error = database ? sqlite3_system_errno(database->getHandle()) : 0;
+  if (error.getErrorCode() == SQLITE_FULL || system_error == ENOSPC || system_error == EDQUOT) {
+    throw std::runtime_error("the disk that holds " + std::filesystem::absolute(file).parent_path().string() +
+                             " is full");
+  }
+  throw error;
+}
+
 }  // namespace
 
 // The lock goes with the descriptor, so the system lets go of it however the program ends.
@@ -80,10 +95,14 @@ Store::Lock::Lock(const std::filesystem::path& file) {
 Store::Lock::~Lock() { close(descriptor_); }
 
 Store::Store(const std::filesystem::path& file) : lock_(Writable(file)) {
-  database_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                 kBusyMilliseconds);
-  database_->exec(kSchema);
-  Upgrade(*database_);
+  try {
+    database_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                   kBusyMilliseconds);
+    database_->exec(kSchema);
+    Upgrade(*database_);
+  } catch (const SQLite::Exception& error) {
+    ThrowOpenError(error, database_.get(), file);
+  }
 }
 
 Store::~Store() = default;

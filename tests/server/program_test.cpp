@@ -5,11 +5,57 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 namespace cd::test {
 namespace {
 
 using nlohmann::json;
+
+/// While it lives, the files that SQLite opens are on a disk with no room left: whatever would write to one, or
+/// make it or its shared memory grow, fails as the system fails it.
+class FullDisk {
+ public:
+  FullDisk() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
+    full_ = this;
+    vfs_.zName = "full-disk";
+    vfs_.xOpen = &Open;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~FullDisk() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(real_, 1);
+    full_ = nullptr;
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  static int Open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, int* out_flags) {
+    FullDisk& self = *full_;
+    const int result = self.real_->xOpen(self.real_, name, file, flags, out_flags);
+    if (result != SQLITE_OK || !file->pMethods) return result;
+    auto [full, added] = self.files_.try_emplace(file->pMethods, *file->pMethods);
+    full->second.xWrite = [](sqlite3_file*, const void*, int, sqlite3_int64) { return NoRoom(SQLITE_FULL); };
+    full->second.xTruncate = [](sqlite3_file*, sqlite3_int64) { return NoRoom(SQLITE_IOERR_TRUNCATE); };
+    if (full->second.xShmMap) {
+      full->second.xShmMap = [](sqlite3_file*, int, int, int, void volatile**) { return NoRoom(SQLITE_IOERR_SHMSIZE); };
+    }
+    file->pMethods = &full->second;
+    return result;
+  }
+
+  /// SQLite asks the system's error number after a failure.
+  static int NoRoom(int result) {
+    errno = ENOSPC;
+    return result;
+  }
+
+  static inline FullDisk* full_ = nullptr;
+  sqlite3_vfs* real_;
+  sqlite3_vfs vfs_;
+  std::map<const sqlite3_io_methods*, sqlite3_io_methods> files_;
+};
 
 class Career : public testing::Test {
  protected:
@@ -171,6 +217,19 @@ TEST(ServerProgram, RefusesToShareItsFolderWithAnotherServer) {
   EXPECT_NE(pclose(second), 0);
   EXPECT_EQ(output, fmt::format("another server is already using {}\n", folder.path().string()));
   EXPECT_EQ(Caller{first.port()}.Ask("get_version")["version"], "1.0.0");
+}
+
+TEST(ServerProgram, SaysSoWhenItsDiskIsFull) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder.path() / "players.db";
+  server::Store(file).Insert({.id = 1});
+  const FullDisk full;
+  try {
+    const server::Store store(file);
+    ADD_FAILURE() << "the store opened on a full disk";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(error.what(), fmt::format("the disk that holds {} is full", folder.path().string()));
+  }
 }
 
 TEST(Kills, OfTheServerLoseNothingAnsweredAndPayNothingTwice) {
