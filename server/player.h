@@ -50,6 +50,14 @@ struct Gift {
   content::Present present;
 };
 
+/// The reply that a request with a key was given, for the same request sent again.
+struct KeptReply {
+  std::string key;
+  /// The request as it was sent: the key stands for no other.
+  std::string request;
+  std::string reply;
+};
+
 struct Player {
   int id = 0;
   /// The hash of the social id that the account is linked to, see `LinkHash`; empty while it is not linked.
@@ -93,6 +101,8 @@ struct Player {
   std::string quest_reply;
   std::string tutorial_draw_reply;
   int last_ticket_concept = 0;
+  /// Of the requests that paid or spent, the latest last.
+  std::vector<KeptReply> kept_replies;
 
   /// Adds a level-1 copy. The reference lasts until the cards change.
   Card& AddCard(int concept_id, Time now = {});

@@ -38,7 +38,8 @@ Outgoing Route(Service& service, const ServerOptions& options, const Incoming& r
     const bool form = request.content_type.starts_with(kFormType);
     const std::string version = GameVersion(request.user_agent);
     const Sender sender{.game_version = version, .device_secret = DeviceSecret(request.Header("Authorization"))};
-    const Reply reply = service.Answer(Form(form ? ParseFields(request.body) : Form::Fields{}), sender);
+    const Reply reply = service.Answer(Form(form ? ParseFields(request.body) : Form::Fields{}), sender,
+                                       {request.Header(kRequestKeyHeader), request.body});
     return {.status = std::to_underlying(reply.status), .type = kJson, .body = reply.body};
   }
   if (request.method != "GET" && request.method != "HEAD") return {.status = std::to_underlying(HttpStatus::NotFound)};

@@ -48,6 +48,26 @@ constexpr auto kPlayerOperations = std::to_array<PlayerOperation>({
     {"gacha", Gacha},
 });
 
+/// The player keeps the replies of so many requests with a key: far more than a game sends before it hears back.
+constexpr std::size_t kKeptReplies = 48;
+constexpr std::size_t kLongestKey = 64;
+
+/// Carries out a request with a key once: the same key again gets the reply that was given, and pays nothing. A
+/// refusal undoes the operation and keeps nothing, so a request that was refused is tried afresh.
+Json AnswerOnce(const PlayerOperation& operation, const Call& call, RequestKey key, Player& player) {
+  if (key.key.empty()) return operation.run(call, player);
+  if (key.key.size() > kLongestKey) throw Refusal(HttpStatus::BadRequest, "the request key is too long");
+  const auto kept = std::ranges::find(player.kept_replies, key.key, &KeptReply::key);
+  if (kept != player.kept_replies.end()) {
+    if (kept->request != key.request) throw Refusal(HttpStatus::Conflict, "the request key belongs to another request");
+    return Json::parse(kept->reply);
+  }
+  Json reply = operation.run(call, player);
+  if (player.kept_replies.size() >= kKeptReplies) player.kept_replies.erase(player.kept_replies.begin());
+  player.kept_replies.push_back({std::string(key.key), std::string(key.request), reply.dump()});
+  return reply;
+}
+
 /// As the game compares them: major, minor and patch, and nothing after.
 constexpr std::size_t kVersionParts = 3;
 
@@ -100,7 +120,7 @@ Service::Service(const content::Catalog& catalog, Store& store, const ServerOpti
   CheckLowestVersion(lowest_version_);
 }
 
-Reply Service::Answer(const Form& form, const Sender& sender) {
+Reply Service::Answer(const Form& form, const Sender& sender, RequestKey key) {
   const std::scoped_lock lock(mutex_);
   try {
     // A game gives up on either before it asks, so only what bypasses its checks gets here.
@@ -108,7 +128,7 @@ Reply Service::Answer(const Form& form, const Sender& sender) {
     const std::string_view version = sender.game_version;
     const bool outdated = !version.empty() && VersionParts(version) < VersionParts(lowest_version_);
     if (outdated && form.Text("uri") != "get_version") throw Refusal(HttpStatus::Forbidden, "the game is too old");
-    return {HttpStatus::Ok, Run({form, catalog_, lottery_, Now()}, sender.device_secret).dump()};
+    return {HttpStatus::Ok, Run({form, catalog_, lottery_, Now()}, sender.device_secret, key).dump()};
   } catch (const Refusal& refusal) {
     return {refusal.status(), refusal.what()};
   }
@@ -125,7 +145,7 @@ void Service::SetLowestVersion(std::string version) {
   lowest_version_ = std::move(version);
 }
 
-Json Service::Run(const Call& call, std::string_view device_secret) {
+Json Service::Run(const Call& call, std::string_view device_secret, RequestKey key) {
   const std::string& uri = call.form.Text("uri");
   if (uri == "get_version") return {{"version", lowest_version_}};
   if (uri == "get_information") return {{"path", kNewsPath}};
@@ -137,10 +157,11 @@ Json Service::Run(const Call& call, std::string_view device_secret) {
 
   const auto* operation = std::ranges::find(kPlayerOperations, uri, &PlayerOperation::uri);
   if (operation == kPlayerOperations.end()) throw Refusal(HttpStatus::NotFound, "no such operation");
-  return RunForPlayer(*operation, call, device_secret);
+  return RunForPlayer(*operation, call, device_secret, key);
 }
 
-Json Service::RunForPlayer(const PlayerOperation& operation, const Call& call, std::string_view device_secret) {
+Json Service::RunForPlayer(const PlayerOperation& operation, const Call& call, std::string_view device_secret,
+                           RequestKey key) {
   // While the budget is spent, only a proven secret is answered: whatever else is answered must not tell a guesser
   // which ids exist.
   const bool guarded = refusals_.Spent(clock_());
@@ -149,7 +170,7 @@ Json Service::RunForPlayer(const PlayerOperation& operation, const Call& call, s
   Json reply;
   store_.Update(call.form.Count("viewerId"), [&](Player& player) {
     admitted = Admit(player, presented, guarded);
-    if (admitted) reply = operation.run(call, player);
+    if (admitted) reply = AnswerOnce(operation, call, key, player);
   });
   if (!admitted) TurnAway(Refusal(HttpStatus::NotFound, "no such player"), guarded);
   return reply;

@@ -15,6 +15,8 @@
 namespace cd::server {
 
 inline constexpr const char* kNewsPath = "/news";
+/// The header under which the game names a request that pays or spends.
+inline constexpr std::string_view kRequestKeyHeader = "Idempotency-Key";
 
 struct Reply {
   HttpStatus status = HttpStatus::Ok;
@@ -29,6 +31,13 @@ struct Sender {
   std::string_view device_secret;
 };
 
+/// What lets a request that pays or spends be sent again: the game's key for it, and the request as it was sent.
+struct RequestKey {
+  /// Empty for a request that has none.
+  std::string_view key;
+  std::string_view request;
+};
+
 struct PlayerOperation;
 
 class Service {
@@ -37,8 +46,9 @@ class Service {
 
   /// While in maintenance every operation is refused, and so is every operation but "get_version" from a game
   /// older than the lowest version. An operation on an account is refused as if there were no such account unless
-  /// its sender proves that it speaks for it.
-  Reply Answer(const Form& form, const Sender& sender = {});
+  /// its sender proves that it speaks for it. An operation on an account that comes with a key is carried out once,
+  /// and answered with the same reply when the key comes again.
+  Reply Answer(const Form& form, const Sender& sender = {}, RequestKey key = {});
   int RegisterPlayer(std::string_view device_secret);
 
   bool maintenance() const { return maintenance_; }
@@ -46,8 +56,8 @@ class Service {
   void SetLowestVersion(std::string version);
 
  private:
-  Json Run(const Call& call, std::string_view device_secret);
-  Json RunForPlayer(const PlayerOperation& operation, const Call& call, std::string_view device_secret);
+  Json Run(const Call& call, std::string_view device_secret, RequestKey key);
+  Json RunForPlayer(const PlayerOperation& operation, const Call& call, std::string_view device_secret, RequestKey key);
   /// Whether the hash of the sender's secret (empty for none) speaks for the player. An account that has no secret
   /// yet takes the first that comes, unless the budget of refusals is spent.
   bool Admit(Player& player, const std::string& presented, bool guarded) const;

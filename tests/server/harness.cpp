@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "server/service.h"
+
 namespace cd::test {
 namespace {
 
@@ -30,6 +32,14 @@ HttpReply HttpPost(int port, const std::string& form, const std::string& user_ag
 
 HttpReply Caller::Send(const std::string& uri, const std::string& fields) const {
   return HttpPost(port, fmt::format("uri={}&viewerId={}&{}", uri, viewer_id, fields), "", device_secret);
+}
+
+HttpReply Caller::SendWithKey(const std::string& key, const std::string& uri, const std::string& fields) const {
+  httplib::Client client("127.0.0.1", port);
+  const httplib::Headers headers = {{std::string(server::kRequestKeyHeader), key},
+                                    {"Authorization", "Bearer " + device_secret}};
+  return ReplyOf(client.Post("/", headers, fmt::format("uri={}&viewerId={}&{}", uri, viewer_id, fields),
+                             "application/x-www-form-urlencoded"));
 }
 
 nlohmann::json Caller::Ask(const std::string& uri, const std::string& fields) const {

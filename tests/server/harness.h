@@ -35,6 +35,8 @@ struct Caller {
 
   /// `fields` is form text, such as "id=1&soul=20".
   HttpReply Send(const std::string& uri, const std::string& fields = "") const;
+  /// With the key under which the game sends a request that pays or spends.
+  HttpReply SendWithKey(const std::string& key, const std::string& uri, const std::string& fields = "") const;
   /// Fails the test unless the status is 200.
   nlohmann::json Ask(const std::string& uri, const std::string& fields = "") const;
   /// A number of "get_user".
