@@ -73,7 +73,10 @@ class Data : public MasterTables, public FrameBudget {
   void DataSave();
 
   const Requests requests;
-  bool connecting = false;     ///< A request of the runner is in flight.
+  bool connecting = false;  ///< A request of the runner is in flight.
+  /// A request that pays or spends went unanswered, so the holdings below may not be the server's until the player
+  /// is loaded again.
+  bool holdings_unsure = false;
   bool review_dialog = false;  ///< Ask for a store review at the next home visit.
 
   // The player.

@@ -45,8 +45,15 @@ Routine ServerClient::WWWConnect(HttpRequest www, ReplyCallback callback, bool l
   co_await Until([this] { return !data_.connecting; });
   data_.connecting = true;
   const ScopeExit in_flight = OnRunnerEnd(this, [this] { data_.connecting = false; });
-  const Reply reply = ParseReply(co_await SendDirect(std::move(www)));
+  const Reply reply = co_await SendOnce(std::move(www));
   callback(reply, reply ? RequestStatus::Success : RequestStatus::Failure);
+}
+
+Task<Reply> ServerClient::SendOnce(HttpRequest www) {
+  keys_.Attach(www);
+  const Reply reply = ParseReply(co_await SendDirect(www));
+  if (keys_.Settle(www, reply.has_value())) data_.holdings_unsure = true;
+  co_return reply;
 }
 
 Task<Reply> ServerClient::Exchange(HttpRequest www, bool loading) {
@@ -69,6 +76,7 @@ Task<RequestStatus> ServerClient::PlayerInfoLoad() {
     if (co_await Load(www, apply) == RequestStatus::Failure) co_return RequestStatus::Failure;
     gate_passed = true;
   }
+  data_.holdings_unsure = false;
   co_return RequestStatus::Success;
 }
 

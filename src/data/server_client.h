@@ -11,6 +11,7 @@
 
 #include "data/data.h"
 #include "data/json_tree.h"
+#include "data/request_keys.h"
 #include "engine/core/component.h"
 
 namespace cd {
@@ -25,7 +26,8 @@ class ServerClient : public Component {
   ServerClient(Data& data, Platform& platform);
 
   /// Passes the gate, waits for its turn, sends, and calls back once, while `Data::connecting` is still set.
-  /// `loading` shows the overlay throughout. It never retries.
+  /// `loading` shows the overlay throughout. It never retries, but a request that pays or spends goes with a key
+  /// that it keeps until an answer comes, so that the screen's retry is never paid twice.
   Routine WWWConnect(HttpRequest www, ReplyCallback callback, bool loading);
   /// `WWWConnect`, giving the reply when it has ended.
   Task<Reply> Exchange(HttpRequest www, bool loading = true);
@@ -65,8 +67,12 @@ class ServerClient : public Component {
   Task<bool> PassGate();
   Task<RequestStatus> Load(HttpRequest www, ApplyReply apply);
 
+  /// Sends `www` under its key, if it pays, and notes a payment that may have been made unseen.
+  Task<Reply> SendOnce(HttpRequest www);
+
   Data& data_;
   Platform& platform_;
+  RequestKeys keys_;
   int overlay_holds_ = 0;
   bool server_failed_ = false;
 };

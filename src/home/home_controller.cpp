@@ -77,8 +77,19 @@ void HomeController::HomeSegue(HomeTab tab) {
   now_home_ = tab;
   Start(HomeSegueLoad());
   Opendialog(tab);
-  if (const auto& opened = tabs_[std::to_underlying(tab)]) opened->Open();
+  OpenTab(tab);
   OfferResume(*this);
+}
+
+void HomeController::OpenTab(HomeTab tab) {
+  const auto open = [this, tab] {
+    if (const auto& opened = tabs_[std::to_underlying(tab)]) opened->Open();
+  };
+  if (services.data.holdings_unsure) {
+    PlayerInfoSet(open);
+  } else {
+    open();
+  }
 }
 
 Routine HomeController::HomeSegueLoad() {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/request_keys.h"
 #include "engine/core/text.h"
 #include "tests/data/model_fixture.h"
 
@@ -115,6 +116,37 @@ TEST_F(RequestsTest, VersionsAreComparedAsNumbersAndOnlyAsFarAsNeeded) {
     EXPECT_EQ(requests.VersionEqual(server), accepted) << server << " " << app;
   }
   for (const char* server : {"", "1.0", "1.x.0"}) EXPECT_THROW(requests.VersionEqual(server), ReplyError) << server;
+}
+
+TEST_F(RequestsTest, ARequestThatPaysKeepsItsKeyUntilItIsAnswered) {
+  RequestKeys keys;
+  // Gives the key that the request went with, empty for none, and whether it left the holdings unsure.
+  const auto send = [&keys](HttpRequest request, bool answered) {
+    keys.Attach(request);
+    const bool unsure = keys.Settle(request, answered);
+    const auto key = std::ranges::find(request.headers, std::string("Idempotency-Key"), &Form::value_type::first);
+    return std::pair(key == request.headers.end() ? "" : key->second, unsure);
+  };
+  const auto [lost, unsure] = send(requests.gacha(3), false);
+  EXPECT_THAT(lost, testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_TRUE(unsure);
+  EXPECT_EQ(send(requests.gacha(3), true), std::pair(lost, false)) << "tried again";
+  EXPECT_NE(send(requests.gacha(3), true).first, lost) << "drawn again once the draw was answered";
+
+  const std::string other = send(requests.gacha(6), false).first;
+  EXPECT_EQ(send(requests.gacha(6), false).first, other);
+  EXPECT_NE(send(requests.gacha(3), false).first, lost);
+  EXPECT_NE(send(requests.gacha(6), true).first, other) << "given up for another request";
+
+  EXPECT_EQ(send(requests.get_user(), false), std::pair(std::string(), false));
+  const std::vector cards = {12, 7};
+  for (const HttpRequest& paid :
+       {requests.recovery_stamina(), requests.extend_storage(), requests.quest_start(1),
+        requests.quest_results(1, 0, 2, 40), requests.revive(), requests.get_login_bonus(), requests.get_present(),
+        requests.get_gift(8), requests.use_gift_ticket(99, 1, 105), requests.character_levelup(1, 2, 0, 0),
+        requests.concept_awake(9, 8), requests.concept_sale(cards), requests.concept_trade(cards)}) {
+    EXPECT_NE(send(paid, true).first, "") << Fields(paid);
+  }
 }
 
 TEST(Md5, KeepsLeadingZeros) { EXPECT_EQ(GetMd5("a"), "0cc175b9c0f1b6a831c399e269772661"); }

@@ -212,6 +212,45 @@ TEST(CollectionJourney, GachaRefusalsSpendNothing) {
   EXPECT_EQ(game.data().get_all_gem(), 12);
 }
 
+TEST(CollectionJourney, GachaDrawWhoseReplyGoesAstrayIsPaidOnceWhenTriedAgain) {
+  Driver game;
+  EnterGachaTab(game, [](server::Player& player) { player.free_gem = 30, player.charge_gem = 0; });
+  TurnBanners(game, kStandard - kBannerCount);
+  for (const Fault fault : {Fault::ReplyLost, Fault::CutOff, Fault::Garbled, Fault::Late, Fault::Trickled}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    const std::size_t cards = game.Account().cards.size();
+    const int gems = game.Account().free_gem;
+    game.link.FailNext("gacha", fault);
+    Draw(game);
+    game.WaitFor("エラーが発生しました。");
+    EXPECT_EQ(game.Account().free_gem, gems - 5) << "the server did draw";
+    game.Tap("OK");
+    Draw(game);
+    Deal(game);
+    FinishReveal(game);
+    EXPECT_EQ(game.Account().cards.size(), cards + 1);
+    EXPECT_EQ(game.Account().free_gem, gems - 5);
+    EXPECT_EQ(game.data().free_gem, gems - 5);
+    EXPECT_EQ(game.data().gacha_concepts.at(0)->id, game.Account().cards.back().id);
+  }
+}
+
+TEST(CollectionJourney, GachaDrawWhoseReplyWasLostShowsWhatIsLeftAtTheNextTab) {
+  Driver game;
+  EnterGachaTab(game, [](server::Player& player) { player.free_gem = 30, player.charge_gem = 0; });
+  TurnBanners(game, kStandard - kBannerCount);
+  game.link.FailNext("gacha", Fault::ReplyLost);
+  Draw(game);
+  game.WaitFor("エラーが発生しました。");
+  game.Tap("OK");
+  EXPECT_THAT(game.ShownTexts(), testing::Contains("30"));
+  game.Tap("Tab1");
+  game.Wait(2);
+  EXPECT_THAT(game.ShownTexts(), testing::Contains("25"));
+  EXPECT_EQ(game.data().free_gem, 25);
+  EXPECT_EQ(game.data().concepts.size(), game.Account().cards.size());
+}
+
 TEST(CollectionJourney, GachaTabRecoversFromAFailedOrAbandonedLoad) {
   Driver game;
   EnterGachaTab(game, [](server::Player& player) { player.free_gem = 1234, player.charge_gem = 77; });

@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kBeyondPatience = 6.0;
 constexpr double kSlowSeconds = 2.0;
+constexpr double kLateSeconds = 7.0;
+constexpr double kTrickleSeconds = 0.9;
 constexpr int kBadGateway = 502;
 constexpr int kInternalServerError = 500;
 constexpr char kJson[] = "application/json";
@@ -27,8 +29,12 @@ FlakyLink::FlakyLink(int server_port, const Clock& clock) : clock_(clock) {
     } else if (fault != Fault::Dropped && fault != Fault::TimedOut) {
       httplib::Client server("127.0.0.1", server_port);
       server.set_tcp_nodelay(true);
-      const httplib::Headers proof = {{"Authorization", request.get_header_value("Authorization")}};
-      if (const auto answer = server.Post("/", proof, request.body, request.get_header_value("Content-Type"))) {
+      // The proof of who asks, and the key of a request that pays.
+      httplib::Headers forwarded;
+      for (const char* name : {"Authorization", "Idempotency-Key"}) {
+        if (request.has_header(name)) forwarded.emplace(name, request.get_header_value(name));
+      }
+      if (const auto answer = server.Post("/", forwarded, request.body, request.get_header_value("Content-Type"))) {
         reply.status = answer->status;
         reply.set_content(answer->body, kJson);
       }
@@ -36,6 +42,8 @@ FlakyLink::FlakyLink(int server_port, const Clock& clock) : clock_(clock) {
     if (fault == Fault::Garbled) reply.body = reply.body.substr(0, reply.body.size() / 2) + '\x7f';
     if (fault == Fault::TimedOut || fault == Fault::ReplyLost) Hold(kBeyondPatience);
     if (fault == Fault::Slow) Hold(kSlowSeconds);
+    if (fault == Fault::Late) Hold(kLateSeconds);
+    if (fault == Fault::CutOff || fault == Fault::Trickled) Spoil(reply, fault);
   };
   relay_ = std::make_unique<LoopbackServer>([&](httplib::Server& routes) { routes.Post("/", relay); });
 }
@@ -72,6 +80,19 @@ Fault FlakyLink::Decide(const std::string& operation) {
   const Fault fault = plan->second;
   planned_.erase(plan);
   return fault;
+}
+
+void FlakyLink::Spoil(httplib::Response& reply, Fault fault) {
+  const std::string body = std::move(reply.body);
+  const auto send = [this, body, fault](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+    if (fault == Fault::CutOff) {
+      sink.write(body.data(), body.size() / 2);
+      return false;
+    }
+    Hold(kTrickleSeconds);
+    return sink.write(body.data() + offset, 1);
+  };
+  reply.set_content_provider(body.size(), kJson, send);
 }
 
 void FlakyLink::Hold(double seconds) {

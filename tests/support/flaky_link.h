@@ -10,6 +10,10 @@
 
 #include "engine/core/clock.h"
 
+namespace httplib {
+struct Response;
+}
+
 namespace cd::test {
 
 class LoopbackServer;
@@ -23,6 +27,9 @@ enum class Fault {
   ReplyLost,  ///< The server carries it out, but nothing is heard for longer than the game waits.
   Garbled,    ///< The server carries it out, and half of the answer arrives.
   Slow,       ///< The answer arrives after two seconds.
+  CutOff,     ///< The server carries it out, and the connection ends halfway through the answer.
+  Late,       ///< The server carries it out, and the answer arrives after seven seconds.
+  Trickled,   ///< The server carries it out, and the answer comes a byte at a time, for longer than the game waits.
 };
 
 class FlakyLink {
@@ -47,6 +54,8 @@ class FlakyLink {
 
  private:
   Fault Decide(const std::string& operation);
+  /// Sends the answer as the fault spoils it.
+  void Spoil(httplib::Response& reply, Fault fault);
   void Hold(double seconds);
 
   const Clock& clock_;
