@@ -15,6 +15,7 @@
 #include "platform/url.h"
 #include "platform/web_page.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/sqlite_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace cd {
@@ -36,46 +37,22 @@ void Codec(Archive& archive, Hero& hero) { archive(hero.name, hero.hp, hero.item
 /// While it lives, the files that SQLite opens go through it, and it counts how often one is synced to the disk.
 class CountedSyncs {
  public:
-  CountedSyncs() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
-    counting_ = this;
-    vfs_.zName = "counted-syncs";
-    vfs_.xOpen = &Open;
-    sqlite3_vfs_register(&vfs_, 1);
-  }
-  ~CountedSyncs() {
-    sqlite3_vfs_unregister(&vfs_);
-    sqlite3_vfs_register(real_, 1);
-    counting_ = nullptr;
-  }
+  CountedSyncs() { counting_ = this; }
+  ~CountedSyncs() { counting_ = nullptr; }
   CountedSyncs(const CountedSyncs&) = delete;
   CountedSyncs& operator=(const CountedSyncs&) = delete;
 
   int count() const { return count_; }
 
  private:
-  /// Each kind of file keeps its own methods, with a sync that counts.
-  static int Open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, int* out_flags) {
-    CountedSyncs& self = *counting_;
-    const int result = self.real_->xOpen(self.real_, name, file, flags, out_flags);
-    if (result != SQLITE_OK || !file->pMethods) return result;
-    auto [counted, added] = self.counted_.try_emplace(file->pMethods, *file->pMethods);
-    counted->second.xSync = &Sync;
-    file->pMethods = &counted->second;
-    return result;
-  }
-
   static int Sync(sqlite3_file* file, int flags) {
     ++counting_->count_;
-    for (const auto& [real, counted] : counting_->counted_) {
-      if (&counted == file->pMethods) return real->xSync(file, flags);
-    }
-    return SQLITE_IOERR_FSYNC;
+    const sqlite3_io_methods* real = test::SqliteFiles::Real(file);
+    return real ? real->xSync(file, flags) : SQLITE_IOERR_FSYNC;
   }
 
   static inline CountedSyncs* counting_ = nullptr;
-  sqlite3_vfs* real_;
-  sqlite3_vfs vfs_;
-  std::map<const sqlite3_io_methods*, sqlite3_io_methods> counted_;
+  test::SqliteFiles files_{[](sqlite3_io_methods& methods) { methods.xSync = &Sync; }};
   int count_ = 0;
 };
 

@@ -5,56 +5,33 @@
 #include <thread>
 
 #include <fmt/format.h>
-#include <sqlite3.h>
+
+#include "tests/support/sqlite_files.h"
 
 namespace cd::test {
 namespace {
 
 using nlohmann::json;
 
+/// SQLite asks the system's error number after a failure.
+int NoRoom(int result) {
+  errno = ENOSPC;
+  return result;
+}
+
 /// While it lives, the files that SQLite opens are on a disk with no room left: whatever would write to one, or
 /// make it or its shared memory grow, fails as the system fails it.
-class FullDisk {
- public:
-  FullDisk() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
-    full_ = this;
-    vfs_.zName = "full-disk";
-    vfs_.xOpen = &Open;
-    sqlite3_vfs_register(&vfs_, 1);
-  }
-  ~FullDisk() {
-    sqlite3_vfs_unregister(&vfs_);
-    sqlite3_vfs_register(real_, 1);
-    full_ = nullptr;
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
- private:
-  static int Open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, int* out_flags) {
-    FullDisk& self = *full_;
-    const int result = self.real_->xOpen(self.real_, name, file, flags, out_flags);
-    if (result != SQLITE_OK || !file->pMethods) return result;
-    auto [full, added] = self.files_.try_emplace(file->pMethods, *file->pMethods);
-    full->second.xWrite = [](sqlite3_file*, const void*, int, sqlite3_int64) { return NoRoom(SQLITE_FULL); };
-    full->second.xTruncate = [](sqlite3_file*, sqlite3_int64) { return NoRoom(SQLITE_IOERR_TRUNCATE); };
-    if (full->second.xShmMap) {
-      full->second.xShmMap = [](sqlite3_file*, int, int, int, void volatile**) { return NoRoom(SQLITE_IOERR_SHMSIZE); };
-    }
-    file->pMethods = &full->second;
-    return result;
-  }
-
-  /// SQLite asks the system's error number after a failure.
-  static int NoRoom(int result) {
-    errno = ENOSPC;
-    return result;
-  }
-
-  static inline FullDisk* full_ = nullptr;
-  sqlite3_vfs* real_;
-  sqlite3_vfs vfs_;
-  std::map<const sqlite3_io_methods*, sqlite3_io_methods> files_;
+struct FullDisk : SqliteFiles {
+  FullDisk()
+      : SqliteFiles([](sqlite3_io_methods& methods) {
+          methods.xWrite = [](sqlite3_file*, const void*, int, sqlite3_int64) { return NoRoom(SQLITE_FULL); };
+          methods.xTruncate = [](sqlite3_file*, sqlite3_int64) { return NoRoom(SQLITE_IOERR_TRUNCATE); };
+          if (methods.xShmMap) {
+            methods.xShmMap = [](sqlite3_file*, int, int, int, void volatile**) {
+              return NoRoom(SQLITE_IOERR_SHMSIZE);
+            };
+          }
+        }) {}
 };
 
 class Career : public testing::Test {
