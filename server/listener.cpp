@@ -4,7 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <condition_variable>
+#include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_set>
 
@@ -46,8 +48,8 @@ constexpr int kInternalError = 500;
 struct Peer {
   int socket = -1;
   Clock::time_point deadline = kNever;
-  /// Since when it has waited for a request; kNever while one is under way.
-  Clock::time_point idle_since = kNever;
+  /// Its place among the connections that wait for a request; none while one is under way.
+  std::optional<std::list<Peer*>::iterator> waiting;
   /// It has been shut down, and the event loop is about to close it.
   bool closing = false;
 };
@@ -146,6 +148,8 @@ struct Listener::State {
   std::unordered_set<Peer*> peers;
   /// Of the peers, those that are not closing.
   std::size_t open = 0;
+  /// Those that wait for a request, the longest waiting first.
+  std::list<Peer*> waiting;
   std::condition_variable_any wake;
   std::jthread sweeper;
 
@@ -154,7 +158,7 @@ struct Listener::State {
     if (Peer* peer = PeerOf(connection)) {
       const std::scoped_lock lock(mutex);
       peer->deadline = deadline;
-      peer->idle_since = kNever;
+      StopWaiting(*peer);
     }
   }
 
@@ -162,15 +166,25 @@ struct Listener::State {
   void SetIdle(MHD_Connection* connection) {
     if (Peer* peer = PeerOf(connection)) {
       const std::scoped_lock lock(mutex);
-      peer->idle_since = Clock::now();
-      peer->deadline = peer->idle_since + limits.idle_deadline;
+      Wait(*peer);
     }
+  }
+
+  void Wait(Peer& peer) {
+    StopWaiting(peer);
+    peer.waiting = waiting.insert(waiting.end(), &peer);
+    peer.deadline = Clock::now() + limits.idle_deadline;
+  }
+
+  void StopWaiting(Peer& peer) {
+    if (peer.waiting) waiting.erase(*std::exchange(peer.waiting, std::nullopt));
   }
 
   /// Ends a connection as its peer would, so that the event loop closes it in its own time.
   void Close(Peer& peer) {
     shutdown(peer.socket, SHUT_RDWR);
     peer.deadline = kNever;
+    StopWaiting(peer);
     if (!std::exchange(peer.closing, true)) --open;
   }
 
@@ -185,18 +199,10 @@ struct Listener::State {
     }
   }
 
-  /// Closes the connections that have waited longest for a request until there is room again, but never `newcomer`.
-  /// Those in the middle of a request are left to their deadline.
+  /// Closes the connections that have waited longest for a request until there is room again, but never `newcomer`,
+  /// which waits last. Those in the middle of a request are left to their deadline.
   void MakeRoom(const Peer* newcomer) {
-    while (open > room) {
-      Peer* longest = nullptr;
-      for (Peer* peer : peers) {
-        if (peer == newcomer || peer->closing || peer->idle_since == kNever) continue;
-        if (!longest || peer->idle_since < longest->idle_since) longest = peer;
-      }
-      if (!longest) return;
-      Close(*longest);
-    }
+    while (open > room && waiting.front() != newcomer) Close(*waiting.front());
   }
 
   static void Notify(void* self, MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode code) {
@@ -204,15 +210,15 @@ struct Listener::State {
     const std::scoped_lock lock(state.mutex);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
       const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-      const Clock::time_point now = Clock::now();
-      auto* peer =
-          new Peer{.socket = info->connect_fd, .deadline = now + state.limits.idle_deadline, .idle_since = now};
+      auto* peer = new Peer{.socket = info->connect_fd};
       state.peers.insert(peer);
       ++state.open;
+      state.Wait(*peer);
       *context = peer;
       state.MakeRoom(peer);
     } else if (auto* peer = static_cast<Peer*>(*context)) {
       // Called before the socket is closed, so the sweeper never touches a number that has been handed out again.
+      state.StopWaiting(*peer);
       if (!peer->closing) --state.open;
       state.peers.erase(peer);
       delete peer;
