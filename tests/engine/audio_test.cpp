@@ -1,9 +1,12 @@
+#include <cstdlib>
 #include <numbers>
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/limiter.h"
 #include "engine/audio/mix_bus.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/clock.h"
 #include "tests/support/mix_worst_case.h"
 
 namespace cd::test {
@@ -152,6 +155,41 @@ TEST(MixBus, MusicCrossfadesAPauseHoldsItsPlaceAndASilencedClipEnds) {
   bus.Play(1, Steady(0.3f, 0.1f), false, 0.0f);
   Left(bus, kRate / 5);
   EXPECT_EQ(bus.sounding(), 1U);
+}
+
+// Nothing can take a stopped clip off hold, so it must go once it is silent, or it would sound for ever unheard and a
+// later clip on its channel would make two.
+TEST(MixBus, AClipStoppedWhileHeldIsFreed) {
+  enum class Hold { Pause, Suspend };
+  for (const Hold hold : {Hold::Pause, Hold::Suspend}) {
+    MixBus bus(kRate);
+    bus.SetGroup(0, MixGroup::Music);
+    bus.Play(0, Steady(0.4f, 2.0f), true, 1.0f);
+    Left(bus, 1024);
+    if (hold == Hold::Pause) bus.SetPaused(0, true);
+    if (hold == Hold::Suspend) bus.Suspend(true);
+    Left(bus, 4096);
+    bus.Stop(0);
+    Left(bus, 1024);
+    EXPECT_EQ(bus.sounding(), 0U) << (hold == Hold::Pause ? "paused" : "suspended");
+    if (hold == Hold::Suspend) bus.Suspend(false);
+    bus.Play(0, Steady(0.2f, 2.0f), true, 1.0f);
+    EXPECT_NEAR(Left(bus, 8192).back(), 0.2f, 1e-6f);
+    EXPECT_EQ(bus.sounding(), 1U);
+  }
+}
+
+// The sources made after the last one given a group carry effects and were never given one.
+TEST(Mixer, OpensWithChannelsThatWereNeverGivenAGroup) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ManualClock clock;
+  Random random;
+  Engine engine(clock, random);
+  Mixer& mixer = engine.Get<Mixer>();
+  mixer.SetGroup(mixer.NewChannel(), MixGroup::Music);
+  mixer.NewChannel();
+  ASSERT_TRUE(mixer.OpenDevice());
+  mixer.Stop(1);
 }
 
 // The built clips themselves, through the mix: one alone is never touched by the limiter, and the loudest moments

@@ -109,9 +109,10 @@ void MixBus::Suspend(bool suspended) {
 
 bool MixBus::Add(Voice& voice, std::span<float> mix) {
   const std::size_t frames = mix.size() / kMixChannels;
-  // A stopped clip ends once it has faded out; a paused one keeps its place; one at no volume goes on unheard.
+  // A stopped clip ends once it has faded out, paused or not; a paused one keeps its place; one at no volume goes on
+  // unheard.
   const auto faded = [&voice] { return voice.level.value == 0.0f && voice.level.target == 0.0f; };
-  if (faded() && Held(voice)) return true;
+  if (faded() && (voice.stopping() || Held(voice))) return !voice.stopping();
   std::size_t streamed = 0;
   if (voice.stream) {
     source_.resize(mix.size());

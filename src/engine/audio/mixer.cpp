@@ -38,7 +38,8 @@ bool Mixer::OpenDevice() {
     return false;
   }
   bus_ = std::make_unique<MixBus>(obtained.freq);
-  for (int channel = 0; channel < channels_; ++channel) bus_->SetGroup(channel, groups_[channel]);
+  // Only the channels given a group have one; the others carry effects, which is what the bus takes them for.
+  for (int channel = 0; channel < std::ssize(groups_); ++channel) bus_->SetGroup(channel, groups_[channel]);
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
