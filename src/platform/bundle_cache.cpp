@@ -1,6 +1,5 @@
 #include "platform/bundle_cache.h"
 
-#include <chrono>
 #include <utility>
 
 #include "engine/core/files.h"
@@ -12,6 +11,18 @@ constexpr std::size_t kLargestBundle = 128U << 20;
 // Hashing, opening and writing a bundle takes about 3 ms a megabyte; a smaller one is checked in the frame in which it
 // arrives, which spares it the frame that a check on another thread costs.
 constexpr std::size_t kCheckedAside = 1U << 20;
+
+/// Counts a check as under way for as long as it lives: while its work waits, runs, or has yet to be let go.
+class UnderWay {
+ public:
+  explicit UnderWay(std::shared_ptr<std::atomic<int>> count) : count_(std::move(count)) { ++*count_; }
+  UnderWay(const UnderWay&) = delete;
+  UnderWay& operator=(const UnderWay&) = delete;
+  ~UnderWay() { --*count_; }
+
+ private:
+  std::shared_ptr<std::atomic<int>> count_;
+};
 
 /// The bundle, if `bytes` are the ones of that hash, after it has been written to `file`.
 std::shared_ptr<Bundle> Checked(std::string bytes, const std::string& hash, const std::filesystem::path& file) {
@@ -26,27 +37,24 @@ std::shared_ptr<Bundle> Checked(std::string bytes, const std::string& hash, cons
 
 bool BundleDownload::done() {
   if (!exchange_) return true;
-  if (checked_.valid()) return checked_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  if (checked_.valid()) return checked_.ready();
   if (!exchange_->ok() || exchange_->body.size() < kCheckedAside) return exchange_->done;
   Check();
   return false;
 }
 
 void BundleDownload::Check() {
-  std::promise<std::shared_ptr<Bundle>> promise;
-  checked_ = promise.get_future();
-  ++*checking_;
-  checker_ = std::jthread(
-      [promise = std::move(promise), exchange = exchange_, hash = hash_, file = file_, checking = checking_]() mutable {
-        promise.set_value(Checked(exchange->body, hash, file));
-        // Only once the result can be had, so that a simulated clock that waits for this finds the download done.
-        --*checking;
+  // The count ends with the work's captures, which a worker lets go only once the result can be had, so that a
+  // simulated clock that waits for it finds the download done.
+  checked_ = workers_->Run(
+      [exchange = exchange_, hash = hash_, file = file_, under_way = std::make_shared<const UnderWay>(checking_)] {
+        return Checked(exchange->body, hash, file);
       });
 }
 
 std::shared_ptr<Bundle> BundleDownload::Finish() {
   if (checked_.valid()) {
-    bundle_ = checked_.get();
+    bundle_ = checked_.Take();
   } else if (exchange_ && exchange_->ok()) {
     bundle_ = Checked(exchange_->body, hash_, file_);
   }
@@ -56,6 +64,7 @@ std::shared_ptr<Bundle> BundleDownload::Finish() {
 
 BundleDownload BundleCache::Fetch(const std::string& root, const Manifest& manifest, const std::string& name) {
   BundleDownload download;
+  download.workers_ = &workers_;
   download.checking_ = checking_;
   if (!manifest.Has(name)) return download;
   download.hash_ = manifest.Hash(name);

@@ -3,11 +3,10 @@
 
 #include <atomic>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <string>
-#include <thread>
 
+#include "engine/core/workers.h"
 #include "platform/bundle.h"
 #include "platform/http.h"
 
@@ -16,8 +15,9 @@ namespace cd {
 /// One bundle on its way from the cache or the host.
 class BundleDownload {
  public:
-  /// A bundle from the cache is done at once. A large one that has arrived is checked and cached on a thread of its
-  /// own, so that no frame waits for it, and is done once that has finished.
+  /// A bundle from the cache is done at once. A large one that has arrived is checked and cached by the workers, so
+  /// that no frame waits for it, and is done once that has finished. A download dropped meanwhile waits for nothing:
+  /// its check is dropped, or ends on its worker.
   bool done();
   float progress() const { return exchange_ ? exchange_->progress : 1.0f; }
 
@@ -34,17 +34,18 @@ class BundleDownload {
   std::string hash_;
   std::shared_ptr<const HttpExchange> exchange_;
   std::shared_ptr<Bundle> bundle_;
+  Workers* workers_ = nullptr;
   std::shared_ptr<std::atomic<int>> checking_;  ///< The cache's count of bundles being checked.
-  std::future<std::shared_ptr<Bundle>> checked_;
-  std::jthread checker_;  // Last, so that it is joined before the rest goes.
+  Job<std::shared_ptr<Bundle>> checked_;
 };
 
 class BundleCache {
  public:
-  BundleCache(HttpClient& http, std::filesystem::path folder) : http_(http), folder_(std::move(folder)) {}
+  BundleCache(HttpClient& http, std::filesystem::path folder, Workers& workers)
+      : http_(http), folder_(std::move(folder)), workers_(workers) {}
 
-  /// Whether a downloaded bundle is being checked and cached away from the frames. For runs on a simulated clock,
-  /// which let no time pass while it is.
+  /// Whether a downloaded bundle is being checked and cached away from the frames, or waits for a worker to do so. For
+  /// runs on a simulated clock, which let no time pass while it is.
   bool checking() const { return *checking_ > 0; }
 
   /// Fetches the bundle `name` of `manifest` from `root` + `name`. A name that the manifest lacks fails at once.
@@ -59,6 +60,7 @@ class BundleCache {
  private:
   HttpClient& http_;
   std::filesystem::path folder_;
+  Workers& workers_;
   std::shared_ptr<std::atomic<int>> checking_ = std::make_shared<std::atomic<int>>(0);
 };
 

@@ -24,7 +24,9 @@ struct Platform {
   SaveStore save{InFolder(kSaveFile)};
   SaveStore preferences{InFolder("preferences.db")};
   HttpClient http{settings.trusted_certificates};  ///< Its owner polls it before each frame.
-  BundleCache bundles{http, settings.data_dir / "cache"};
+  /// The few threads that decode pictures and check downloaded bundles away from the frames.
+  Workers workers;
+  BundleCache bundles{http, settings.data_dir / "cache", workers};
 
  private:
   std::filesystem::path InFolder(const char* file) const {

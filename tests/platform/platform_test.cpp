@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <fstream>
+#include <latch>
 #include <random>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "engine/core/text.h"
 #include "platform/url.h"
 #include "platform/web_page.h"
+#include "tests/support/gate.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/sqlite_files.h"
 #include "tests/support/temp_folder.h"
@@ -266,7 +268,8 @@ TEST(BundleCacheTest, KeepsOnlyWhatMatchesTheManifest) {
       {{"good", ContentHash(empty_zip)}, {"junk", ContentHash("junk")}, {"stale", ContentHash("")}}};
   const test::TempFolder folder;
   HttpClient http;
-  BundleCache cache(http, folder.path());
+  Workers workers;
+  BundleCache cache(http, folder.path(), workers);
   const auto fetch = [&](const std::string& name) {
     BundleDownload download = cache.Fetch(server.url() + "/", manifest, name);
     http.Settle(20s);
@@ -326,7 +329,8 @@ TEST(BundleCacheTest, ChecksALargeDownloadOffTheFrameAndIsDoneOnlyOnceItIsCached
   const Manifest manifest{{{"big", ContentHash(big)}, {"bent", ContentHash(big + "x")}}};
   const test::TempFolder folder;
   HttpClient http;
-  BundleCache cache(http, folder.path());
+  Workers workers;
+  BundleCache cache(http, folder.path(), workers);
 
   for (const auto& [name, matches] : {std::pair{"bent", false}, {"big", true}}) {
     BundleDownload download = cache.Fetch(server.url() + "/", manifest, name);
@@ -343,6 +347,52 @@ TEST(BundleCacheTest, ChecksALargeDownloadOffTheFrameAndIsDoneOnlyOnceItIsCached
   // From the cache now, and so done at once.
   BundleDownload again = cache.Fetch(server.url() + "/", manifest, "big");
   EXPECT_TRUE(again.done() && again.Finish());
+}
+
+// A home tab change stops the downloads in the middle of a large one's check: that check waits for nothing. One still
+// queued for a worker never runs; one under way ends on its worker.
+TEST(BundleCacheTest, ADownloadDroppedInTheMiddleOfItsCheckWaitsForNothing) {
+  std::mt19937 random(2);
+  std::string noise(4U << 20, '\0');
+  for (char& byte : noise) byte = static_cast<char>(random());
+  const std::string big = Zip({{"noise.png", noise}});
+  const test::LoopbackServer server([&](httplib::Server& routes) {
+    routes.Get("/(.*)", [&](const auto&, auto& reply) { reply.set_content(big, "application/zip"); });
+  });
+  const Manifest manifest{{{"big", ContentHash(big)}}};
+  const test::TempFolder folder;
+  HttpClient http;
+  Workers workers(1);
+  BundleCache cache(http, folder.path(), workers);
+  const auto arrived = [&] {
+    std::optional<BundleDownload> download = cache.Fetch(server.url() + "/", manifest, "big");
+    http.Settle(20s);
+    EXPECT_FALSE(download->done());
+    EXPECT_TRUE(cache.checking());
+    return download;
+  };
+
+  test::Gate gate;
+  std::latch begun(1);
+  Job<int> busy = workers.Run([&] {
+    begun.count_down();
+    gate.Wait();
+    return 0;
+  });
+  begun.wait();
+  std::optional<BundleDownload> queued = arrived();
+  queued.reset();
+  EXPECT_FALSE(cache.checking());
+  gate.Open();
+  EXPECT_EQ(busy.Take(), 0);
+  EXPECT_FALSE(gate.opened_by_itself());
+  EXPECT_TRUE(fs::is_empty(folder.path()));
+
+  // A little later it is most likely under way; whether it is or not, what counts it ends with it.
+  std::optional<BundleDownload> under_way = arrived();
+  std::this_thread::sleep_for(2ms);
+  under_way.reset();
+  while (cache.checking()) std::this_thread::sleep_for(1ms);
 }
 
 TEST(BundleTest, RefusesWhatUnpacksToMoreThanAnyBundleNeeds) {
