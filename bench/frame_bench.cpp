@@ -1,7 +1,11 @@
 // frame_ratio: the processor time of drawing a busy dungeon frame, over that of one full-screen textured quad. quad_ms
-// and frame_ms are the same on the clock.
+// and frame_ms are the same on the clock. picture_threads_peak: the threads that 64 card pictures handed out to be
+// shown at once start; picture_drop_ms: how long dropping them before their first draw, as a screen left at once
+// does, holds the frame.
 
 #include <ctime>
+#include <fstream>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -17,6 +21,8 @@ namespace cd {
 namespace {
 
 constexpr int kFrames = 201;
+constexpr int kPictures = 64;
+constexpr int kPictureRounds = 9;
 /// A heal, a buff, an explosion and a hit.
 constexpr int kEffectSlots[] = {4, 12, 17, 51};
 
@@ -44,6 +50,43 @@ DrawTimes MedianDrawMs(Engine& engine, Window& window) {
     processor.push_back(ProcessorMs() - start);
   }
   return {Median(wall), Median(processor)};
+}
+
+int LiveThreads() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("Threads:")) return std::stoi(line.substr(line.find(':') + 1));
+  }
+  return 0;
+}
+
+struct PictureFigures {
+  int threads_peak = 0;
+  double drop_ms = 0;
+};
+
+PictureFigures HandOutAndDropPictures() {
+  const std::filesystem::path built = ProgramFolder().parent_path() / "content/stages/pictures/bundles";
+  std::vector<std::string> files;
+  for (int card = 1; card <= kPictures; ++card) {
+    const std::string name = fmt::format("concept{}", card);
+    files.push_back(ReadFile(built / name / (name + ".png")).value());
+  }
+  PictureFigures figures;
+  std::vector<double> drops;
+  const int before = LiveThreads();
+  Workers workers;
+  for (int round = 0; round < kPictureRounds; ++round) {
+    std::vector<TexturePtr> pictures;
+    for (const std::string& file : files) {
+      pictures.push_back(Texture::FromEncoded(file));
+      pictures.back()->DecodeAhead(workers);
+      figures.threads_peak = std::max(figures.threads_peak, LiveThreads() - before);
+    }
+    drops.push_back(Milliseconds([&] { pictures.clear(); }));
+  }
+  figures.drop_ms = Median(drops);
+  return figures;
 }
 
 DrawTimes QuadMs(Window& window) {
@@ -88,5 +131,7 @@ int main() {
     const cd::DrawTimes frame = cd::DungeonMs(window);
     fmt::print("quad_ms={:.2f}\nframe_ms={:.2f}\nframe_ratio={:.1f}\n", quad.wall_ms, frame.wall_ms,
                frame.processor_ms / quad.processor_ms);
+    const cd::PictureFigures pictures = cd::HandOutAndDropPictures();
+    fmt::print("picture_threads_peak={}\npicture_drop_ms={:.1f}\n", pictures.threads_peak, pictures.drop_ms);
   });
 }

@@ -1,5 +1,8 @@
 // What the renderer puts on an offscreen window, read back pixel by pixel.
+#include <fmt/format.h>
+
 #include "engine/core/files.h"
+#include "engine/core/workers.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -150,25 +153,84 @@ TEST_F(DrawingTest, TexturesStandUprightAndSurviveUpdatesFilesAndContexts) {
   EXPECT_FALSE(Texture::FromEncoded("not a picture"));
 }
 
-TEST_F(DrawingTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
-  // Columns of red and green, one pixel wide: any smaller level than the first is their even mix.
-  const auto striped = [](int width, int height) {
-    Screenshot picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height) * 4, 255)};
-    for (int at = 0; at < width * height; ++at) {
-      picture.pixels[at * 4] = at % width % 2 == 0 ? 255 : 0;
-      picture.pixels[at * 4 + 1] = at % width % 2 == 0 ? 0 : 255;
-      picture.pixels[at * 4 + 2] = 0;
-    }
-    return picture;
-  };
+/// The bytes of a PNG of columns of red and green, one pixel wide: any smaller level than the first is their even mix.
+std::string StripedPng(int width, int height) {
+  Screenshot picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height) * 4, 255)};
+  for (int at = 0; at < width * height; ++at) {
+    picture.pixels[at * 4] = at % width % 2 == 0 ? 255 : 0;
+    picture.pixels[at * 4 + 1] = at % width % 2 == 0 ? 0 : 255;
+    picture.pixels[at * 4 + 2] = 0;
+  }
   const TempFolder folder;
+  if (!picture.SavePng(folder.path() / "striped.png")) return {};
+  return ReadFile(folder.path() / "striped.png").value_or("");
+}
+
+TEST_F(DrawingTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+  Workers workers;
   MeshRenderer& quad = AddQuad(0xffffff, 0, {.mode = Material::Mode::Translucent, .lit = false});
   for (const auto [width, height, ahead] : {std::tuple{512, 512, false}, {512, 512, true}, {301, 300, true}}) {
-    ASSERT_TRUE(striped(width, height).SavePng(folder.path() / "striped.png"));
-    quad.texture = Texture::FromEncoded(ReadFile(folder.path() / "striped.png").value());
-    if (ahead) quad.texture->DecodeAhead();
+    quad.texture = Texture::FromEncoded(StripedPng(width, height));
+    if (ahead) quad.texture->DecodeAhead(workers);
     EXPECT_EQ(At(), 0x808000U) << width << " x " << height << (ahead ? ", decoded ahead" : "");
   }
+}
+
+TEST_F(DrawingTest, APictureReducedForASmallPlaceKeepsItsSizeAndDrawsAsItsSmallerLevelsDo) {
+  Workers workers;
+  MeshRenderer& quad = AddQuad(0xffffff, 0, {.mode = Material::Mode::Translucent, .lit = false});
+  for (const auto [width, height, levels, kept, ahead] : {std::tuple{512, 512, 2, glm::ivec2(128, 128), false},
+                                                          {301, 300, 1, glm::ivec2(150, 150), true},
+                                                          {300, 420, 2, glm::ivec2(75, 105), true},
+                                                          {512, 256, 9, glm::ivec2(1, 1), false}}) {
+    quad.texture = Texture::FromEncoded(StripedPng(width, height))->Reduced(levels);
+    if (ahead) quad.texture->DecodeAhead(workers);
+    const std::string what = fmt::format("{} x {} without {} levels", width, height, levels);
+    EXPECT_EQ(quad.texture->kept_size(), kept) << what;
+    EXPECT_EQ(glm::ivec2(quad.texture->width(), quad.texture->height()), glm::ivec2(width, height)) << what;
+    EXPECT_EQ(At(), 0x808000U) << what;
+  }
+}
+
+// A level is left out only while the one below it still covers the place on both sides.
+TEST(TextureTest, LeavesOutOnlyTheLevelsLargerThanThePlace) {
+  const TexturePtr card = Texture::FromEncoded(StripedPng(300, 420));
+  ASSERT_TRUE(card);
+  for (const auto [place, levels] : {std::pair{Vec2(50, 70), 2},
+                                     {Vec2(55, 77), 2},
+                                     {Vec2(76, 70), 1},
+                                     {Vec2(150, 210), 1},
+                                     {Vec2(151, 210), 0},
+                                     {Vec2(300, 420), 0},
+                                     {Vec2(500, 700), 0},
+                                     {Vec2(1, 1), 8},
+                                     {Vec2(0, 0), 0},
+                                     {Vec2(60, -1), 0}}) {
+    EXPECT_EQ(card->LevelsAbove(place), levels) << place.x << " x " << place.y;
+  }
+  EXPECT_EQ(card->Reduced(2)->LevelsAbove({30, 40}), 1);
+  EXPECT_EQ(Texture::FromPixels(300, 420)->LevelsAbove({50, 70}), 0);
+  EXPECT_FALSE(Texture::FromPixels(300, 420)->Reduced(1));
+}
+
+// Card pictures handed out together and most of them dropped before their first draw, as a screen left at once drops
+// them, while the workers decode them: the rest still draw, and the dropped ones are let go on the workers.
+TEST_F(DrawingTest, PicturesDroppedWhileTheyAreDecodedLeaveTheOthersToDraw) {
+  constexpr int kWorkers = 2;
+  Workers workers(kWorkers);
+  const std::string bytes = StripedPng(300, 420);
+  std::vector<TexturePtr> pictures;
+  for (int picture = 0; picture < 64; ++picture) {
+    pictures.push_back(Texture::FromEncoded(bytes));
+    pictures.back()->DecodeAhead(workers);
+  }
+  MeshRenderer& quad = AddQuad(0xffffff, 0, {.mode = Material::Mode::Translucent, .lit = false});
+  quad.texture = pictures.back();
+  pictures.resize(4);
+  EXPECT_EQ(At(), 0x808000U);
+  quad.texture = pictures.front();
+  EXPECT_EQ(At(), 0x808000U);
+  EXPECT_LE(workers.started(), kWorkers);
 }
 
 TEST_F(DrawingTest, TheWarmUpShowsNothingAndLeavesLaterFramesAsTheyWouldBe) {

@@ -1,4 +1,7 @@
+#include <latch>
+
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/gate.h"
 
 namespace cd::test {
 namespace {
@@ -102,6 +105,22 @@ TEST_F(Assets, APictureIsDecodedAheadOnlyOnceItIsHandedOutToBeShown) {
   EXPECT_TRUE(picture->decoded_ahead());
 }
 
+// A gift row shows a card 50 wide that a card sheet shows 300 wide: the row needs a quarter of its levels' size.
+TEST_F(Assets, AnImageShownSmallGetsASmallDecodeThatNoLargerImageIsHanded) {
+  Load("concept1");
+  Node& canvas = AddCanvas(scene(), "Cards");
+  Image& small = AddPicture(canvas, {0, 0, 50, 70});
+  Image& as_small = AddPicture(canvas, {60, 0, 55, 77});
+  Image& large = AddPicture(canvas, {0, 100, 300, 420});
+  for (Image* image : {&small, &as_small, &large}) assets().SetImageSprite("concept1", *image, false);
+  game.Step();
+  ASSERT_TRUE(small.sprite && large.sprite);
+  EXPECT_EQ(small.sprite->kept_size(), glm::ivec2(75, 105));
+  EXPECT_EQ(as_small.sprite, small.sprite);
+  EXPECT_EQ(large.sprite, assets().GetTextureFromOneBundle("concept1"));
+  EXPECT_EQ(large.sprite->kept_size(), glm::ivec2(300, 420));
+}
+
 TEST_F(Assets, AWaiterOutlivesTheStopOfItsDownload) {
   Node& stage = scene().AddChild();
   dialogs().Start([&]() -> Routine { co_await dialogs().CharacterLoad("my", stage, {.layer = 9}); });
@@ -111,6 +130,33 @@ TEST_F(Assets, AWaiterOutlivesTheStopOfItsDownload) {
   ASSERT_EQ(stage.child_count(), 1);
   EXPECT_EQ(stage.FindDescendant("Face")->layer, 9);
   EXPECT_FALSE(dialogs().loading());
+}
+
+// A home tab change stops the downloads while a large bundle waits to be checked: the stop waits for no worker.
+TEST_F(Assets, AStopDropsTheCheckOfALargeBundleWithoutWaitingForIt) {
+  Workers& workers = game.services().platform.workers;
+  const int count = Workers::DefaultCount();
+  Gate gate;
+  std::latch begun(count);
+  std::vector<Job<int>> busy;
+  for (int worker = 0; worker < count; ++worker) {
+    busy.push_back(workers.Run([&] {
+      begun.count_down();
+      gate.Wait();
+      return 0;
+    }));
+  }
+  begun.wait();
+  const BundleCache& bundles = game.services().platform.bundles;
+  assets().LoadBundle("prefabs");
+  game.WaitUntil([&] { return bundles.checking(); }, "the check of the prefabs");
+  assets().StopCommand();
+  EXPECT_FALSE(bundles.checking());
+  EXPECT_FALSE(gate.opened());
+  gate.Open();
+  for (Job<int>& job : busy) job.Take();
+  Load("prefabs");
+  EXPECT_TRUE(assets().GetPrefabFromBundle("prefabs", "Prefabs/Cellar/Block"));
 }
 
 TEST_F(Assets, AMissingTileFallsBackOnItsSetsBlock) {

@@ -13,10 +13,8 @@ namespace cd {
 namespace {
 
 constexpr int kLargestSide = 4096;
-/// Larger pictures are backgrounds, which are never drawn much below their size and are cheaper without mipmaps.
-constexpr int kLargestMipmapped = 768;
 /// Decoding a picture of this many pixels takes about half a millisecond; a smaller one is decoded where it is drawn,
-/// which spares it the thread.
+/// which spares it the trip to a worker.
 constexpr int kDecodedAside = 128 * 128;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -57,6 +55,9 @@ void Premultiply(std::span<std::uint8_t> rgba) {
 }
 
 std::vector<std::uint8_t> Decode(std::string_view bytes, int width, int height) {
+  // The decoders set themselves up at their first use, which is not safe to race.
+  static std::once_flag loaders;
+  std::call_once(loaders, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height) * 4);
   const Surface file(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
                      SDL_FreeSurface);
@@ -70,6 +71,11 @@ std::vector<std::uint8_t> Decode(std::string_view bytes, int width, int height) 
 
 /// The size of the mipmap level below one of `size`.
 glm::ivec2 LevelBelow(glm::ivec2 size) { return glm::max(size / 2, glm::ivec2(1)); }
+
+glm::ivec2 LevelsBelow(glm::ivec2 size, int levels) {
+  for (int level = 0; level < levels; ++level) size = LevelBelow(size);
+  return size;
+}
 
 /// The next mipmap level: each pixel the mean of the two by two below it, or of the one or two left at an odd edge.
 std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> rgba, int width, int height) {
@@ -91,11 +97,16 @@ std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> rgba, int width, 
   return half;
 }
 
-/// The decoded picture and, when `mipmapped`, every smaller level down to one pixel. Made here rather than by the
-/// driver, which on a software renderer spends about a millisecond on each picture's levels however small it is.
-std::vector<std::vector<std::uint8_t>> DecodeLevels(std::string_view bytes, int width, int height, bool mipmapped) {
-  std::vector<std::vector<std::uint8_t>> levels = {Decode(bytes, width, height)};
-  for (glm::ivec2 size(width, height); mipmapped && size != glm::ivec2(1); size = LevelBelow(size)) {
+/// The decoded picture without its `left_out` largest levels and, when `mipmapped`, every smaller level down to one
+/// pixel. Made here rather than by the driver, which on a software renderer spends about a millisecond on each
+/// picture's levels however small it is.
+std::vector<std::vector<std::uint8_t>> DecodeLevels(std::string_view bytes, glm::ivec2 size, int left_out,
+                                                    bool mipmapped) {
+  std::vector<std::vector<std::uint8_t>> levels = {Decode(bytes, size.x, size.y)};
+  for (int level = 0; level < left_out; ++level, size = LevelBelow(size)) {
+    levels.back() = Halved(levels.back(), size.x, size.y);
+  }
+  for (; mipmapped && size != glm::ivec2(1); size = LevelBelow(size)) {
     levels.push_back(Halved(levels.back(), size.x, size.y));
   }
   return levels;
@@ -115,7 +126,28 @@ TexturePtr Texture::FromEncoded(std::string bytes) {
   const auto size = PngSize(bytes).or_else([&] { return JpegSize(bytes); });
   if (!size || std::min(size->x, size->y) == 0 || std::max(size->x, size->y) > kLargestSide) return nullptr;
   TexturePtr texture(new Texture(static_cast<int>(size->x), static_cast<int>(size->y), Format::Rgba));
-  texture->encoded_ = std::move(bytes);
+  texture->encoded_ = std::make_shared<const std::string>(std::move(bytes));
+  return texture;
+}
+
+glm::ivec2 Texture::kept_size() const { return LevelsBelow({width_, height_}, left_out_); }
+
+int Texture::LevelsAbove(Vec2 place) const {
+  if (!encoded_ || place.x <= 0 || place.y <= 0) return 0;
+  int levels = 0;
+  for (glm::ivec2 size = kept_size();
+       size != glm::ivec2(1) && glm::all(glm::greaterThanEqual(Vec2(LevelBelow(size)), place));
+       size = LevelBelow(size)) {
+    ++levels;
+  }
+  return levels;
+}
+
+TexturePtr Texture::Reduced(int levels) const {
+  if (!encoded_) return nullptr;
+  TexturePtr texture(new Texture(width_, height_, format_));
+  texture->encoded_ = encoded_;
+  texture->left_out_ = left_out_ + levels;
   return texture;
 }
 
@@ -134,15 +166,17 @@ void Texture::Update(int x, int y, int width, int height, std::span<const std::u
   changed_bottom_ = std::max(changed_bottom_, y + height);
 }
 
-void Texture::DecodeAhead() {
-  if (encoded_.empty() || decoding_.valid() || object_.name() != 0 || width_ * height_ < kDecodedAside) return;
-  // The decoders set themselves up at their first use, which is not safe to race.
-  static std::once_flag loaders;
-  std::call_once(loaders, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-  decoding_ = std::async(std::launch::async, DecodeLevels, std::string_view(encoded_), width_, height_, mipmapped());
+void Texture::DecodeAhead(Workers& workers) {
+  if (!encoded_ || decoding_.valid() || object_.name() != 0 || width_ * height_ < kDecodedAside) return;
+  decoding_ = workers.Run([bytes = encoded_, size = glm::ivec2(width_, height_), left_out = left_out_,
+                           mipmapped = mipmapped()] { return DecodeLevels(*bytes, size, left_out, mipmapped); });
 }
 
-bool Texture::mipmapped() const { return !encoded_.empty() && std::max(width_, height_) <= kLargestMipmapped; }
+bool Texture::mipmapped() const { return encoded_ && std::max(width_, height_) <= kLargestMipmapped; }
+
+Texture::Levels Texture::DecodeHere() const {
+  return DecodeLevels(*encoded_, {width_, height_}, left_out_, mipmapped());
+}
 
 void Texture::Bind(Gpu& gpu) const {
   const bool fresh = object_.Ensure(gpu, GpuObject::Kind::Texture);
@@ -157,12 +191,12 @@ void Texture::Bind(Gpu& gpu) const {
 
 void Texture::Upload() const {
   const bool rgba = format_ == Format::Rgba;
-  if (encoded_.empty()) {
+  if (!encoded_) {
     glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, width_, height_, 0, rgba ? GL_RGBA : GL_RED,
                  GL_UNSIGNED_BYTE, pixels_.data());
   } else {
-    const Levels levels = decoding_.valid() ? decoding_.get() : DecodeLevels(encoded_, width_, height_, mipmapped());
-    glm::ivec2 size(width_, height_);
+    const Levels levels = decoding_.valid() ? decoding_.Take() : DecodeHere();
+    glm::ivec2 size = kept_size();
     for (std::size_t level = 0; level < levels.size(); ++level, size = LevelBelow(size)) {
       glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    levels[level].data());

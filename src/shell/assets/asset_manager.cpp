@@ -225,8 +225,17 @@ TexturePtr AssetManager::GetBuiltInSprite(const std::string& name) {
 }
 
 TexturePtr AssetManager::ToBeShown(TexturePtr picture) {
-  if (picture && engine().Get<Renderer>().drawing()) picture->DecodeAhead();
+  if (picture && engine().Get<Renderer>().drawing()) picture->DecodeAhead(platform_.workers);
   return picture;
+}
+
+TexturePtr AssetManager::ForPlace(const std::string& name, TexturePtr picture, Vec2 place) {
+  const int levels = picture ? picture->LevelsAbove(place) : 0;
+  if (levels == 0) return picture;
+  std::weak_ptr<Texture>& kept = reduced_[{name, levels}];
+  TexturePtr reduced = kept.lock();
+  if (!reduced) kept = reduced = picture->Reduced(levels);
+  return reduced;
 }
 
 void AssetManager::SetImageSprite(const std::string& asset_name, Handle<Image> img, bool save_flg) {
@@ -244,7 +253,9 @@ Routine AssetManager::LoadingAsset(std::string asset_name, Handle<Image> img, bo
   // Without an image to show it in, as at the start, the picture is only kept: decoded now, it would hold its pixels
   // until it is shown, which for the cards of a long collection comes to many megabytes.
   TexturePtr sprite = CacheOneBundle(asset_name, save_flg);
-  if (img && Wanted(*img) == asset_name) img->sprite = ToBeShown(std::move(sprite));
+  if (img && Wanted(*img) == asset_name) {
+    img->sprite = ToBeShown(ForPlace(asset_name, std::move(sprite), img->widget().size()));
+  }
 }
 
 void AssetManager::SetImageTexture(const std::string& asset_name, Handle<MeshRenderer> mesh) {
@@ -276,6 +287,7 @@ void AssetManager::CleanCache() {
   StopCommand();
   bundles_.clear();
   textures_.clear();
+  reduced_.clear();
 }
 
 }  // namespace cd

@@ -120,6 +120,9 @@ class AssetManager : public Component {
   TexturePtr CacheOneBundle(const std::string& bundle_name, bool save_flg);
   /// Starts decoding a picture that is handed out to be shown, when the game draws.
   TexturePtr ToBeShown(TexturePtr picture);
+  /// The picture of that name for an image of `place` design pixels: one decoded without the levels that so small
+  /// a place never samples, shared by the images that need no more of it, and never handed to a larger one.
+  TexturePtr ForPlace(const std::string& name, TexturePtr picture, Vec2 place);
 
   Platform& platform_;
   std::string path_to_bundles_;
@@ -130,6 +133,8 @@ class AssetManager : public Component {
   int percent1_ = 0;
   /// The pictures of one-picture bundles by name, in the order of first use. They are kept for the whole run.
   std::vector<std::pair<std::string, TexturePtr>> textures_;
+  /// Those pictures without their largest levels, by name and the number of levels left out, while they are shown.
+  std::map<std::pair<std::string, int>, std::weak_ptr<Texture>> reduced_;
   std::map<std::string, TexturePtr> built_in_;
 };
 
