@@ -3,11 +3,23 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/render/camera.h"
+#include "engine/ui/warm_up.h"
 #include "shell/assets/asset_manager.h"
 
 namespace cd {
+
+/// The layers of the views that stand apart from the rest, each seen by a camera of its own alone, so that none shows
+/// another's figures. Everything else is on layer 0, which the dungeon, the stories and the witch's room share.
+enum StageLayer : int {
+  kStageLayer = 10,  ///< The home tab's hall.
+  kCardLayer = 11,   ///< The cards that a draw deals.
+  kBonusLayer = 12,  ///< The wheel of the login bonus.
+  kPanelLayer = 13,  ///< A character standing in a panel.
+};
+static_assert(std::to_underlying(kPanelLayer) < std::to_underlying(kWarmUpBackdropLayer), "the engine keeps those");
 
 /// A lit camera that sees `layer`, in front of a figure at `parent`'s origin. It looks along -z, so +x is to the left.
 Camera& AddStageCamera(Node& parent, int layer);

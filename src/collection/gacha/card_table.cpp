@@ -12,7 +12,6 @@
 namespace cd::collection {
 namespace {
 
-constexpr int kCardLayer = 11;
 constexpr Vec2 kCardSize{0.7f, 1.0f};
 constexpr float kPixelsPerUnit = 174;
 constexpr float kCameraDistance = 12;

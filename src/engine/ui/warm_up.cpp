@@ -19,14 +19,12 @@
 namespace cd {
 namespace {
 
-/// Layers that nothing else in the start scene is on, one for each view.
-constexpr int kFirstLayer = 29;
 constexpr Vec3 kInSight{0.0f, 0.0f, 5.0f};
 /// A few pixels in the middle of the screen.
 constexpr Vec2 kSpeck{0.05f, 0.05f};
 constexpr std::size_t kPngRoom = 1 << 16;
-/// Pictures larger than this are not mipmapped, as `Texture` decides.
-constexpr int kUnmipmappedWidth = 770;
+/// A picture this wide is not mipmapped.
+constexpr int kUnmipmappedWidth = Texture::kLargestMipmapped + 1;
 
 /// The bytes of a PNG of clear pixels, so that its picture is made as the content's are.
 std::string ClearPng(int width, int height) {
@@ -82,10 +80,9 @@ void AddView(Node& parent, int layer, std::optional<Color> backdrop, bool solids
 
 void AddWarmUp(Node& parent) {
   const std::vector<TexturePtr> pictures = PictureKinds();
-  int layer = kFirstLayer;
-  AddView(parent, layer++, Color(0, 0, 0, 1), true, pictures);
-  AddView(parent, layer++, std::nullopt, true, pictures);
-  AddView(parent, layer++, std::nullopt, false, pictures);
+  AddView(parent, kWarmUpBackdropLayer, Color(0, 0, 0, 1), true, pictures);
+  AddView(parent, kWarmUpOverLayer, std::nullopt, true, pictures);
+  AddView(parent, kWarmUpStraightLayer, std::nullopt, false, pictures);
 
   // Shapes of each kind, and pictures plain and rounded, the letters' among them; then the black that covers it all.
   Node& sheet = parent.AddChild("WarmUpCanvas");

@@ -7,6 +7,13 @@
 
 namespace cd {
 
+/// The layers that the warm-up draws on, which the game leaves to it: one for each way that a view is drawn.
+enum WarmUpLayer : int {
+  kWarmUpBackdropLayer = 29,  ///< Smoothed over a backdrop of its own.
+  kWarmUpOverLayer = 30,      ///< Smoothed over what lies behind it.
+  kWarmUpStraightLayer = 31,  ///< Drawn straight into the window.
+};
+
 /// Adds one draw of each kind that the engine makes, each a few pixels large and covered in black, so that a frame of
 /// it compiles them all.
 void AddWarmUp(Node& parent);

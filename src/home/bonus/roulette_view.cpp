@@ -6,8 +6,6 @@
 namespace cd::home {
 namespace {
 
-constexpr int kBonusLayer = 12;
-
 Node& AddPrizePanel(Node& layer, AssetManager& assets, Action finish) {
   Node& prize = AddPanel(layer, {50, 520, 440, 380}, PanelStyle::Framed, "Prize");
   AddHeading(prize, {24, 18, -24, 42}, "本日の贈り物");

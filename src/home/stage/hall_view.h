@@ -6,8 +6,6 @@
 
 namespace cd::home {
 
-inline constexpr int kStageLayer = 10;
-
 struct HallActions {
   Action gifts;
   Action news;

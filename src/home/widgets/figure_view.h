@@ -6,8 +6,6 @@
 
 namespace cd::home {
 
-inline constexpr int kPanelLayer = 13;
-
 /// Fills its node's widget, which should be about as high as wide, or higher. Usable in any scene.
 class FigureView : public Component {
  public:
