@@ -86,7 +86,8 @@ class AssetManager : public Component {
   TexturePtr GetBuiltInSprite(const std::string& name);
 
   /// These load a bundle in the background and then use it, unless their target has gone meanwhile. Of several
-  /// requests for one target the latest wins.
+  /// requests for one target the latest wins. An image much smaller than its picture is given one decoded at about
+  /// its own size.
   void SetImageSprite(const std::string& asset_name, Handle<Image> img, bool save_flg);
   void SetImageTexture(const std::string& asset_name, Handle<MeshRenderer> mesh);
   void InstantiatePrefab(const std::string& bundle_name, const std::string& asset_name, Handle<Node> parent);
