@@ -318,10 +318,16 @@ void DeclareSize(std::string& zip, std::uint32_t size) {
   std::memcpy(zip.data() + directory + kInDirectory, &size, sizeof(size));
 }
 
-TEST(BundleCacheTest, ChecksALargeDownloadOffTheFrameAndIsDoneOnlyOnceItIsCached) {
-  std::mt19937 random(1);
-  std::string noise(2U << 20, '\0');
+/// Bytes that no deflating shrinks.
+std::string Noise(std::size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string noise(size, '\0');
   for (char& byte : noise) byte = static_cast<char>(random());
+  return noise;
+}
+
+TEST(BundleCacheTest, ChecksALargeDownloadOffTheFrameAndIsDoneOnlyOnceItIsCached) {
+  const std::string noise = Noise(2U << 20, 1);
   const std::string big = Zip({{"noise.png", noise}});
   const test::LoopbackServer server([&](httplib::Server& routes) {
     routes.Get("/(.*)", [&](const auto&, auto& reply) { reply.set_content(big, "application/zip"); });
@@ -352,10 +358,7 @@ TEST(BundleCacheTest, ChecksALargeDownloadOffTheFrameAndIsDoneOnlyOnceItIsCached
 // A home tab change stops the downloads in the middle of a large one's check: that check waits for nothing. One still
 // queued for a worker never runs; one under way ends on its worker.
 TEST(BundleCacheTest, ADownloadDroppedInTheMiddleOfItsCheckWaitsForNothing) {
-  std::mt19937 random(2);
-  std::string noise(4U << 20, '\0');
-  for (char& byte : noise) byte = static_cast<char>(random());
-  const std::string big = Zip({{"noise.png", noise}});
+  const std::string big = Zip({{"noise.png", Noise(4U << 20, 2)}});
   const test::LoopbackServer server([&](httplib::Server& routes) {
     routes.Get("/(.*)", [&](const auto&, auto& reply) { reply.set_content(big, "application/zip"); });
   });
