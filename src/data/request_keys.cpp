@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 #include <string_view>
 
-#include <fmt/format.h>
-#include <openssl/rand.h>
+#include "platform/device.h"
 
 namespace cd {
 namespace {
 
 /// The header that the server reads the key from.
 constexpr char kKeyHeader[] = "Idempotency-Key";
+/// From the system's secure source, so that no key can be foreseen.
 constexpr std::size_t kKeyBytes = 16;
 
 /// The operations that take gems, souls, stamina or cards, or hand them out.
@@ -39,20 +38,11 @@ bool Pays(const HttpRequest& request) {
   return uri != request.form->end() && std::ranges::count(kPaidOperations, std::string_view(uri->second)) > 0;
 }
 
-/// From the system's secure source, so that no key can be foreseen.
-std::string NewKey() {
-  std::array<unsigned char, kKeyBytes> bytes{};
-  if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
-    throw std::runtime_error("no random bytes for a request key");
-  }
-  return fmt::format("{:02x}", fmt::join(bytes, ""));
-}
-
 }  // namespace
 
 void RequestKeys::Attach(HttpRequest& request) {
   if (!Pays(request)) return;
-  if (!unanswered_ || unanswered_->form != *request.form) unanswered_ = Unanswered{*request.form, NewKey()};
+  if (!unanswered_ || unanswered_->form != *request.form) unanswered_ = Unanswered{*request.form, SecureHex(kKeyBytes)};
   request.headers.emplace_back(kKeyHeader, unanswered_->key);
 }
 
