@@ -19,12 +19,6 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Present, kind, value, note)
 }  // namespace cd::content
 
 namespace cd::server {
-namespace {
-
-constexpr int kBaseCapacity = 50;
-constexpr int kCapacityPerExtension = 5;
-
-}  // namespace
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Card, id, concept_id, awakenings, locked, obtained)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Character, id, experience, obtained)
@@ -63,9 +57,11 @@ bool Player::InParty(int card_id) const {
   return std::ranges::any_of(parties, [&](const Party& party) { return std::ranges::count(party.cards, card_id) > 0; });
 }
 
-int Player::CardCapacity() const { return kBaseCapacity + kCapacityPerExtension * extension; }
+int Player::CardCapacity(const rules::Storage& storage) const { return rules::CardCapacity(storage, extension); }
 
-bool Player::HasRoomFor(int count) const { return std::ssize(cards) + count <= CardCapacity(); }
+bool Player::HasRoomFor(const rules::Storage& storage, int count) const {
+  return std::ssize(cards) + count <= CardCapacity(storage);
+}
 
 std::string Encode(const Player& player) { return nlohmann::json(player).dump(); }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/catalog/economy.h"
+#include "rules/rules.h"
 
 namespace cd::server {
 
@@ -115,9 +116,9 @@ struct Player {
   Character* FindCharacter(int character_id);
 
   bool InParty(int card_id) const;
-  int CardCapacity() const;
+  int CardCapacity(const rules::Storage& storage) const;
   /// Whether `count` more cards fit.
-  bool HasRoomFor(int count) const;
+  bool HasRoomFor(const rules::Storage& storage, int count) const;
 };
 
 /// The form in which a player is stored. It leaves out the id and the link, which the store looks players up by.

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "content/catalog/catalog.h"
+#include "rules/rules.h"
 #include "server/store.h"
 
 namespace cd::server {
@@ -34,6 +35,8 @@ struct ServerOptions {
   std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
   /// Fixes every draw; without it they differ from run to run. Ids and secrets never follow from it.
   std::optional<std::uint64_t> seed;
+  /// The game is built with the same; a test may change both together.
+  rules::Rules rules;
 };
 
 /// Answers from the end of its construction to its destruction.

@@ -116,7 +116,8 @@ Service::Service(const content::Catalog& catalog, Store& store, const ServerOpti
       clock_(options.clock),
       maintenance_(options.maintenance),
       lottery_(catalog, options.seed ? *options.seed : FreshSeed()),
-      lowest_version_(options.lowest_version) {
+      lowest_version_(options.lowest_version),
+      rules_(options.rules) {
   CheckLowestVersion(lowest_version_);
 }
 
@@ -128,7 +129,7 @@ Reply Service::Answer(const Form& form, const Sender& sender, RequestKey key) {
     const std::string_view version = sender.game_version;
     const bool outdated = !version.empty() && VersionParts(version) < VersionParts(lowest_version_);
     if (outdated && form.Text("uri") != "get_version") throw Refusal(HttpStatus::Forbidden, "the game is too old");
-    return {HttpStatus::Ok, Run({form, catalog_, lottery_, Now()}, sender.device_secret, key).dump()};
+    return {HttpStatus::Ok, Run({form, catalog_, rules_, lottery_, Now()}, sender.device_secret, key).dump()};
   } catch (const Refusal& refusal) {
     return {refusal.status(), refusal.what()};
   }

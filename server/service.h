@@ -77,6 +77,7 @@ class Service {
   Lottery lottery_;
   RefusalBudget refusals_;
   std::string lowest_version_;
+  const rules::Rules rules_;
 };
 
 }  // namespace cd::server

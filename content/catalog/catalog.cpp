@@ -122,7 +122,6 @@ Catalog LoadCatalog(const std::filesystem::path& root) {
                   .floors = ReadFloorFolder(root / "quests/floors"),
                   .draws = ReadDraws(root / "economy/draws.csv"),
                   .odds = ReadOdds(root / "economy/odds.csv"),
-                  .prices = ReadPrices(root / "economy/prices.csv"),
                   .presents = ReadPresents(root / "economy/presents.csv")};
   catalog.quests = ReadQuests(root / "quests/quests.csv", catalog.floors);
   CheckUnique(catalog.groups);

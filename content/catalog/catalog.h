@@ -32,7 +32,6 @@ struct Catalog {
   std::vector<DesignedFloor> floors;
   std::vector<Draw> draws;
   OddsTable odds;
-  Prices prices;
   Presents presents;
 
   /// Each gives null for an unknown id.

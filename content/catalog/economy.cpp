@@ -1,6 +1,5 @@
 #include "content/catalog/economy.h"
 
-#include <algorithm>
 #include <numeric>
 #include <string_view>
 #include <utility>
@@ -55,21 +54,6 @@ std::vector<Draw> ReadDraws(const std::filesystem::path& file) {
                      .limit = row.Count(kLimit)});
   }
   return draws;
-}
-
-Prices ReadPrices(const std::filesystem::path& file) {
-  const std::vector<SheetRow> rows = ReadSheet(file);
-  const auto named = [&](std::string_view name) -> const SheetRow& {
-    const auto row = std::ranges::find_if(rows, [&](const SheetRow& each) { return each.Text(0) == name; });
-    if (row == rows.end()) Reject({file.string()}, fmt::format("the row \"{}\" is missing", name));
-    return *row;
-  };
-  return {.refill_gems = named("refill_gems").Count(1),
-          .extension_gems = named("extension_gems").Count(1),
-          .revive_gems = named("revive_gems").Count(1),
-          .trade_souls = ReadByRarity(named("trade_souls")),
-          .sale_souls = ReadByRarity(named("sale_souls")),
-          .trade_rise_percent = ReadByRarity(named("trade_rise_percent"))};
 }
 
 Presents ReadPresents(const std::filesystem::path& file) {

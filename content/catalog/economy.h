@@ -1,4 +1,4 @@
-// What things cost and what the player is given: draws, odds, prices and presents.
+// What draws cost and what the player is given: draws, odds and presents.
 #pragma once
 
 #include <array>
@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "content/catalog/source.h"
+#include "rules/rules.h"
 
 namespace cd::content {
 
-inline constexpr int kTopRarity = 5;
+inline constexpr int kTopRarity = rules::kTopRarity;
 
 /// One number for each rarity, lowest first.
 using ByRarity = std::array<int, kTopRarity>;
@@ -39,16 +40,6 @@ struct Draw {
 
   /// Such a draw takes paid gems only and comes with a select ticket.
   bool premium() const { return title.contains("Limit"); }
-};
-
-struct Prices {
-  int refill_gems = 0;
-  int extension_gems = 0;
-  int revive_gems = 0;
-  ByRarity trade_souls{};
-  ByRarity sale_souls{};
-  /// The chance in percent that a trade gives the next rarity.
-  ByRarity trade_rise_percent{};
 };
 
 enum class PresentKind { FreeGems, PaidGems, Souls, Ticket, Concept };
@@ -83,7 +74,6 @@ struct Presents {
 
 OddsTable ReadOdds(const std::filesystem::path& file);
 std::vector<Draw> ReadDraws(const std::filesystem::path& file);
-Prices ReadPrices(const std::filesystem::path& file);
 Presents ReadPresents(const std::filesystem::path& file);
 
 }  // namespace cd::content

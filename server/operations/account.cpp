@@ -36,14 +36,14 @@ Json SetFacebookId(const Call& call, Player& player) {
 }
 
 Json RecoveryStamina(const Call& call, Player& player) {
-  SpendGems(player, call.catalog.prices.refill_gems);
+  SpendGems(player, call.rules.prices.refill_gems);
   SettleStamina(call.catalog, player, call.now);
   player.stamina += StaminaCap(call.catalog, player);
   return {{"stamina", player.stamina}};
 }
 
 Json ExtendStorage(const Call& call, Player& player) {
-  SpendGems(player, call.catalog.prices.extension_gems);
+  SpendGems(player, call.rules.prices.extension_gems);
   return {{"extension", ++player.extension}};
 }
 

@@ -10,9 +10,6 @@
 namespace cd::server {
 namespace {
 
-constexpr int kTradeCards = 5;
-constexpr int kMostSoldAtOnce = 10;
-
 /// Takes away a card that is neither locked nor in a party.
 Card Consume(Player& player, int card_id) {
   const Card* found = player.FindCard(card_id);
@@ -104,8 +101,9 @@ Json ConceptAwake(const Call& call, Player& player) {
 Json ConceptSale(const Call& call, Player& player) {
   std::vector<int> cards = call.form.Counts("conceptId");
   if (!cards.empty() && cards.back() == 0) cards.pop_back();
-  if (cards.empty() || cards.size() > kMostSoldAtOnce) throw Refusal(Result::Invalid);
-  for (const int card : cards) player.soul += call.catalog.prices.sale_souls[ConsumeForRarity(call, player, card) - 1];
+  if (cards.empty() || cards.size() > rules::kMostSoldAtOnce) throw Refusal(Result::Invalid);
+  for (const int card : cards)
+    player.soul += rules::OfRarity(call.rules.prices.sale_souls, ConsumeForRarity(call, player, card));
   return Accepted();
 }
 
@@ -113,12 +111,12 @@ Json ConceptTrade(const Call& call, Player& player) {
   const std::vector<int> cards = call.form.Counts("conceptId");
   std::set<int> rarities;
   for (const int card : cards) rarities.insert(ConsumeForRarity(call, player, card));
-  if (cards.size() != kTradeCards || rarities.size() != 1) throw Refusal(Result::Invalid);
+  if (cards.size() != rules::kTradeCards || rarities.size() != 1) throw Refusal(Result::Invalid);
 
-  const content::Prices& prices = call.catalog.prices;
+  const rules::Prices& prices = call.rules.prices;
   int rarity = *rarities.begin();
-  SpendSouls(player, prices.trade_souls[rarity - 1]);
-  if (rarity < content::kTopRarity && call.lottery.Percent(prices.trade_rise_percent[rarity - 1])) ++rarity;
+  SpendSouls(player, rules::OfRarity(prices.trade_souls, rarity));
+  if (rarity < rules::kTopRarity && call.lottery.Percent(rules::OfRarity(prices.trade_rise_percent, rarity))) ++rarity;
   return GrantConcept(call, player, call.lottery.Concept(rarity, Residents::Included));
 }
 

@@ -81,7 +81,7 @@ Json Gacha(const Call& call, Player& player) {
 
   if (draw.limit != 0 && TimesDrawn(player, draw) >= draw.limit) throw Refusal(Result::LimitReached);
   Pay(call, player, draw);
-  if (!player.HasRoomFor(draw.cards)) throw Refusal(Result::StorageFull);
+  if (!player.HasRoomFor(call.rules.storage, draw.cards)) throw Refusal(Result::StorageFull);
 
   const int least_rarity = draw.steps.empty() ? 1 : draw.steps[Step(player, draw)];
   ++player.draw_counts[draw.id];

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/catalog/catalog.h"
+#include "rules/rules.h"
 #include "server/form.h"
 #include "server/lottery.h"
 #include "server/player.h"
@@ -16,6 +17,7 @@ using Json = nlohmann::ordered_json;
 struct Call {
   const Form& form;
   const content::Catalog& catalog;
+  const rules::Rules& rules;
   Lottery& lottery;
   Time now;
 };

@@ -71,7 +71,7 @@ Json GetGift(const Call& call, Player& player) {
     case PresentKind::Souls: player.soul += value; break;
     case PresentKind::Concept: {
       // What does not fit waits in the box.
-      if (!player.HasRoomFor(1)) throw Refusal(Result::StorageFull);
+      if (!player.HasRoomFor(call.rules.storage, 1)) throw Refusal(Result::StorageFull);
       const Json granted = GrantConcept(call, player, value);
       reply["concept"] = granted["concept"];
       reply["character"] = {{"characterId", granted["character"]}};

@@ -161,7 +161,8 @@ Json QuestStart(const Call& call, Player& player) {
   const Quest& quest = RequestedQuest(call);
   // The game offers neither: the quest is not listed, and a full storage is turned away before the request.
   if (!IsOffered(call.catalog, player, quest)) throw Refusal(HttpStatus::Forbidden, "the quest is not open yet");
-  if (!player.HasRoomFor(0)) throw Refusal(HttpStatus::Conflict, "the cards are over the storage's capacity");
+  if (!player.HasRoomFor(call.rules.storage, 0))
+    throw Refusal(HttpStatus::Conflict, "the cards are over the storage's capacity");
   SpendStamina(call.catalog, player, call.now, quest.stamina);
   player.started_quest = quest.id;
   player.quest_reply.clear();
@@ -193,7 +194,7 @@ Json QuestResults(const Call& call, Player& player) {
 }
 
 Json Revive(const Call& call, Player& player) {
-  SpendGems(player, call.catalog.prices.revive_gems);
+  SpendGems(player, call.rules.prices.revive_gems);
   return Accepted();
 }
 

@@ -18,6 +18,7 @@
 #include "data/save_keys.h"
 #include "engine/core/engine.h"
 #include "platform/platform.h"
+#include "rules/rules.h"
 
 namespace cd {
 
@@ -73,6 +74,8 @@ class Data : public MasterTables, public FrameBudget {
   void DataSave();
 
   const Requests requests;
+  /// What the server is built with too; a test may change both together.
+  rules::Rules rules;
   bool connecting = false;  ///< A request of the runner is in flight.
   /// A request that pays or spends went unanswered, so the holdings below may not be the server's until the player
   /// is loaded again.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/codes.h"
+#include "rules/rules.h"
 
 namespace cd {
 
@@ -16,7 +17,7 @@ inline constexpr int kSkillSteps = 6;
 inline constexpr int kLevelsPerSkillStep = 10;
 inline constexpr int kConceptCount = 111;
 inline constexpr int kMaxConceptLevel = 4;
-inline constexpr int kMaxRarity = 5;
+inline constexpr int kMaxRarity = rules::kTopRarity;
 
 enum class LevelColumn { Level = 0, ExpStep = 1, AccumulatedExp = 2, Hp = 3, Atk = 4 };
 

@@ -106,8 +106,8 @@ TEST(Prices, SoulsBuyLevelsUpToTheLastOne) {
 
 TEST(Prices, AnUnknownRarityHasNone) {
   for (const int rare : {0, kMaxRarity + 1}) {
-    EXPECT_EQ(TradePrice(rare), 0);
-    EXPECT_EQ(SalePrice(rare), 0);
+    EXPECT_EQ(TradePrice(rules::Prices{}, rare), 0);
+    EXPECT_EQ(SalePrice(rules::Prices{}, rare), 0);
   }
 }
 

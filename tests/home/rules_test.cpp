@@ -5,6 +5,7 @@
 #include "data/texts.h"
 #include "home/bonus/wheel.h"
 #include "home/gifts/gift_item.h"
+#include "home/menu/gem_services.h"
 #include "home/quest/quest_rules.h"
 
 namespace cd::home {
@@ -28,6 +29,15 @@ TEST(Wheel, AlwaysTurnsForwardOntoThePrize) {
       ASSERT_EQ(std::fmod(angle + move + kFinalCreep, 360.0f), SectorAngle(gems)) << gems << " from " << angle;
     }
   }
+}
+
+TEST(GemServices, AskInTheWordsOfTheUsualPricesOrOfOthers) {
+  const rules::Rules usual;
+  EXPECT_EQ(RefillQuestion(usual.prices, "\n"), "スカルジェム10個を使用して\nスタミナ最大値分を回復しますか？");
+  EXPECT_EQ(ExtensionQuestion(usual, ""), "スカルジェム10個を使用して概念所持数上限を5枠増やしますか？");
+  const rules::Rules other{.prices = {.refill_gems = 3, .extension_gems = 25}, .storage = {.per_extension = 8}};
+  EXPECT_EQ(RefillQuestion(other.prices, ""), "スカルジェム3個を使用してスタミナ最大値分を回復しますか？");
+  EXPECT_EQ(ExtensionQuestion(other, "\n"), "スカルジェム25個を使用して\n概念所持数上限を8枠増やしますか？");
 }
 
 TEST(QuestGroups, AreFilteredByKindAndSorted) {

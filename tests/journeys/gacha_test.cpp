@@ -200,7 +200,7 @@ TEST(CollectionJourney, GachaRefusalsSpendNothing) {
   TurnBanners(game, -1);
   game.ChangeAccount([](server::Player& player) {
     player.stamina = 0;
-    while (std::ssize(player.cards) < player.CardCapacity()) player.AddCard(1);
+    while (std::ssize(player.cards) < player.CardCapacity(rules::Storage{})) player.AddCard(1);
   });
   Draw(game);
   expect_refusal("スタミナが足りません。", "stamina", "はい");

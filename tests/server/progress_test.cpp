@@ -37,7 +37,7 @@ TEST_F(ServerTest, AQuestStartsOnlyOnceTheQuestListOffersIt) {
 TEST_F(ServerTest, CardsPastTheLimitWaitOrTurnThePlayerAway) {
   const int plain = ConceptOfRarity(1);
   Grant([&](Player& player) {
-    for (int card = 0; card < player.CardCapacity(); ++card) player.AddCard(plain);
+    for (int card = 0; card < player.CardCapacity(rules::Storage{}); ++card) player.AddCard(plain);
     player.gifts = {{1, {content::PresentKind::Concept, plain}}};
     player.free_gem = 10;
   });

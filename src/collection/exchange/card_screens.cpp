@@ -123,7 +123,7 @@ TraderScreen::TraderScreen(SharedPanels& shared, Node& menu)
                           "生成される概念は素材にした概念と同じか一つ上のレアリティからランダムに選ばれます。"}}) {}
 
 PickScreen::Quote TraderScreen::GetQuote() const {
-  return {chosen_.size() == kTradeMaterials ? TradePrice(chosen_[0]->rare) : 0, kRed};
+  return {chosen_.size() == kTradeMaterials ? TradePrice(data_.rules.prices, chosen_[0]->rare) : 0, kRed};
 }
 
 void TraderScreen::Confirm() {
@@ -160,7 +160,7 @@ SaleScreen::SaleScreen(SharedPanels& shared, Node& menu)
 
 PickScreen::Quote SaleScreen::GetQuote() const {
   std::int64_t total = 0;
-  for (const ConceptRef& card : chosen_) total += SalePrice(card->rare);
+  for (const ConceptRef& card : chosen_) total += SalePrice(data_.rules.prices, card->rare);
   return {total, kGreen};
 }
 

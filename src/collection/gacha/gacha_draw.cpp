@@ -19,7 +19,8 @@ void TellShortage(HomeController& home, const GachaItem& draw) {
     dialogs.ShowDialog("スカルジェム", fmt::format("有償スカルジェムが\n{}個足りません。", missing), "キャンセル", {},
                        {});
   } else if (PaymentOf(draw) == Payment::Stamina) {
-    dialogs.Ask("スタミナ回復", "スタミナが足りません。\nスカルジェム10個を使用して\nスタミナ最大値分を回復しますか？",
+    dialogs.Ask("スタミナ回復",
+                "スタミナが足りません。\n" + home::RefillQuestion(home.services.data.rules.prices, "\n"),
                 [&home] { home.Start(home::RecoveryStamina(home)); });
   } else {
     dialogs.GemDialog(draw.price);
@@ -33,9 +34,9 @@ void TellRefusal(HomeController& home, const GachaItem& draw, Refusal refusal) {
     case Refusal::StaminaShort:
     case Refusal::GemsShort: return TellShortage(home, draw);
     case Refusal::StorageFull:
-      return dialogs.Ask(
-          "所持数制限", "概念の所持数がオーバーします。\nスカルジェム10個を使用して\n概念所持数上限を5枠増やしますか？",
-          [&home] { home.Start(home::ExtendStorage(home)); });
+      return dialogs.Ask("所持数制限",
+                         "概念の所持数がオーバーします。\n" + home::ExtensionQuestion(home.services.data.rules, "\n"),
+                         [&home] { home.Start(home::ExtendStorage(home)); });
   }
   dialogs.ErrorDialog();
 }

@@ -1,17 +1,8 @@
 #include "collection/rules/prices.h"
 
-#include <array>
-
 #include "data/rule_tables.h"
 
 namespace cd::collection {
-namespace {
-
-std::int64_t ByRarity(const std::array<int, kMaxRarity>& prices, int rare) {
-  return rare >= 1 && rare <= kMaxRarity ? prices[rare - 1] : 0;
-}
-
-}  // namespace
 
 std::int64_t LevelCost(int lv, int levels) {
   std::int64_t cost = 0;
@@ -25,8 +16,8 @@ int AffordableLevels(int lv, std::int64_t soul) {
   return reached - lv;
 }
 
-std::int64_t TradePrice(int rare) { return ByRarity({100, 500, 3000, 10000, 50000}, rare); }
+std::int64_t TradePrice(const rules::Prices& prices, int rare) { return rules::OfRarity(prices.trade_souls, rare); }
 
-std::int64_t SalePrice(int rare) { return ByRarity({20, 100, 500, 1500, 5000}, rare); }
+std::int64_t SalePrice(const rules::Prices& prices, int rare) { return rules::OfRarity(prices.sale_souls, rare); }
 
 }  // namespace cd::collection

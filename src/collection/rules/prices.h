@@ -3,10 +3,12 @@
 
 #include <cstdint>
 
+#include "rules/rules.h"
+
 namespace cd::collection {
 
-inline constexpr int kTradeMaterials = 5;
-inline constexpr int kMaxSale = 10;
+inline constexpr int kTradeMaterials = rules::kTradeCards;
+inline constexpr int kMaxSale = rules::kMostSoldAtOnce;
 
 /// Of rising by `levels` from level `lv`, to 50 at most.
 std::int64_t LevelCost(int lv, int levels);
@@ -14,7 +16,7 @@ std::int64_t LevelCost(int lv, int levels);
 int AffordableLevels(int lv, std::int64_t soul);
 
 /// Both are 0 for an unknown rarity.
-std::int64_t TradePrice(int rare);
-std::int64_t SalePrice(int rare);
+std::int64_t TradePrice(const rules::Prices& prices, int rare);
+std::int64_t SalePrice(const rules::Prices& prices, int rare);
 
 }  // namespace cd::collection

@@ -17,8 +17,6 @@
 namespace cd::dungeon {
 namespace {
 
-constexpr int kContinueGems = 10;
-
 /// With the quarters of the maximum HP that each gives back.
 constexpr std::pair<StatusId, int> kRevivals[] = {
     {StatusId::Revive25, 1}, {StatusId::Revive50, 2}, {StatusId::Revive75, 3}, {StatusId::Revive100, 4}};
@@ -63,9 +61,10 @@ Routine ContinueLoad(GameController& game) {
   DialogController& dialogs = game.services.dialogs;
   const Reply reply = co_await dialogs.Exchange(game.data.requests.revive());
   if (!reply) co_return dialogs.ErrorDialog();
-  if (!IsAccepted(reply)) co_return dialogs.GemDialog(kContinueGems);
+  const int price = game.data.rules.prices.revive_gems;
+  if (!IsAccepted(reply)) co_return dialogs.GemDialog(price);
   game.display->continue_panel().root.SetActive(false);
-  game.data.use_gem(kContinueGems);
+  game.data.use_gem(price);
   Revive(game);
 }
 
@@ -87,8 +86,10 @@ void PlayerDeath(GameController& game) {
 }
 
 void Continue(GameController& game) {
-  game.services.dialogs.Ask("確認", "スカルジェム10個を使用して\n復活します。\nよろしいですか？",
-                            [&game] { game.Start(ContinueLoad(game)); });
+  game.services.dialogs.Ask(
+      "確認",
+      fmt::format("スカルジェム{}個を使用して\n復活します。\nよろしいですか？", game.data.rules.prices.revive_gems),
+      [&game] { game.Start(ContinueLoad(game)); });
 }
 
 void Retire(GameController& game) {

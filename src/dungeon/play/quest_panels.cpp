@@ -117,7 +117,9 @@ void ContinueView::Show(const Data& data) const {
 ContinueView AddContinuePanel(Node& screen, GameController& game) {
   const Modal modal = AddModal(screen, "Continue", {468, 470}, "コンティニュー");
   AddPicture(modal.panel, {36, 90, 88, 88}, game.services.assets.Ui("gem"));
-  AddLabel(modal.panel, {136, 86, -24, 96}, "力尽きてしまった…\nスカルジェム10個で、\nHPを全回復して復活できます。",
+  AddLabel(modal.panel, {136, 86, -24, 96},
+           fmt::format("力尽きてしまった…\nスカルジェム{}個で、\nHPを全回復して復活できます。",
+                       game.data.rules.prices.revive_gems),
            {.align = Align::Left});
   AddButton(modal.panel, {32, 384, 192, 56}, "リタイア", [&game] { Retire(game); }, {.style = ButtonStyle::Danger});
   AddButton(modal.panel, {244, 384, 192, 56}, "復活する", [&game] { Continue(game); });

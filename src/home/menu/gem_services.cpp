@@ -5,10 +5,9 @@
 namespace cd::home {
 namespace {
 
-constexpr int kServiceCost = 10;
-
-/// Pays for a service and gives the reply's value under `key`. None, with the reason shown, when nothing was bought.
-Task<std::optional<int>> Buy(HomeController& home, HttpRequest request, std::string key) {
+/// Pays `price` for a service and gives the reply's value under `key`. None, with the reason shown, when nothing was
+/// bought.
+Task<std::optional<int>> Buy(HomeController& home, HttpRequest request, std::string key, int price) {
   DialogController& dialogs = home.services.dialogs;
   const Reply reply = co_await dialogs.Exchange(std::move(request));
   std::optional<int> value;
@@ -16,10 +15,10 @@ Task<std::optional<int>> Buy(HomeController& home, HttpRequest request, std::str
     if (!json.Has("result")) value = json[key].Int();
   });
   if (value) {
-    home.services.data.use_gem(kServiceCost);
+    home.services.data.use_gem(price);
     home.SetStatus();
-  } else if (read && home.services.data.get_all_gem() < kServiceCost) {
-    dialogs.GemDialog(kServiceCost);
+  } else if (read && home.services.data.get_all_gem() < price) {
+    dialogs.GemDialog(price);
   } else {
     // Also a refusal with gems enough, for which no shortfall can be named.
     dialogs.ErrorDialog();
@@ -36,13 +35,15 @@ void AskFor(HomeController& home, std::string title, std::string question, Routi
 Routine RecoveryStamina(HomeController& home) {
   Data& data = home.services.data;
   const int before = data.stamina;
-  if (const auto stamina = co_await Buy(home, data.requests.recovery_stamina(), "stamina"))
+  if (const auto stamina =
+          co_await Buy(home, data.requests.recovery_stamina(), "stamina", data.rules.prices.refill_gems))
     home.status_bar().ChangeStamina(before, *stamina);
 }
 
 Routine ExtendStorage(HomeController& home) {
   Data& data = home.services.data;
-  const auto extension = co_await Buy(home, data.requests.extend_storage(), "extension");
+  const auto extension =
+      co_await Buy(home, data.requests.extend_storage(), "extension", data.rules.prices.extension_gems);
   if (!extension) co_return;
   data.extension = *extension;
   home.SetStatus();
@@ -50,22 +51,30 @@ Routine ExtendStorage(HomeController& home) {
 }
 
 void MenuRecoveryStamina(HomeController& home) {
-  AskFor(home, "スタミナ回復", "スカルジェム10個を使用して\nスタミナ最大値分を回復しますか？", RecoveryStamina);
+  AskFor(home, "スタミナ回復", RefillQuestion(home.services.data.rules.prices, "\n"), RecoveryStamina);
 }
 
 void MenuExtendStorage(HomeController& home) {
-  AskFor(home, "概念所持数拡張", "スカルジェム10個を使用して\n概念所持数上限を5枠増やしますか？", ExtendStorage);
+  AskFor(home, "概念所持数拡張", ExtensionQuestion(home.services.data.rules, "\n"), ExtendStorage);
 }
 
 void OfferStamina(HomeController& home) {
-  AskFor(home, "スタミナ回復", "スタミナが足りません。\nスカルジェム10個を使用してスタミナ最大値分を回復しますか？",
+  AskFor(home, "スタミナ回復", "スタミナが足りません。\n" + RefillQuestion(home.services.data.rules.prices, ""),
          RecoveryStamina);
 }
 
 void OfferStorage(HomeController& home) {
-  AskFor(home, "所持数制限",
-         "概念の所持数がオーバーしています。スカルジェム10個を使用して概念所持数上限を5枠増やしますか？",
+  AskFor(home, "所持数制限", "概念の所持数がオーバーしています。" + ExtensionQuestion(home.services.data.rules, ""),
          ExtendStorage);
+}
+
+std::string RefillQuestion(const rules::Prices& prices, std::string_view line_break) {
+  return fmt::format("スカルジェム{}個を使用して{}スタミナ最大値分を回復しますか？", prices.refill_gems, line_break);
+}
+
+std::string ExtensionQuestion(const rules::Rules& rules, std::string_view line_break) {
+  return fmt::format("スカルジェム{}個を使用して{}概念所持数上限を{}枠増やしますか？", rules.prices.extension_gems,
+                     line_break, rules.storage.per_extension);
 }
 
 }  // namespace cd::home

@@ -1,4 +1,4 @@
-// What ten gems buy: a bar of stamina, or five more places for cards. Start the routines on the controller.
+// What gems buy: a bar of stamina, or more places for cards. Start the routines on the controller.
 #pragma once
 
 #include "home/home_controller.h"
@@ -6,7 +6,7 @@
 namespace cd::home {
 
 /// How many cards the player may hold.
-inline int StorageLimit(const Data& data) { return 50 + 5 * data.extension; }
+inline int StorageLimit(const Data& data) { return rules::CardCapacity(data.rules.storage, data.extension); }
 
 Routine RecoveryStamina(HomeController& home);
 Routine ExtendStorage(HomeController& home);
@@ -16,5 +16,9 @@ void MenuRecoveryStamina(HomeController& home);
 void MenuExtendStorage(HomeController& home);
 void OfferStamina(HomeController& home);
 void OfferStorage(HomeController& home);
+
+/// The questions before a payment, with `line_break` after the price.
+std::string RefillQuestion(const rules::Prices& prices, std::string_view line_break);
+std::string ExtensionQuestion(const rules::Rules& rules, std::string_view line_break);
 
 }  // namespace cd::home

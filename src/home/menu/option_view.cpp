@@ -7,12 +7,15 @@ namespace {
 
 using namespace theme;
 
+/// {slots}, {minutes} and {gems} stand for the numbers that the rules give.
 constexpr std::pair<const char*, const char*> kHelpTopics[] = {
     {"クエスト",
      "行きたいマスをタップして進み、最後のフロアのゴールを目指します。こちらが1回行動するたびに、敵も1回行動します。"},
     {"概念",
-     "クエストに5枚まで持ち込めるカードです。使える回数はクエストごとに決まっています。長押しで詳細を確認できます。"},
-    {"スタミナ", "クエストの出発に使い、5分ごとに1回復します。スカルジェム10個で最大値分を回復することもできます。"},
+     "クエストに{slots}枚まで持ち込めるカードです。使える回数はクエストごとに決まっています。"
+     "長押しで詳細を確認できます。"},
+    {"スタミナ",
+     "クエストの出発に使い、{minutes}分ごとに1回復します。スカルジェム{gems}個で最大値分を回復することもできます。"},
     {"強化", "ソウルを使うとキャラクターのレベルが上がります。同じ概念を組み合わせると概念が覚醒します。"},
     {"住人", "クエストから戻ると、住人が遊びに来ることがあります。遊びに来た住人はメインクエストで使用できます。"},
     {"データの引き継ぎ", "アカウント連携をしておくと、別の端末のタイトル画面からゲームデータを引き継げます。"},
@@ -48,9 +51,12 @@ std::vector<VolumeControl> AddVolumes(Node& sound, const std::function<void(int,
   return volumes;
 }
 
-Text& AddHelp(Node& help) {
+Text& AddHelp(Node& help, const rules::Rules& rules) {
   Node& topics = AddScrollList(help, {16, 68, -16, -84}).content();
-  for (const auto& [title, text] : kHelpTopics) {
+  for (const auto& [title, words] : kHelpTopics) {
+    const std::string text =
+        fmt::format(fmt::runtime(words), fmt::arg("slots", kPartySlots), fmt::arg("minutes", kStaminaInterval.count()),
+                    fmt::arg("gems", rules.prices.refill_gems));
     constexpr float kTextTop = 44;
     constexpr float kFoot = 14;
     Node& card = AddPanel(topics, {0, 0, 500, 136}, PanelStyle::Card);
@@ -87,7 +93,7 @@ OptionView BuildOptionView(HomeController& home, const std::vector<MenuEntry>& e
       .sound = sound,
       .volumes = AddVolumes(sound, change_volume),
       .help = help,
-      .user_id = AddHelp(help),
+      .user_id = AddHelp(help, home.services.data.rules),
       .gallery = AddListPanel(gallery, back_from(gallery)),
       .gallery_note = AddGalleryNote(home, gallery),
   };

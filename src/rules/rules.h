@@ -1,0 +1,49 @@
+// The rules that the game and its server must agree on: what gems and souls buy, and how many cards fit. Both hold a
+// `Rules`; a test may change one to see that every text, check and charge follows.
+#pragma once
+
+#include <array>
+
+namespace cd::rules {
+
+inline constexpr int kTopRarity = 5;
+
+/// One number for each rarity, lowest first.
+using ByRarity = std::array<int, kTopRarity>;
+
+/// A trade takes this many cards of one rarity, and a sale this many at most.
+inline constexpr int kTradeCards = 5;
+inline constexpr int kMostSoldAtOnce = 10;
+
+struct Prices {
+  /// A full bar of stamina.
+  int refill_gems = 10;
+  /// `Storage::per_extension` more places for cards.
+  int extension_gems = 10;
+  /// Getting up again with full HP after falling in a quest.
+  int revive_gems = 10;
+  /// Of a trade of five cards of one rarity.
+  ByRarity trade_souls{100, 500, 3'000, 10'000, 50'000};
+  /// What a sold card brings.
+  ByRarity sale_souls{20, 100, 500, 1'500, 5'000};
+  /// The chance in percent that a trade gives the next rarity.
+  ByRarity trade_rise_percent{70, 60, 50, 40, 0};
+};
+
+struct Storage {
+  int base = 50;
+  int per_extension = 5;
+};
+
+struct Rules {
+  Prices prices;
+  Storage storage;
+};
+
+/// Of a rarity from 1 to `kTopRarity`; 0 for any other.
+int OfRarity(const ByRarity& numbers, int rarity);
+
+/// How many cards a player with that many storage extensions may hold.
+int CardCapacity(const Storage& storage, int extensions);
+
+}  // namespace cd::rules
