@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/catalog/economy.h"
+#include "rules/account.h"
 #include "rules/rules.h"
 
 namespace cd::server {
@@ -17,8 +18,8 @@ namespace cd::server {
 using Time = std::chrono::sys_seconds;
 
 inline constexpr int kGuestCharacter = 1;
-inline constexpr int kPartyCount = 5;
-inline constexpr int kPartySlots = 5;
+using rules::kPartyCount;
+using rules::kPartySlots;
 inline constexpr int kMaxAwakenings = 3;
 /// What level 50 takes.
 inline constexpr std::int64_t kMaxCharacterExperience = 400'920;

@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
+#include "rules/account.h"
 #include "server/form.h"
 
 namespace cd::server {
-namespace {
-
-constexpr std::chrono::minutes kStaminaInterval{5};
-
-}  // namespace
 
 void SpendGems(Player& player, int amount) {
   const int free = std::min(player.free_gem, amount);
@@ -35,9 +31,9 @@ void SettleStamina(const content::Catalog& catalog, Player& player, Time now) {
   const std::int64_t missing = StaminaCap(catalog, player) - player.stamina;
   // The machine's clock may have been set back.
   player.stamina_tick = std::min(player.stamina_tick, now);
-  const std::int64_t due = (now - player.stamina_tick) / kStaminaInterval;
+  const std::int64_t due = (now - player.stamina_tick) / rules::kStaminaInterval;
   player.stamina += static_cast<int>(std::clamp<std::int64_t>(missing, 0, due));
-  player.stamina_tick = due >= missing ? now : player.stamina_tick + due * kStaminaInterval;
+  player.stamina_tick = due >= missing ? now : player.stamina_tick + due * rules::kStaminaInterval;
 }
 
 void SpendStamina(const content::Catalog& catalog, Player& player, Time now, int amount) {

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "rules/account.h"
+
 namespace cd::content {
 namespace {
 
@@ -91,11 +93,15 @@ void CheckReferences(const Catalog& catalog) {
   for (const PresentEntry& entry : catalog.presents.visit_again) {
     if (entry.present.kind != PresentKind::Souls) Reject(entry.place, "a later visit of the day leaves souls only");
   }
-  for (const auto* entries : {&catalog.presents.welcome, &catalog.presents.ticket}) {
-    for (const PresentEntry& entry : *entries) {
-      if (entry.present.kind == PresentKind::Concept) CheckConcept(catalog, entry.place, entry.present.value);
-    }
+  for (const PresentEntry& entry : catalog.presents.welcome) {
+    if (entry.present.kind == PresentKind::Concept) CheckConcept(catalog, entry.place, entry.present.value);
   }
+  const PresentEntry& ticket = catalog.presents.ticket.front();
+  if (catalog.presents.ticket.size() > 1 || ticket.present.kind != PresentKind::Concept || ticket.present.value != 0) {
+    Reject(ticket.place,
+           "a select ticket gives one concept, the one that the player picks, so its value is left empty");
+  }
+  for (const int concept_id : rules::kTicketConcepts) CheckConcept(catalog, ticket.place, concept_id);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ struct Presents {
   /// One of these is what a later visitor of the same day leaves: never gems, so that buying stamina to meet
   /// residents cannot pay for itself.
   std::vector<PresentEntry> visit_again;
-  /// The concepts that a select ticket buys.
+  /// The one entry of what a select ticket gives, whose concept is the one that the player picks.
   std::vector<PresentEntry> ticket;
 };
 

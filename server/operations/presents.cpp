@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "rules/account.h"
 #include "server/calendar.h"
 #include "server/operations/operations.h"
 
@@ -97,16 +98,15 @@ Json GetItemList(const Call&, Player& player) {
 Json UseItem(const Call& call, Player& player) {
   if (call.form.Count("itemId") != kTicketItem || call.form.Count("count") != 1) throw Refusal(Result::Invalid);
   const int concept_id = call.form.Count("conceptId");
-  const auto& offers = call.catalog.presents.ticket;
-  const auto offer =
-      std::ranges::find(offers, concept_id, [](const content::PresentEntry& entry) { return entry.present.value; });
-  if (offer == offers.end()) throw Refusal(Result::Invalid);
+  if (std::ranges::count(rules::kTicketConcepts, concept_id) == 0) throw Refusal(Result::Invalid);
+  content::Present exchanged = call.catalog.presents.ticket.front().present;
+  exchanged.value = concept_id;
 
   // The game takes a ticket before each exchange, so without one in hand this can only be a repeat.
   if (player.ticket_in_hand != 0) {
     const auto ticket = FindGift(player, std::exchange(player.ticket_in_hand, 0));
     if (--ticket->present.value <= 0) player.gifts.erase(ticket);
-    player.AddGift(offer->present);
+    player.AddGift(std::move(exchanged));
     player.last_ticket_concept = concept_id;
   } else if (concept_id != player.last_ticket_concept) {
     throw Refusal(Result::Invalid);

@@ -18,14 +18,15 @@
 #include "data/save_keys.h"
 #include "engine/core/engine.h"
 #include "platform/platform.h"
+#include "rules/account.h"
 #include "rules/rules.h"
 
 namespace cd {
 
-inline constexpr int kPartyCount = 5;
-inline constexpr int kPartySlots = 5;
+using rules::kPartyCount;
+using rules::kPartySlots;
+using rules::kStaminaInterval;
 inline constexpr std::string_view kDefaultParty = "1,0,0,0,0,0";
-inline constexpr std::chrono::minutes kStaminaInterval{5};
 /// For `get_next_exp`.
 inline constexpr int kCurrentRank = -1;
 

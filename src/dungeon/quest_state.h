@@ -12,6 +12,7 @@
 #include "dungeon/hold.h"
 #include "engine/core/node.h"
 #include "engine/core/tween.h"
+#include "rules/account.h"
 
 namespace cd::dungeon {
 
@@ -19,7 +20,8 @@ struct Enemy;
 struct Masu;
 struct SpecialObject;
 
-inline constexpr int kSlotCount = 5;
+/// The party's cards go with the player.
+inline constexpr int kSlotCount = rules::kPartySlots;
 inline constexpr int kMaxBelongings = 5;
 inline constexpr int kMaxTreasure = 6;
 

@@ -3,12 +3,15 @@
 #include "data/replies.h"
 #include "engine/core/text.h"
 #include "home/stage/hall_tab.h"
+#include "rules/account.h"
 
 namespace cd::home {
 namespace {
 
-constexpr std::array gift_concepts{105, 104, 108, 107, 106};
+constexpr const auto& gift_concepts = rules::kTicketConcepts;
+/// The resident who comes with each of them.
 constexpr std::array gift_charas{2, 3, 4, 5, 6};
+static_assert(gift_charas.size() == gift_concepts.size());
 
 }  // namespace
 
