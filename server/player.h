@@ -11,6 +11,7 @@
 
 #include "content/catalog/economy.h"
 #include "rules/account.h"
+#include "rules/levels.h"
 #include "rules/rules.h"
 
 namespace cd::server {
@@ -21,8 +22,6 @@ inline constexpr int kGuestCharacter = 1;
 using rules::kPartyCount;
 using rules::kPartySlots;
 inline constexpr int kMaxAwakenings = 3;
-/// What level 50 takes.
-inline constexpr std::int64_t kMaxCharacterExperience = 400'920;
 
 /// One owned copy of a concept.
 struct Card {

@@ -47,7 +47,7 @@ Json CharacterLevelup(const Call& call, Player& player) {
   Character* character = player.FindCharacter(call.form.Count("characterId"));
   const int souls = call.form.Count("soul");
   // Refused with a status, so that a game that does not read the reply cannot take it for a success.
-  if (!character || souls > player.soul || character->experience + souls > kMaxCharacterExperience) {
+  if (!character || souls > player.soul || character->experience + souls > rules::kTopExperience) {
     throw Refusal(HttpStatus::Conflict, "the level cannot be raised");
   }
   player.soul -= souls;

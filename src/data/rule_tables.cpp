@@ -3,68 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "rules/levels.h"
+
 namespace cd {
 namespace {
-
-struct Level {
-  std::int64_t exp_step;
-  std::int64_t accumulated_exp;
-  std::int64_t hp;
-  std::int64_t atk;
-};
-
-constexpr std::array<Level, kMaxCharaLevel> kLevels = {{
-    {0, 0, 60, 50},             // 1
-    {10, 10, 70, 58},           // 2
-    {60, 70, 77, 65},           // 3
-    {120, 190, 87, 72},         // 4
-    {180, 370, 98, 83},         // 5
-    {240, 610, 107, 94},        // 6
-    {300, 910, 114, 105},       // 7
-    {370, 1280, 125, 116},      // 8
-    {450, 1730, 134, 123},      // 9
-    {530, 2260, 142, 130},      // 10
-    {630, 2890, 153, 140},      // 11
-    {750, 3640, 164, 150},      // 12
-    {900, 4540, 175, 161},      // 13
-    {1050, 5590, 184, 169},     // 14
-    {1200, 6790, 192, 176},     // 15
-    {1350, 8140, 203, 183},     // 16
-    {1500, 9640, 210, 194},     // 17
-    {1660, 11300, 221, 203},    // 18
-    {1820, 13120, 228, 213},    // 19
-    {1960, 15080, 239, 224},    // 20
-    {2120, 17200, 249, 234},    // 21
-    {2280, 19480, 257, 245},    // 22
-    {2420, 21900, 266, 252},    // 23
-    {2580, 24480, 273, 259},    // 24
-    {2740, 27220, 284, 269},    // 25
-    {2900, 30120, 292, 277},    // 26
-    {3100, 33220, 303, 287},    // 27
-    {3300, 36520, 310, 294},    // 28
-    {3500, 40020, 319, 302},    // 29
-    {3700, 43720, 329, 309},    // 30
-    {6500, 50220, 338, 316},    // 31
-    {7000, 57220, 349, 326},    // 32
-    {7500, 64720, 356, 335},    // 33
-    {8000, 72720, 364, 344},    // 34
-    {8700, 81420, 371, 352},    // 35
-    {9500, 90920, 381, 361},    // 36
-    {13000, 103920, 390, 372},  // 37
-    {13900, 117820, 401, 382},  // 38
-    {14900, 132720, 412, 393},  // 39
-    {16000, 148720, 421, 400},  // 40
-    {17000, 165720, 432, 409},  // 41
-    {18500, 184220, 441, 417},  // 42
-    {20000, 204220, 449, 428},  // 43
-    {21700, 225920, 457, 435},  // 44
-    {23500, 249420, 465, 446},  // 45
-    {25000, 274420, 472, 455},  // 46
-    {27000, 301420, 479, 466},  // 47
-    {30000, 331420, 487, 474},  // 48
-    {33000, 364420, 494, 484},  // 49
-    {36500, 400920, 503, 492},  // 50
-}};
 
 struct Growth {
   float percent;
@@ -222,10 +164,10 @@ std::int64_t Strength(const Growth& growth, std::int64_t base, int lv, bool skil
 std::int64_t exp_data(int index, LevelColumn column) {
   switch (column) {
     case LevelColumn::Level: return index + 1;
-    case LevelColumn::ExpStep: return kLevels.at(index).exp_step;
-    case LevelColumn::AccumulatedExp: return kLevels.at(index).accumulated_exp;
-    case LevelColumn::Hp: return kLevels.at(index).hp;
-    case LevelColumn::Atk: return kLevels.at(index).atk;
+    case LevelColumn::ExpStep: return rules::kLevels.at(index).exp_step;
+    case LevelColumn::AccumulatedExp: return rules::kLevels.at(index).accumulated_exp;
+    case LevelColumn::Hp: return rules::kLevels.at(index).hp;
+    case LevelColumn::Atk: return rules::kLevels.at(index).atk;
   }
   return 0;
 }
@@ -236,7 +178,8 @@ std::int64_t lv_hp(int lv) { return exp_data(lv - 1, LevelColumn::Hp); }
 std::int64_t lv_atk(int lv) { return exp_data(lv - 1, LevelColumn::Atk); }
 
 int get_chara_lv(std::int64_t exp) {
-  return static_cast<int>(std::ranges::upper_bound(kLevels, exp, {}, &Level::accumulated_exp) - kLevels.begin());
+  return static_cast<int>(std::ranges::upper_bound(rules::kLevels, exp, {}, &rules::Level::accumulated_exp) -
+                          rules::kLevels.begin());
 }
 
 std::int64_t chara_hp(int cid, int lv, bool skill_on) {

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "data/codes.h"
+#include "rules/levels.h"
 #include "rules/rules.h"
 
 namespace cd {
 
 inline constexpr int kCharaCount = 6;
 inline constexpr int kGuestCharaId = 1;
-inline constexpr int kMaxCharaLevel = 50;
+inline constexpr int kMaxCharaLevel = rules::kMaxLevel;
 inline constexpr int kSkillSteps = 6;
 inline constexpr int kLevelsPerSkillStep = 10;
 inline constexpr int kConceptCount = 111;
