@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "rules/version.h"
+
 namespace cd::server {
 
 struct PlayerOperation {
@@ -68,19 +70,7 @@ Json AnswerOnce(const PlayerOperation& operation, const Call& call, RequestKey k
   return reply;
 }
 
-/// As the game compares them: major, minor and patch, and nothing after.
 constexpr std::size_t kVersionParts = 3;
-
-/// What is missing or not a number counts as 0.
-std::array<int, kVersionParts> VersionParts(std::string_view version) {
-  std::array<int, kVersionParts> parts{};
-  for (int& part : parts) {
-    const std::size_t dot = std::min(version.find('.'), version.size());
-    std::from_chars(version.data(), version.data() + dot, part);
-    version.remove_prefix(std::min(dot + 1, version.size()));
-  }
-  return parts;
-}
 
 /// Three whole numbers joined by dots: the only form in which the game can read the lowest version.
 void CheckLowestVersion(std::string_view version) {
@@ -126,8 +116,9 @@ Reply Service::Answer(const Form& form, const Sender& sender, RequestKey key) {
   try {
     // A game gives up on either before it asks, so only what bypasses its checks gets here.
     if (maintenance_) throw Refusal(HttpStatus::Unavailable, "closed for maintenance");
+    // A version that cannot be read is too old to be served.
     const std::string_view version = sender.game_version;
-    const bool outdated = !version.empty() && VersionParts(version) < VersionParts(lowest_version_);
+    const bool outdated = !version.empty() && !rules::IsAtLeast(version, lowest_version_).value_or(false);
     if (outdated && form.Text("uri") != "get_version") throw Refusal(HttpStatus::Forbidden, "the game is too old");
     return {HttpStatus::Ok, Run({form, catalog_, rules_, lottery_, Now()}, sender.device_secret, key).dump()};
   } catch (const Refusal& refusal) {

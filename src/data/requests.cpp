@@ -11,6 +11,7 @@
 #include "data/save_keys.h"
 #include "data/version_check.h"
 #include "engine/core/text.h"
+#include "rules/version.h"
 
 namespace cd {
 namespace {
@@ -22,7 +23,6 @@ constexpr char kOs[] = "Android";
 /// The game server turns away a game older than it accepts, by this name and the version after it.
 constexpr char kGameName[] = "ConceptDungeon/";
 constexpr char kConceptId[] = "conceptId";
-constexpr std::size_t kComparedVersionParts = 3;
 constexpr std::size_t kMd5Bytes = 16;
 /// 128 bits.
 constexpr std::size_t kDeviceSecretBytes = 16;
@@ -32,13 +32,6 @@ Form NumberedConceptIds(std::span<const int> card_ids) {
   Form fields;
   for (const int id : card_ids) fields.emplace_back(kConceptId + to_string(fields.size()), to_string(id));
   return fields;
-}
-
-int VersionPart(std::string_view version, std::size_t index) {
-  const std::vector<std::string> parts = Split(version, '.');
-  const std::optional<int> part = index < parts.size() ? ParseInt(parts[index]) : std::nullopt;
-  if (!part) throw ReplyError("a version is not three numbers");
-  return *part;
 }
 
 }  // namespace
@@ -176,13 +169,9 @@ HttpRequest Requests::post_request(std::string_view json) const {
 }
 
 bool Requests::VersionEqual(std::string_view lowest) const {
-  const std::string installed = VersionCheck(platform_.device).GetAppVersion();
-  for (std::size_t i = 0; i < kComparedVersionParts; ++i) {
-    const int have = VersionPart(installed, i);
-    const int needed = VersionPart(lowest, i);
-    if (have != needed) return have > needed;
-  }
-  return true;
+  const std::optional<bool> new_enough = rules::IsAtLeast(VersionCheck(platform_.device).GetAppVersion(), lowest);
+  if (!new_enough) throw ReplyError("a version is not three numbers");
+  return *new_enough;
 }
 
 std::string Requests::StoreUrl() const { return platform_.settings.store_url; }
