@@ -1,5 +1,6 @@
+#include "rules/quests.h"
+
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/ranges.h>
 
@@ -12,15 +13,8 @@ namespace {
 
 using content::Quest;
 
-constexpr int kMostChests = 6;
 /// In a floor list, the entries after this one are alternatives for the last floor.
 constexpr int kAlternativesMark = 100;
-/// A group that the quest tab never lists.
-constexpr int kHiddenGroup = 21;
-/// A chapter's last quest opens the next chapter.
-constexpr int kQuestsPerChapter = 5;
-/// An event from this number on has all its quests open from the start.
-constexpr int kFirstOpenEvent = 1000;
 
 const Quest& RequestedQuest(const Call& call) {
   const Quest* quest = call.catalog.FindQuest(call.form.Count("id"));
@@ -67,11 +61,6 @@ Json DescribeQuest(const Quest& quest) {
           {"clear_exp", quest.experience}};
 }
 
-/// In single precision and rounded half to even, to agree with the number on the result screen.
-std::int64_t SoulsEarned(const Quest& quest, int carried) {
-  return std::llrint(static_cast<float>(carried) * static_cast<float>(quest.soul_percent) * 0.01f);
-}
-
 /// A new rank fills the stamina bar.
 void GainExperience(const Call& call, Player& player, int amount) {
   SettleStamina(call.catalog, player, call.now);
@@ -82,22 +71,19 @@ void GainExperience(const Call& call, Player& player, int amount) {
   }
 }
 
-/// As the quest tab lists them: a chapter opens when every chapter before it has been cleared to its end, and a quest
-/// when the one before it in its group has been cleared.
-bool IsOffered(const content::Catalog& catalog, const Player& player, const Quest& quest) {
+/// By the quest tab's own rule, with the quests of a group in the order in which the quest list gives them.
+bool IsOffered(const Call& call, const Player& player, const Quest& quest) {
+  const content::Catalog& catalog = call.catalog;
   const content::QuestGroup& group = *catalog.FindGroup(quest.group);
-  if (group.id == kHiddenGroup) return false;
-  const auto cleared = [&](int id) { return player.cleared_quests.contains(id); };
-  if (group.event == 0 && std::ranges::any_of(catalog.groups, [&](const content::QuestGroup& earlier) {
-        return earlier.event == 0 && earlier.id < group.id && !cleared(earlier.id * kQuestsPerChapter);
-      })) {
-    return false;
-  }
-  if (group.event >= kFirstOpenEvent) return true;
+  const rules::Cleared cleared = [&](int id) { return player.cleared_quests.contains(id); };
+  std::vector<rules::GroupKey> groups;
+  for (const content::QuestGroup& each : catalog.groups) groups.push_back({each.id, each.event});
+  if (!rules::IsGroupOpen(call.rules.opening, {group.id, group.event}, groups, cleared)) return false;
   const auto in_group = [&](const Quest& each) { return each.group == group.id; };
   const auto self = std::ranges::find(catalog.quests, quest.id, &Quest::id);
   const auto previous = std::find_if(std::make_reverse_iterator(self), catalog.quests.rend(), in_group);
-  return previous == catalog.quests.rend() || cleared(previous->id);
+  const int previous_id = previous == catalog.quests.rend() ? 0 : previous->id;
+  return rules::IsQuestOpen(call.rules.opening, group.event, previous_id, cleared);
 }
 
 Json GrantCard(const Call& call, Player& player, int concept_id) {
@@ -160,7 +146,7 @@ Json ClearDungeonList(const Call&, Player& player) { return {{"ClearDungeonList"
 Json QuestStart(const Call& call, Player& player) {
   const Quest& quest = RequestedQuest(call);
   // The game offers neither: the quest is not listed, and a full storage is turned away before the request.
-  if (!IsOffered(call.catalog, player, quest)) throw Refusal(HttpStatus::Forbidden, "the quest is not open yet");
+  if (!IsOffered(call, player, quest)) throw Refusal(HttpStatus::Forbidden, "the quest is not open yet");
   if (!player.HasRoomFor(call.rules.storage, 0))
     throw Refusal(HttpStatus::Conflict, "the cards are over the storage's capacity");
   SpendStamina(call.catalog, player, call.now, quest.stamina);
@@ -179,12 +165,12 @@ Json QuestStart(const Call& call, Player& player) {
 
 Json QuestResults(const Call& call, Player& player) {
   const Quest& quest = RequestedQuest(call);
-  const int chests = call.form.Count("concept_num", kMostChests);
+  const int chests = call.form.Count("concept_num", rules::kMostChests);
   const int carried = call.form.Count("soul", quest.SoulCap());
   if (player.started_quest != quest.id) throw Refusal(Result::Invalid);
   if (!player.quest_reply.empty()) return Json::parse(player.quest_reply);
 
-  player.soul += SoulsEarned(quest, carried);
+  player.soul += rules::ClearSouls(carried, quest.soul_percent);
   GainExperience(call, player, quest.experience);
   Json reply;
   reply["concept"] = OpenChests(call, player, quest, chests);

@@ -13,6 +13,7 @@
 #include "engine/core/node.h"
 #include "engine/core/tween.h"
 #include "rules/account.h"
+#include "rules/quests.h"
 
 namespace cd::dungeon {
 
@@ -23,7 +24,7 @@ struct SpecialObject;
 /// The party's cards go with the player.
 inline constexpr int kSlotCount = rules::kPartySlots;
 inline constexpr int kMaxBelongings = 5;
-inline constexpr int kMaxTreasure = 6;
+inline constexpr int kMaxTreasure = rules::kMostChests;
 
 /// The characters, by id, whose skills the rules test.
 enum class Chara { Guest = 1, Volmo = 2, Myarudo = 3, Petra = 4, Cook = 5, Tilda = 6 };

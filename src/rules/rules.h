@@ -1,5 +1,5 @@
-// The rules that the game and its server must agree on: what gems and souls buy, and how many cards fit. Both hold a
-// `Rules`; a test may change one to see that every text, check and charge follows.
+// The rules that the game and its server must agree on: what gems and souls buy, how many cards fit, and which
+// quests are open. Both hold a `Rules`; a test may change one to see that every text, check and charge follows.
 #pragma once
 
 #include <array>
@@ -35,9 +35,21 @@ struct Storage {
   int per_extension = 5;
 };
 
+struct QuestOpening {
+  /// A group that the quest tab never lists.
+  int hidden_group = 21;
+  /// A chapter's last quest is its id times this; clearing it opens the next chapter.
+  int quests_per_chapter = 5;
+  /// An event from this number on has all its quests open from the start.
+  int first_open_event = 1000;
+  /// Clearing it opens the event tab.
+  int quest_that_opens_events = 3;
+};
+
 struct Rules {
   Prices prices;
   Storage storage;
+  QuestOpening opening;
 };
 
 /// Of a rarity from 1 to `kTopRarity`; 0 for any other.

@@ -46,31 +46,32 @@ TEST(QuestGroups, AreFilteredByKindAndSorted) {
         R"({{"id":{},"events":{},"grouptitle":"t","type":"a,","form":"2020-01-01","end":"2117-01-01"}},)", id, events);
   };
   const JsonTree reply = *JsonTree::Parse("[" + entry(2, 0) + entry(101, 1) + entry(21, 0) + entry(1, 0) + "{}]");
-  EXPECT_EQ(Ids(ReadGroups(reply, false)), (std::vector{1, 2}));
-  EXPECT_EQ(Ids(ReadGroups(reply, true)), std::vector{101});
-  EXPECT_THROW(ReadGroups(*JsonTree::Parse(R"({"result":500})"), false), ReplyError);
+  EXPECT_EQ(Ids(ReadGroups(rules::QuestOpening{}, reply, false)), (std::vector{1, 2}));
+  EXPECT_EQ(Ids(ReadGroups(rules::QuestOpening{}, reply, true)), std::vector{101});
+  EXPECT_THROW(ReadGroups(rules::QuestOpening{}, *JsonTree::Parse(R"({"result":500})"), false), ReplyError);
 }
 
 TEST(QuestGroups, UnlockInTurnAndShowOnlyWhileOpen) {
   const DateTime now = MakeDateTime(2026, 6, 1);
   std::vector<DungeonGroupItem> groups;
   for (const int id : {1, 2, 3}) groups.push_back({.id = id, .from_time = now, .end_time = MakeDateTime(2117, 1, 1)});
-  EXPECT_EQ(Ids(OfferedGroups(groups, std::vector{5, 15}, now)), (std::vector{2, 1}));
+  EXPECT_EQ(Ids(OfferedGroups(rules::QuestOpening{}, groups, std::vector{5, 15}, now)), (std::vector{2, 1}));
   EXPECT_TRUE(groups[0].cleared);
   EXPECT_FALSE(groups[1].cleared);
 
   groups[1].end_time = now;
-  EXPECT_EQ(Ids(OfferedGroups(groups, std::vector{5, 10}, now)), (std::vector{3, 1}));
-  EXPECT_EQ(Ids(OfferedGroups(groups, std::vector{5}, now)), std::vector{1}) << "a closed group still bars the next";
+  EXPECT_EQ(Ids(OfferedGroups(rules::QuestOpening{}, groups, std::vector{5, 10}, now)), (std::vector{3, 1}));
+  EXPECT_EQ(Ids(OfferedGroups(rules::QuestOpening{}, groups, std::vector{5}, now)), std::vector{1})
+      << "a closed group still bars the next";
   EXPECT_EQ(EndText(groups[0].end_time), "");
   EXPECT_EQ(EndText(MakeDateTime(2026, 8, 31, 23, 59)), "8/31 23:59:00まで");
 }
 
 TEST(Quests, UnlockByTheOneBefore) {
   const std::vector<DungeonField> quests{{.id = 1}, {.id = 2}, {.id = 3}};
-  EXPECT_EQ(Ids(OfferedQuests(quests, 0, std::vector{1})), (std::vector{2, 1}));
-  EXPECT_EQ(Ids(OfferedQuests(quests, 999, std::vector{2})), (std::vector{3, 1}));
-  EXPECT_EQ(Ids(OfferedQuests(quests, 1000, {})), (std::vector{3, 2, 1}));
+  EXPECT_EQ(Ids(OfferedQuests(rules::QuestOpening{}, quests, 0, std::vector{1})), (std::vector{2, 1}));
+  EXPECT_EQ(Ids(OfferedQuests(rules::QuestOpening{}, quests, 999, std::vector{2})), (std::vector{3, 1}));
+  EXPECT_EQ(Ids(OfferedQuests(rules::QuestOpening{}, quests, 1000, {})), (std::vector{3, 2, 1}));
 }
 
 TEST(Quests, PlayOneOfTheirAlternativeFloors) {

@@ -1,15 +1,60 @@
-#include "rules/rules.h"
-
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include "rules/quests.h"
 #include "rules/version.h"
 
 namespace cd::rules {
 namespace {
+
+Cleared ClearedOf(const std::set<int>& ids) {
+  return [&ids](int id) { return ids.contains(id); };
+}
+
+TEST(QuestOpening, ChaptersOpenInTurnAndEventsWithTheirTab) {
+  const std::vector<GroupKey> groups = {{1, 0}, {2, 0}, {3, 0}, {21, 0}, {101, 1}, {105, 1005}};
+  const struct {
+    GroupKey group;
+    std::set<int> cleared;
+    bool open;
+  } cases[] = {
+      {{1, 0}, {}, true},      {{2, 0}, {4}, false},      {{2, 0}, {5}, true},      {{3, 0}, {10}, false},
+      {{3, 0}, {5, 10}, true}, {{21, 0}, {5, 10}, false}, {{101, 1}, {}, false},    {{101, 1}, {1, 2}, false},
+      {{101, 1}, {3}, true},   {{105, 1005}, {}, false},  {{105, 1005}, {3}, true},
+  };
+  const QuestOpening opening;
+  for (const auto& [group, cleared, open] : cases) {
+    EXPECT_EQ(IsGroupOpen(opening, group, groups, ClearedOf(cleared)), open)
+        << group.id << " after " << fmt::format("{}", fmt::join(cleared, ","));
+  }
+
+  const QuestOpening changed{.quests_per_chapter = 3, .quest_that_opens_events = 2};
+  EXPECT_TRUE(IsGroupOpen(changed, {2, 0}, groups, ClearedOf({3})));
+  EXPECT_TRUE(IsGroupOpen(changed, {101, 1}, groups, ClearedOf({2})));
+  EXPECT_FALSE(IsGroupOpen(changed, {101, 1}, groups, ClearedOf({3})));
+}
+
+TEST(QuestOpening, AQuestWaitsForTheOneBeforeItUnlessItsEventOpensAll) {
+  const QuestOpening opening;
+  const std::set<int> cleared = {101};
+  EXPECT_TRUE(IsQuestOpen(opening, 1, 0, ClearedOf({})));
+  EXPECT_TRUE(IsQuestOpen(opening, 1, 101, ClearedOf(cleared)));
+  EXPECT_FALSE(IsQuestOpen(opening, 1, 102, ClearedOf(cleared)));
+  EXPECT_FALSE(IsQuestOpen(opening, 999, 102, ClearedOf(cleared)));
+  EXPECT_TRUE(IsQuestOpen(opening, 1000, 102, ClearedOf(cleared)));
+}
+
+TEST(ClearSouls, AreRoundedHalfToEvenAfterTheSinglePrecisionProduct) {
+  const std::tuple<std::int64_t, int, std::int64_t> cases[] = {
+      {5, 50, 2}, {7, 50, 4}, {100, 150, 150}, {333, 110, 366}, {0, 200, 0}};
+  for (const auto& [carried, percent, souls] : cases) EXPECT_EQ(ClearSouls(carried, percent), souls) << carried;
+}
 
 TEST(Versions, AreComparedAsNumbersAsFarAsTheyDiffer) {
   const std::tuple<std::string, std::string, std::optional<bool>> cases[] = {

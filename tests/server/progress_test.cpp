@@ -15,10 +15,11 @@ TEST_F(ServerTest, AQuestStartsOnlyOnceTheQuestListOffersIt) {
     int quest = 0;
     bool open = false;
   };
+  // The event tab opens with quest 3; then an event's quests open one after the other, or all at once from 1000 on.
   const std::vector<Case> cases = {
-      {{}, 1, true},    {{}, 2, false},      {{1}, 2, true},   {{1, 2, 3, 4}, 6, false},
-      {{5}, 6, true},   {{5, 6}, 11, false}, {{}, 100, false}, {{}, 101, true},
-      {{}, 102, false}, {{101}, 102, true},  {{}, 115, true},
+      {{}, 1, true},       {{}, 2, false},        {{1}, 2, true},      {{1, 2, 3, 4}, 6, false}, {{5}, 6, true},
+      {{5, 6}, 11, false}, {{}, 100, false},      {{}, 101, false},    {{1, 2}, 101, false},     {{3}, 101, true},
+      {{3}, 102, false},   {{3, 101}, 102, true}, {{101}, 102, false}, {{}, 115, false},         {{3}, 115, true},
   };
   for (const auto& [cleared, quest, open] : cases) {
     SCOPED_TRACE(fmt::format("quest {} after {}", quest, fmt::join(cleared, ",")));

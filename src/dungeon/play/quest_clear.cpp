@@ -9,6 +9,7 @@
 #include "dungeon/play/player_image.h"
 #include "dungeon/play/quest_snapshot.h"
 #include "engine/core/text.h"
+#include "rules/quests.h"
 #include "shell/services.h"
 
 namespace cd::dungeon {
@@ -129,7 +130,7 @@ Routine ClearAnim(GameController& game, RankProgress rank) {
   co_await Seconds(1.0f);
   const auto percent = static_cast<float>(quest.clearsoul_magnification);
   view.formula.SetText(fmt::format("{} × {:.2f} =", game.player.soul, percent * 0.01f));
-  co_await CountUp(game, view.souls, RoundHalfEven(static_cast<float>(game.player.soul) * percent * 0.01f));
+  co_await CountUp(game, view.souls, rules::ClearSouls(game.player.soul, quest.clearsoul_magnification));
   co_await CountUp(game, view.experience, quest.clear_exp);
   co_await FillRankBar(game, view, rank, quest.clear_exp);
 

@@ -8,36 +8,38 @@
 namespace cd::home {
 namespace {
 
-constexpr int kHiddenGroup = 21;
-constexpr int kQuestsPerGroup = 5;
 constexpr int kFirstEventGroup = 101;
-/// An event from this number on has all its quests open from the start.
-constexpr int kFirstOpenEvent = 1000;
 constexpr int kEndlessYear = 2117;
 constexpr std::string_view kAlternativesMark = "100";
 
+rules::Cleared ClearedIn(std::span<const int> cleared) {
+  return [cleared](int id) { return std::ranges::count(cleared, id) > 0; };
+}
+
 }  // namespace
 
-std::vector<DungeonGroupItem> ReadGroups(const JsonTree& reply, bool events) {
+std::vector<DungeonGroupItem> ReadGroups(const rules::QuestOpening& opening, const JsonTree& reply, bool events) {
   // A refusal is an object, whose values would pass for groups without an id.
   if (reply.Has("result")) throw ReplyError("refused");
   std::vector<DungeonGroupItem> groups;
   for (const JsonTree& entry : reply.Items()) {
-    if (entry.Has("id") && (entry["events"].Int() != 0) == events && entry["id"].Int() != kHiddenGroup)
+    if (entry.Has("id") && (entry["events"].Int() != 0) == events && rules::IsListed(opening, entry["id"].Int()))
       groups.push_back(ReadDungeonGroup(entry));
   }
   std::ranges::sort(groups, {}, &DungeonGroupItem::id);
   return groups;
 }
 
-std::vector<DungeonGroupItem> OfferedGroups(std::span<DungeonGroupItem> groups, std::span<const int> cleared,
-                                            DateTime now) {
+std::vector<DungeonGroupItem> OfferedGroups(const rules::QuestOpening& opening, std::span<DungeonGroupItem> groups,
+                                            std::span<const int> cleared, DateTime now) {
+  const rules::Cleared has_cleared = ClearedIn(cleared);
+  std::vector<rules::GroupKey> keys;
+  for (const DungeonGroupItem& group : groups) keys.push_back({group.id, group.events});
   std::vector<DungeonGroupItem> offered;
   for (DungeonGroupItem& group : groups) {
-    const bool ordinary = group.events == 0;
-    group.cleared = ordinary && std::ranges::count(cleared, std::int64_t{group.id} * kQuestsPerGroup) > 0;
-    if (group.from_time <= now && now < group.end_time) offered.push_back(group);
-    if (ordinary && !group.cleared) break;
+    group.cleared = group.events == 0 && has_cleared(rules::ChapterEnd(opening, group.id));
+    const bool open = rules::IsGroupOpen(opening, {group.id, group.events}, keys, has_cleared);
+    if (open && group.from_time <= now && now < group.end_time) offered.push_back(group);
   }
   std::ranges::reverse(offered);
   return offered;
@@ -49,12 +51,13 @@ std::string EndText(DateTime end_time) {
   return fmt::format("{}/{} {:02}:{:02}:{:02}まで", end.month, end.day, end.hour, end.minute, end.second);
 }
 
-std::vector<DungeonField> OfferedQuests(std::span<const DungeonField> quests, int events,
-                                        std::span<const int> cleared) {
+std::vector<DungeonField> OfferedQuests(const rules::QuestOpening& opening, std::span<const DungeonField> quests,
+                                        int events, std::span<const int> cleared) {
+  const rules::Cleared has_cleared = ClearedIn(cleared);
   std::vector<DungeonField> offered;
   for (std::size_t index = quests.size(); index-- > 0;) {
-    if (index == 0 || events >= kFirstOpenEvent || std::ranges::count(cleared, quests[index - 1].id) > 0)
-      offered.push_back(quests[index]);
+    const int previous = index == 0 ? 0 : quests[index - 1].id;
+    if (rules::IsQuestOpen(opening, events, previous, has_cleared)) offered.push_back(quests[index]);
   }
   return offered;
 }

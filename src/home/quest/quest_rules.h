@@ -6,19 +6,21 @@
 
 #include "data/data.h"
 #include "data/json_tree.h"
+#include "rules/quests.h"
 
 namespace cd::home {
 
-/// The ordinary groups of a reply, or the events, in the order of their ids. Throws `ReplyError`.
-std::vector<DungeonGroupItem> ReadGroups(const JsonTree& reply, bool events);
+/// The listed ordinary groups of a reply, or the events, in the order of their ids. Throws `ReplyError`.
+std::vector<DungeonGroupItem> ReadGroups(const rules::QuestOpening& opening, const JsonTree& reply, bool events);
 /// Works out each group's `cleared`, and gives those that are unlocked and open at `now`, the latest first.
-std::vector<DungeonGroupItem> OfferedGroups(std::span<DungeonGroupItem> groups, std::span<const int> cleared,
-                                            DateTime now);
+std::vector<DungeonGroupItem> OfferedGroups(const rules::QuestOpening& opening, std::span<DungeonGroupItem> groups,
+                                            std::span<const int> cleared, DateTime now);
 /// Empty for a group that never ends.
 std::string EndText(DateTime end_time);
 
 /// The unlocked quests of a group with that event number, the last first.
-std::vector<DungeonField> OfferedQuests(std::span<const DungeonField> quests, int events, std::span<const int> cleared);
+std::vector<DungeonField> OfferedQuests(const rules::QuestOpening& opening, std::span<const DungeonField> quests,
+                                        int events, std::span<const int> cleared);
 /// Alternatives for the last floor count as one.
 int FloorCount(std::string_view floor_info);
 /// Leaves one of the alternatives, if there are any.

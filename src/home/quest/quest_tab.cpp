@@ -6,7 +6,6 @@
 namespace cd::home {
 namespace {
 
-constexpr int kQuestThatOpensEvents = 3;
 constexpr Color kLockedTint{0.3f, 0.3f, 0.3f};
 
 bool InLesson(const Data& data) { return data.tutorial_step() == TutorialStep::TutorialQuest; }
@@ -29,7 +28,7 @@ void QuestTab::Open() {
     home_.guides.Hide({Guide::TabMask});
     home_.guides.Show({Guide::InsideTab, Guide::QuestEntry});
   }
-  const bool events_open = HasCleared(data_, kQuestThatOpensEvents);
+  const bool events_open = rules::EventsOpen(data_.rules.opening, [this](int id) { return HasCleared(data_, id); });
   entry_.events.SetInteractable(events_open);
   entry_.events_picture.color = events_open ? Color() : kLockedTint;
   entry_.events_lock.SetActive(!events_open);
@@ -49,13 +48,16 @@ void QuestTab::QuestGroupList(bool events) {
 Routine QuestTab::QuestGroupLoad() {
   DialogController& dialogs = home_.services.dialogs;
   const Reply reply = co_await dialogs.Exchange(data_.requests.get_dungeon_group_list());
-  if (!TryRead(reply, [this](const JsonTree& json) { data_.dungeon_groups = ReadGroups(json, event_select_); })) {
+  if (!TryRead(reply, [this](const JsonTree& json) {
+        data_.dungeon_groups = ReadGroups(data_.rules.opening, json, event_select_);
+      })) {
     dialogs.ErrorDialog();
     co_return;
   }
   data_.dungeon_infos.clear();
   const DateTime now = home_.engine().time().LocalNow();
-  for (int shown = 0; const DungeonGroupItem& group : OfferedGroups(data_.dungeon_groups, data_.clear_dungeons, now)) {
+  for (int shown = 0; const DungeonGroupItem& group :
+                      OfferedGroups(data_.rules.opening, data_.dungeon_groups, data_.clear_dungeons, now)) {
     const Action select = [this, id = group.id] { QuestGroupSelect(id); };
     if (event_select_) {
       AddEventRow(groups_.list.content(), home_.services.assets, group, select);
@@ -93,7 +95,8 @@ void QuestTab::QuestList() {
   const auto group = std::ranges::find(data_.dungeon_groups, data_.quest_group_id, &DungeonGroupItem::id);
   if (group == data_.dungeon_groups.end()) return;
   quests_.title.SetText(group->title);
-  for (const DungeonField& quest : OfferedQuests(data_.dungeon_infos, group->events, data_.clear_dungeons)) {
+  for (const DungeonField& quest :
+       OfferedQuests(data_.rules.opening, data_.dungeon_infos, group->events, data_.clear_dungeons)) {
     Mark(AddQuestRow(quests_.list.content(), home_.services.assets, quest, HasCleared(data_, quest.id),
                      [this, id = quest.id] { QuestSelect(id); }));
   }

@@ -43,7 +43,9 @@ QuestEntryView BuildQuestEntryView(HomeController& home, const std::function<voi
   events.SetShaded(false);
   Image& picture = AddPicture(events, {}, assets.Ui("quest_event"));
   Node& lock = AddPanel(events, {40, 206, -40, 44}, PanelStyle::Card, "Locked");
-  AddLabel(lock, {}, Glyph(Icon::Lock) + " 3つ目のクエストをクリアで解放", {.size = 18, .font = Font::Bold});
+  const int opener = home.services.data.rules.opening.quest_that_opens_events;
+  AddLabel(lock, {}, Glyph(Icon::Lock) + fmt::format(" {}つ目のクエストをクリアで解放", opener),
+           {.size = 18, .font = Font::Bold});
   // The caption under the picture says where the door leads.
   home.AddGuide(Guide::QuestEntry, root, {30, 126, 480, 200}, /*from_above=*/true);
   return {root, events, picture, lock};

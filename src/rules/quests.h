@@ -1,0 +1,39 @@
+// Which quests a player may start, and what a clear pays: the quest tab lists by these, and the server refuses the
+// rest.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "rules/rules.h"
+
+namespace cd::rules {
+
+/// The chests a quest can hold at once, and so the most a result may pay for.
+inline constexpr int kMostChests = 6;
+
+/// Whether the player has cleared the quest with that id.
+using Cleared = std::function<bool(int quest_id)>;
+
+struct GroupKey {
+  int id = 0;
+  /// 0 for a chapter of the main story, else the event's number.
+  int events = 0;
+};
+
+bool IsListed(const QuestOpening& opening, int group_id);
+/// The quest whose clear opens the chapter after `group_id`.
+int ChapterEnd(const QuestOpening& opening, int group_id);
+bool EventsOpen(const QuestOpening& opening, const Cleared& cleared);
+/// A chapter opens when every chapter before it among `groups` has been cleared to its end, and an event when the
+/// event tab is open. Time is not considered.
+bool IsGroupOpen(const QuestOpening& opening, GroupKey group, std::span<const GroupKey> groups, const Cleared& cleared);
+/// In an open group with that event number, the quest after `previous`, which is 0 for the group's first quest.
+bool IsQuestOpen(const QuestOpening& opening, int events, int previous, const Cleared& cleared);
+
+/// The souls that the result screen counts up to: what was carried, at the quest's percentage, in single precision
+/// and rounded half to even.
+std::int64_t ClearSouls(std::int64_t carried, int soul_percent);
+
+}  // namespace cd::rules
