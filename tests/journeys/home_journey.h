@@ -12,6 +12,10 @@ class HomeJourney : public ::testing::Test {
  protected:
   static constexpr char kError[] = "エラーが発生しました。";
 
+  HomeJourney() = default;
+  /// Plays on a world of its own, such as one with other rules.
+  explicit HomeJourney(std::shared_ptr<World> world) : game(1, std::move(world)) {}
+
   /// Enters with an account that `grant` has changed, and puts the news away.
   void Enter(const std::function<void(server::Player&)>& grant = {}) {
     game.CreatePlayer(grant);

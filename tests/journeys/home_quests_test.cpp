@@ -211,5 +211,56 @@ TEST_F(HomeJourney, TutorialLeadsToTheFirstQuest) {
   game.WaitForScene(kDangeonScene);
 }
 
+rules::Rules ChangedRules() {
+  rules::Rules changed;
+  changed.prices.refill_gems = 12;
+  changed.prices.extension_gems = 7;
+  changed.storage = {.base = 40, .per_extension = 4};
+  changed.opening.quest_that_opens_events = 1;
+  return changed;
+}
+
+/// The game and the server share rules that are not the usual ones.
+class RulesJourney : public HomeJourney {
+ protected:
+  RulesJourney() : HomeJourney(std::make_shared<World>(1, ChangedRules())) {}
+
+  std::int64_t Gems() const { return game.Account().free_gem + game.Account().charge_gem; }
+};
+
+TEST_F(RulesJourney, TextsChecksAndChargesFollowTheSharedRules) {
+  Enter([](server::Player& player) {
+    player.stamina = 0;
+    player.free_gem = 30;
+    player.cleared_quests = {1};
+    while (player.cards.size() <= 40) player.AddCard(1);
+  });
+  const std::int64_t gems = Gems();
+  ChooseFirstQuest(game);
+  game.Tap(kStart);
+  Answer("概念の所持数がオーバーしています。スカルジェム7個を使用して概念所持数上限を4枠増やしますか？", "はい");
+  Answer("概念所持数上限が44に増加しました");
+  EXPECT_EQ(Gems(), gems - 7);
+  game.Tap(kStart);
+  Answer("スタミナが足りません。\nスカルジェム12個を使用してスタミナ最大値分を回復しますか？", "はい");
+  Settle();
+  EXPECT_EQ(Gems(), gems - 7 - 12);
+  ExpectAgreement();
+  OpenTab("その他");
+  game.Tap("ヘルプ");
+  game.WaitFor("スカルジェム12個で最大値分を回復することもできます。");
+  game.Tap("Back");
+
+  // Quest 1 opens the events here, on both sides.
+  OpenTab(kQuestTab);
+  game.Tap(kEvents);
+  game.Tap("Row");
+  game.WaitUntil([&] { return !game.data().dungeon_infos.empty(); }, "the event's quests");
+  const DungeonField quest = game.data().dungeon_infos.front();
+  game.Tap(quest.title);
+  game.Tap(kStart);
+  game.WaitUntil([&] { return game.Account().started_quest == quest.id; }, "the event quest to start");
+}
+
 }  // namespace
 }  // namespace cd::test

@@ -53,8 +53,12 @@ Window& SharedWindow() {
 
 }  // namespace
 
-World::World(std::uint64_t seed)
-    : server({.data_dir = folder.path(), .clock = [this] { return ToSystemTime(clock.LocalNow()); }, .seed = seed}) {}
+World::World(std::uint64_t seed, rules::Rules shared_rules)
+    : rules(shared_rules),
+      server({.data_dir = folder.path(),
+              .clock = [this] { return ToSystemTime(clock.LocalNow()); },
+              .seed = seed,
+              .rules = rules}) {}
 
 Driver::Driver(std::uint64_t seed, std::shared_ptr<World> world)
     : world_(world ? std::move(world) : std::make_shared<World>(seed)),
@@ -67,6 +71,7 @@ Driver::Driver(std::uint64_t seed, std::shared_ptr<World> world)
 void Driver::Launch() {
   Quit();
   app_ = std::make_unique<App>(settings, device, clock(), *random);
+  data().rules = world_->rules;
   WaitForScene(kTitleScene);
 }
 

@@ -34,12 +34,14 @@ std::optional<Vec2> LocateControl(Engine& engine, std::string_view name_or_text,
 /// The texts of the shown widgets, the topmost first.
 std::vector<std::string> ShownTextsOf(Engine& engine);
 
-/// What the devices of one test share: the time and the server.
+/// What the devices of one test share: the time, the rules and the server.
 struct World {
-  explicit World(std::uint64_t seed);
+  explicit World(std::uint64_t seed, rules::Rules shared_rules = {});
 
   TempFolder folder;
   ManualClock clock{MakeDateTime(2026, 6, 1, 12)};
+  /// Each game on this world plays by them too.
+  const rules::Rules rules;
   server::Server server;
 };
 
