@@ -19,6 +19,11 @@ TEST(Csv, Format) {
       {R"(1,"x,y",2,"x,y")", {{"1", "x,y", "2", "x,y"}}},
       {R"("x¥ny",a¥nb,c\nd)", {{"x\ny", "a\nb", R"(c\nd)"}}},
       {R"(matches0,"open)", {{"matches0", R"("open)"}}},
+      // Quoted texts that read like placeholders are the texts they are.
+      {R"("matches1",b,"c")", {{"matches1", "b", "c"}}},
+      {R"("matches2","x","y")", {{"matches2", "x", "y"}}},
+      {R"("matches1","matches0")", {{"matches1", "matches0"}}},
+      {R"("matches0","matches0")", {{"matches0", "matches0"}}},
   };
   for (const auto& [text, rows] : cases) EXPECT_EQ(ParseCsv(text), rows) << text;
 }

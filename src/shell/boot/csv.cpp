@@ -61,10 +61,15 @@ std::vector<std::string> SplitCsvLine(std::string_view line) {
   std::vector<std::string> quoted = QuotedTexts(masked);
   for (std::size_t i = 0; i < quoted.size(); ++i) ReplaceAll(masked, quoted[i], Placeholder(i));
 
+  // Each cell is swapped back once, so that a quoted text that reads like a later placeholder stays as it was.
+  std::vector<std::string> placeholders;
+  for (std::size_t i = 0; i < quoted.size(); ++i) placeholders.push_back(Placeholder(i));
   std::vector<std::string> cells = SplitAtCommas(masked);
-  for (std::size_t i = 0; i < quoted.size(); ++i) {
-    std::erase(quoted[i], '"');
-    std::ranges::replace(cells, Placeholder(i), quoted[i]);
+  for (std::string& cell : cells) {
+    const auto match = std::ranges::find(placeholders, cell);
+    if (match == placeholders.end()) continue;
+    cell = quoted[match - placeholders.begin()];
+    std::erase(cell, '"');
   }
   return cells;
 }
