@@ -159,5 +159,24 @@ TEST_F(HomeJourney, ResidentTellsAStoryAndLeavesAPresent) {
   Photograph("Visitor", "visit");
 }
 
+TEST_F(HomeJourney, TheLeaderTurnsAlikeAloneAndBesideAVisitor) {
+  const auto expect_placed = [](const Node& figure, Vec3 position, float turn) {
+    EXPECT_LT(glm::distance(figure.local_position(), position), 1e-4f);
+    EXPECT_GT(std::abs(glm::dot(figure.local_rotation(), EulerToQuat({0, turn, 0}))), 1 - 1e-6f) << turn;
+  };
+  Enter();
+  Node& figures = *game.engine().root().FindDescendant("Figures");
+  ASSERT_EQ(figures.child_count(), 1);
+  expect_placed(figures.child(0), Vec3(0), -45);
+
+  save().Save(save_chara_story_id, 12);
+  save().Save(save_chara_story_already, 1);
+  game.Tap("ホーム");
+  game.WaitUntil([&] { return figures.child_count() == 2; }, "the visit");
+  Settle();
+  expect_placed(figures.child(0), {0.85f, 0, 0.2f}, -45);
+  expect_placed(figures.child(1), {-0.85f, 0, 0.2f}, 45);
+}
+
 }  // namespace
 }  // namespace cd::test

@@ -79,11 +79,9 @@ void HomeStage::ShowVisitHint() {
 
 Routine HomeStage::PlaceLeaderAlone() {
   const int leader = Leader();
-  // With nobody to talk to, the leader turns most of the way to the player.
-  Node& stand = view_.figures.AddChild("Stand");
-  stand.SetLocalEuler({0, 30, 0});
   Node* model = co_await home_.services.dialogs.CharacterLoad(
-      data_.chara_code(leader), stand, {.layer = kStageLayer, .scale = Vec3(kFigureScale), .angles = {0, -45, 0}});
+      data_.chara_code(leader), view_.figures,
+      {.layer = kStageLayer, .scale = Vec3(kFigureScale), .angles = {0, -45, 0}});
   figures_[0] = {.chara_id = leader, .model = model};
   SetAllActive(view_.alone, true);
 }
