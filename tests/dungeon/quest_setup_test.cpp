@@ -45,7 +45,9 @@ TEST_F(QuestSetup, AVisitorPlaysAtTheLeadersLevelWithFirstSkillsOnly) {
   EXPECT_TRUE(SkillCheck(game(), Chara::Volmo, 1));
   EXPECT_FALSE(SkillCheck(game(), Chara::Volmo, 10));
   EXPECT_EQ(player().player_hp_max, chara_hp(2, 50, true));
-  EXPECT_EQ(BaseMaxHp(game()), game().player.player_hp_max);
+  // What a buff of the maximum HP builds on, and what its end goes back to, leaves the skills out.
+  ASSERT_NE(chara_hp(2, 50, false), chara_hp(2, 50, true));
+  EXPECT_EQ(BaseMaxHp(game()), chara_hp(2, 50, false));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ bool SetHp(GameController& game, std::int64_t delta);
 /// Heals with an effect, a sound and a log line of what it restored; `lv_bonus` scales the amount by the level and
 /// spreads it.
 void Heal(GameController& game, std::int64_t amount, bool lv_bonus);
-/// The maximum HP without buffs, which is the one that the quest began with.
+/// The maximum HP without buffs: that of the player's own character, or of a visitor without its skills.
 std::int64_t BaseMaxHp(const GameController& game);
 
 /// Adds souls, within 0 and the quest's cap.
