@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,33 @@ TEST(Tiles, NothingOfTheStairsOrTheGoalStandsWhereAFigureOnThemIs) {
     }
     EXPECT_TRUE(inside.empty()) << name << ": " << inside.size() << " points, such as "
                                 << fmt::format("{} {} {}", inside[0].x, inside[0].y, inside[0].z);
+  }
+}
+
+// The host asks the player to go up the stairs, so their arrow points up the steps, which climb away from the camera.
+TEST(Tiles, TheArrowOfTheStairsPointsUpTheSteps) {
+  for (const auto& [name, tile] : Landings()) {
+    if (!name.ends_with("/Stairs")) continue;
+    // The corners of the arrow, each once; its tip is the only one on its middle line.
+    std::set<std::array<float, 3>> corners;
+    for (const Mesh::Triangle& triangle : tile.triangles) {
+      if (triangle.finish != Finish::Unlit) continue;
+      for (const int corner : triangle.corners) {
+        const glm::vec3 point = tile.vertices.at(corner).position;
+        corners.insert({point.x, point.y, point.z});
+      }
+    }
+    ASSERT_FALSE(corners.empty()) << name;
+    glm::vec3 middle{0};
+    std::vector<glm::vec3> tips;
+    for (const auto& [x, y, z] : corners) {
+      middle += glm::vec3(x, y, z) / static_cast<float>(corners.size());
+      if (std::abs(x) < 1e-3f) tips.emplace_back(x, y, z);
+    }
+    ASSERT_EQ(tips.size(), 1u) << name;
+    const glm::vec3 tip = tips.front();
+    EXPECT_GT(tip.z - middle.z, 0.5f) << name;
+    EXPECT_GT(tip.y, middle.y) << name;
   }
 }
 

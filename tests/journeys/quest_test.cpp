@@ -207,7 +207,7 @@ TEST(QuestJourney, Tutorial) {
   advance({13, 7});
   read("一対一");
   advance({5, 4});
-  read("階段をおあがり");
+  read("階段をおあがり", "stairs");
   advance({5, 4});
   read("なるべく多く", "goal");
   EXPECT_EQ(quest.game().progress.now_floor, 1);

@@ -220,7 +220,7 @@ Mesh Wall(const TileSet& set, int model) {
   return wall + ornament.Size(1 + 0.08f * Noise(model)).Yaw(30 * Noise(model + 50)).Up(kWallTop);
 }
 
-/// Steps that lead down, in a golden frame.
+/// A flight of steps in a golden frame.
 Mesh Stairs(const TileSet& set) {
   constexpr int kSteps = 5;
   constexpr float kWell = 4;
@@ -235,8 +235,9 @@ Mesh Stairs(const TileSet& set) {
   const Mesh lining = Rect(set.wall.Darker(0.3f), kWell, 2.4).At(0, kGround - 1.2f, -kWell / 2).Around(4);
   const Mesh arrow =
       Polygon(kYellow, {{0, -0.8}, {0.9, 0.1}, {0.35, 0.1}, {0.35, 0.8}, {-0.35, 0.8}, {-0.35, 0.1}, {-0.9, 0.1}});
-  // It hangs in the well, under the feet of whoever stands on the stairs, who would otherwise wear it on the legs.
-  return stairs + lining + arrow.Unlit().Lay().Pitch(-35).At(0, kGround - 0.5f, -0.6);
+  // It hangs in the well, under the feet of whoever stands on the stairs, who would otherwise wear it on the legs. It
+  // points up the steps, as the host asks the player to go up them.
+  return stairs + lining + arrow.Unlit().Lay().Yaw(180).Pitch(-35).At(0, kGround - 0.5f, -0.6);
 }
 
 /// The light at the bottom of a dream. The player stands in it through the celebration of the clear, so it rises only
