@@ -71,6 +71,14 @@ void SkipToLastFloor(QuestDriver& quest) {
   }
 }
 
+/// The tap of a player in a hurry, who does not stop to see what it did.
+void HastyTap(QuestDriver& quest, Vec2 point, int frames_after) {
+  quest.engine().input().Press(point);
+  quest.Step();
+  quest.engine().input().Release(point);
+  quest.Step(frames_after);
+}
+
 /// Walks over two squares of lava with 3 HP.
 void BurnToDeath(QuestDriver& quest) {
   SetHp(quest.game(), 3 - quest.game().player.player_hp);
@@ -335,6 +343,43 @@ TEST(QuestJourney, Retirement) {
   EXPECT_EQ(quest.engine().time().scale, 1.0f);
   EXPECT_FALSE(quest.data().save().Exists(save_quest_start_id));
   EXPECT_EQ(quest.link.Count("quest_results"), 0);
+}
+
+TEST(QuestJourney, TheTapsThatCloseADialogMoveNobody) {
+  QuestDriver quest;
+  quest.Play({{.rows = {"#####", "#@..#", "#...#", "#####"}}});
+  quest.WaitForTurn();
+  const Point start = quest.floor().pos();
+  constexpr char kLine[] = "行きたい場所をタップするとそこまで移動します。";
+  quest.services().dialogs.ShowSystemDialog({kLine});
+  quest.WaitFor(kLine);
+  quest.Wait(1.0f);
+  const Vec2 square = OnScreen(quest, {3, 2});
+  HastyTap(quest, square, 1);
+  EXPECT_FALSE(quest.Sees(kLine));
+  HastyTap(quest, square, 1);
+  quest.Wait(1.0f);
+  EXPECT_EQ(quest.floor().pos(), start);
+
+  quest.TapSquare({3, 2});
+  quest.WaitForTurn();
+  EXPECT_NE(quest.floor().pos(), start) << "the squares take taps again after a moment";
+}
+
+TEST(QuestJourney, HastyTapsOnNextStayOffTheHomeTabs) {
+  for (const int frames_apart : {3, 5}) {
+    QuestDriver quest;
+    quest.Play(kSecondQuest);
+    SkipToLastFloor(quest);
+    quest.WaitForTurn();
+    FloorUp(quest.game());
+    const Vec2 next = quest.PointOf("次へ");
+    for (int tap = 0; tap < 10; ++tap) HastyTap(quest, next, frames_apart);
+    quest.WaitForScene(kMainScene);
+    quest.Wait(1.0f);
+    const Node* strength = quest.engine().root().FindDescendant("StrengthLists");
+    EXPECT_FALSE(strength && strength->active_in_hierarchy()) << "taps " << frames_apart + 1 << " frames apart";
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/render/window.h"
 #include "engine/ui/finder.h"
 #include "engine/ui/fonts.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 
 namespace cd::test {
@@ -278,7 +279,12 @@ void Driver::LongPress(std::string_view name_or_text, int index) {
   TapAt(PointOf(name_or_text, index), kLongPressSeconds);
 }
 
+void Driver::AwaitTouch() {
+  WaitUntil([this] { return engine().Get<PointerEvents>().taking(); }, "a touch to be heard");
+}
+
 void Driver::TapAt(Vec2 point, float hold_seconds) {
+  AwaitTouch();
   engine().input().Press(point);
   Step();
   Wait(hold_seconds);
@@ -287,6 +293,7 @@ void Driver::TapAt(Vec2 point, float hold_seconds) {
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, int frames) {
+  AwaitTouch();
   engine().input().Press(from);
   Step();
   for (int frame = 1; frame <= frames; ++frame) {

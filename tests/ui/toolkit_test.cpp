@@ -1,4 +1,5 @@
 #include "engine/ui/finder.h"
+#include "engine/ui/pointer.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace cd {
@@ -7,6 +8,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using ToolkitTest = UiTest;
+
+/// Frames enough for the moment after a spent touch to pass.
+constexpr int kSettleFrames = static_cast<int>(PointerEvents::kSettleSeconds * 30) + 1;
 
 TEST_F(ToolkitTest, AreasRunFromTheTopLeftAndFollowAResizedParent) {
   Widget& panel = AddWidget(canvas, "Panel", {20, 60, 300, 200});
@@ -126,6 +130,53 @@ TEST_F(ToolkitTest, ASliderReportsFingersAndCodeAlike) {
   slider.SetValue(40);
   Drag(Middle(slider), {300, 0}, 1);
   EXPECT_THAT(values, ElementsAre(40, 50, 100));
+}
+
+// Taps aimed at a dialog, at a loading screen or at the button that changed the scene go to nothing else: neither to
+// a button that they uncover nor to whatever reads the touches itself, like the dungeon's squares.
+TEST_F(ToolkitTest, ATouchThatSomethingTookIsSpentAndSoAreThoseHardOnItsHeels) {
+  const Button& beneath = AddButton(canvas, {100, 100, 200, 56}, "Beneath", Note("beneath"));
+  const Vec2 point = Middle(beneath);
+  const auto expect_spent = [&](std::string_view what) {
+    Press(point);
+    EXPECT_THAT(engine.input().touches(), IsEmpty()) << what;
+    Release();
+    EXPECT_THAT(TakeLog(), IsEmpty()) << what;
+  };
+  const auto expect_heard_after_a_pause = [&] {
+    Step(kSettleFrames);
+    Tap(point);
+    EXPECT_THAT(TakeLog(), ElementsAre("beneath"));
+  };
+
+  const Modal dialog = AddModal(canvas, "Dialog", {400, 400});
+  AddTapArea(dialog.root, {}, "Next", [&dialog] { dialog.root.SetActive(false); });
+  dialog.root.SetActive(true);
+  Tap(point);
+  EXPECT_FALSE(dialog.root.active());
+  expect_spent("a tap just after one that closed a dialog");
+  expect_spent("a tap just after a spent one");
+  expect_heard_after_a_pause();
+
+  Node& overlay = AddDim(AddCanvas(engine.persistent(), "Overlay", theme::kOverlayDepth), "Loading", 0);
+  overlay.Add<TouchSink>();
+  Tap(point);
+  overlay.SetActive(false);
+  expect_spent("a tap just after one on a loading overlay");
+  expect_heard_after_a_pause();
+
+  engine.RegisterScene("Next", [this](Node& scene) {
+    AddButton(AddCanvas(scene, "Ui"), {100, 100, 200, 56}, "Beneath", Note("beneath"));
+  });
+  Press(point);
+  engine.LoadScene("Next");
+  for (int frame = 0; frame < 3 && engine.scene().name != "Next"; ++frame) Step();
+  ASSERT_EQ(engine.scene().name, "Next");
+  Step();
+  EXPECT_THAT(engine.input().touches(), IsEmpty()) << "the touch that was down as the scene changed";
+  Release();
+  expect_spent("a tap just after the scene changed");
+  expect_heard_after_a_pause();
 }
 
 }  // namespace

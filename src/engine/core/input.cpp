@@ -6,7 +6,10 @@ namespace cd {
 
 void Input::BeginFrame() {
   keys_ = std::exchange(pending_keys_, {});
-  if (touch_ && touch_->lifted()) touch_.reset();
+  if (touch_ && touch_->lifted()) {
+    touch_.reset();
+    spent_ = false;
+  }
   if (touch_) *touch_ = {.position = touch_->position, .phase = TouchPhase::Stationary};
 
   while (!pending_.empty()) {

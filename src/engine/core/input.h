@@ -24,13 +24,16 @@ struct Touch {
 
 class Input {
  public:
-  /// A touch is still listed in the frame in which it ends.
-  std::span<const Touch> touches() const { return {touch_ ? &*touch_ : nullptr, touch_ ? 1U : 0U}; }
+  /// A touch is still listed in the frame in which it ends. A spent one is not listed at all.
+  std::span<const Touch> touches() const { return {live() ? &*touch_ : nullptr, live() ? 1U : 0U}; }
 
   /// The same finger seen as the primary button: went down, is down, went up in this frame, and where it last was.
-  bool pointer_pressed() const { return touch_ && touch_->phase == TouchPhase::Began; }
-  bool pointer_held() const { return touch_ && !touch_->lifted(); }
+  bool pointer_pressed() const { return live() && touch_->phase == TouchPhase::Began; }
+  bool pointer_held() const { return live() && !touch_->lifted(); }
   Vec2 pointer_position() const { return last_position_; }
+
+  /// Hides the present touch from everyone, from now until the finger lifts: something has taken it.
+  void Spend() { spent_ = touch_.has_value(); }
 
   /// Whether the key of that lower-case letter went down in this frame.
   bool KeyPressed(char key) const { return keys_.contains(key); }
@@ -51,8 +54,11 @@ class Input {
     Vec2 position;
   };
 
+  bool live() const { return touch_ && !spent_; }
+
   std::deque<Report> pending_;
   std::optional<Touch> touch_;
+  bool spent_ = false;
   Vec2 last_position_{};
   std::string pending_keys_;
   std::string keys_;

@@ -44,6 +44,15 @@ Widget* HitUnder(const Node& node, Vec2 point) {
   return stops ? widget : nullptr;
 }
 
+/// Hidden or on its way out, as a dialog is once a tap has closed it.
+bool Closed(const Handle<Node>& node) {
+  if (!node || !node->active_in_hierarchy()) return true;
+  for (const Node* at = node.get(); at; at = at->parent()) {
+    if (at->doomed()) return true;
+  }
+  return false;
+}
+
 void Call(const PointerTrigger::Callback& callback, const PointerEvent& event) {
   // A copy, since a callback may replace itself.
   if (callback) PointerTrigger::Callback{callback}(event);
@@ -56,6 +65,8 @@ void PointerTrigger::OnPointerUp(const PointerEvent& event) { Call(on_up, event)
 void PointerTrigger::OnPointerEnter(const PointerEvent& event) { Call(on_enter, event); }
 void PointerTrigger::OnClick(const PointerEvent& event) { Call(on_click, event); }
 
+void TouchSink::OnPointerDown(const PointerEvent&) { engine().Get<PointerEvents>().Spend(); }
+
 Widget* RaycastUi(Engine& engine, Vec2 point) {
   for (const Canvas* canvas : engine.Get<Canvases>().shown | std::views::reverse) {
     if (Widget* hit = HitUnder(canvas->node(), point)) return hit;
@@ -66,7 +77,13 @@ Widget* RaycastUi(Engine& engine, Vec2 point) {
 Node* PressTarget(Node& hit) { return NearestWith<PointerHandler>(&hit); }
 
 void PointerEvents::BeforeUpdate() {
+  // What the finger was aimed at has gone with the last scene.
+  if (scene_.get() != &engine_.scene()) {
+    if (!scene_.empty()) Spend();
+    scene_ = engine_.scene();
+  }
   for (const Touch& touch : engine_.input().touches()) {
+    if (touch.phase == TouchPhase::Began && !taking()) return Spend();
     if (touch.phase == TouchPhase::Began) finger_ = {.event = {.press_position = touch.position}};
     finger_.event.position = touch.position;
     finger_.event.delta = touch.delta;
@@ -104,13 +121,33 @@ void PointerEvents::Move() {
 }
 
 void PointerEvents::Release(bool lifted) {
-  const bool on_target = finger_.pressed && NearestWith<PointerHandler>(NodeUnderFinger()) == finger_.pressed.get();
-  Send(finger_.pressed, &PointerHandler::OnPointerUp, finger_.event);
-  if (lifted && on_target && finger_.may_click) Send(finger_.pressed, &PointerHandler::OnClick, finger_.event);
+  const Handle<Node> pressed = finger_.pressed;
+  const bool on_target = pressed && NearestWith<PointerHandler>(NodeUnderFinger()) == pressed.get();
+  Send(pressed, &PointerHandler::OnPointerUp, finger_.event);
+  const bool clicks = lifted && on_target && finger_.may_click;
+  if (clicks) Send(pressed, &PointerHandler::OnClick, finger_.event);
   if (finger_.dragging) Send(finger_.grabbed, &DragHandler::OnEndDrag, finger_.event);
   Enter(nullptr);
   finger_ = {};
+  // A tap that closed a dialog is not also a tap on what lay beneath it.
+  if (clicks && Closed(pressed)) {
+    engine_.input().Spend();
+    Settle();
+  }
 }
+
+void PointerEvents::Spend() {
+  engine_.input().Spend();
+  Send(finger_.pressed, &PointerHandler::OnPointerUp, finger_.event);
+  if (finger_.dragging) Send(finger_.grabbed, &DragHandler::OnEndDrag, finger_.event);
+  Enter(nullptr);
+  finger_ = {};
+  Settle();
+}
+
+bool PointerEvents::taking() const { return engine_.time().real_frame_start() >= settled_at_; }
+
+void PointerEvents::Settle() { settled_at_ = engine_.time().real_frame_start() + kSettleSeconds; }
 
 void PointerEvents::Enter(Node* target) {
   if (finger_.entered.get() == target) return;

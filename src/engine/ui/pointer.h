@@ -59,6 +59,13 @@ class PointerTrigger : public Component, public PointerHandler {
   void OnClick(const PointerEvent& event) override;
 };
 
+/// Spends every touch that comes down on its widget, and any that follows hard on it: a loading overlay, whose taps
+/// were aimed at what stood there before it and may stand there again a moment later.
+class TouchSink : public Component, public PointerHandler {
+ private:
+  void OnPointerDown(const PointerEvent& event) override;
+};
+
 /// The topmost widget that stops a touch at the screen point, or null where the touch reaches the 3D scene.
 Widget* RaycastUi(Engine& engine, Vec2 point);
 
@@ -66,13 +73,25 @@ Widget* RaycastUi(Engine& engine, Vec2 point);
 Node* PressTarget(Node& hit);
 
 /// The engine-wide system that turns each frame's touch into events, before the components update.
+///
+/// A touch that something has taken is spent: nothing hears of it any more, neither the interface nor whatever reads
+/// the touches itself. A new scene takes the touch that is down, a tap that closes what it lies on takes itself, and
+/// for a moment after either a touch that comes down is spent too, as is one that follows hard on a spent one. So a
+/// burst of taps aimed at a dialog or at the button that changes the scene does not land on what appears in its place.
 class PointerEvents : public EngineSystem {
  public:
+  /// How long after a spent touch, or a tap that closed what it was on, a touch that comes down is spent as well.
+  static constexpr double kSettleSeconds = 0.25;
+
   explicit PointerEvents(Engine& engine) : engine_(engine) {}
   void BeforeUpdate() override;
 
   /// The present touch will not end in a click.
   void CancelClick() { finger_.may_click = false; }
+  /// Takes the present touch, if there is one, and holds off the next for a moment.
+  void Spend();
+  /// Whether a touch that came down now would be heard.
+  bool taking() const;
 
  private:
   struct Finger {
@@ -89,9 +108,13 @@ class PointerEvents : public EngineSystem {
   void Move();
   void Release(bool lifted);
   void Enter(Node* target);
+  void Settle();
 
   Engine& engine_;
   Finger finger_;
+  Handle<Node> scene_;
+  /// Real seconds until which a touch that comes down is spent.
+  double settled_at_ = 0;
 };
 
 }  // namespace cd

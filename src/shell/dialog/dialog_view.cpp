@@ -1,5 +1,6 @@
 #include "shell/dialog/dialog_view.h"
 
+#include "engine/ui/pointer.h"
 #include "shell/assets/asset_manager.h"
 #include "ui/gestures.h"
 #include "ui/motion.h"
@@ -51,6 +52,8 @@ TalkDialogView AddTalkDialog(Node& canvas, bool with_icon) {
 
 Node& AddOverlay(Node& canvas, AssetManager& assets) {
   Node& overlay = AddDim(canvas, "LoadingOverlay", 0.3f);
+  // The taps of a player who does not wait for the loading are not meant for what it uncovers.
+  overlay.Add<TouchSink>();
   overlay.SetActive(false);
   Node& plate = AddPanel(overlay, {316, 868, 208, 64}, PanelStyle::Card);
   AddPicture(plate, {12, 8, 48, 48}, assets.GetBuiltInSprite("emblem")).node().Add<Bob>(Vec2(0, 3));
