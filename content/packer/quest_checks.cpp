@@ -17,6 +17,8 @@ constexpr int kLastChapter = 100;
 constexpr int kQuestsPerChapter = 5;
 /// After a story above this number the game enters the dungeon; after any other it goes home.
 constexpr int kLastEpilogue = 1000;
+/// From the third floor on, half of the monsters that the game draws stand a level above the quest.
+constexpr std::size_t kFirstDeepFloor = 2;
 constexpr int kSmallestRoom = 3;
 /// The rock that the generator leaves around a room, both sides together.
 constexpr int kRoomMargin = 4;
@@ -104,8 +106,36 @@ void CheckFloorList(const Quest& quest, const Catalog& catalog, const Cast& cast
   }
 }
 
+/// The highest level of the monsters that floor `index` of the quest can hold.
+int TopLevel(const Quest& quest, const Catalog& catalog, std::size_t index) {
+  int top = quest.level + (index >= kFirstDeepFloor ? 1 : 0);
+  for (const int choice : quest.floors.at(index)) {
+    if (choice == kGeneratedFloor) continue;
+    for (const PlacedMonster& monster : catalog.FindFloor(choice)->monsters) top = std::max(top, monster.level);
+  }
+  return top;
+}
+
+/// A chapter's boss is the summit of its quest, above every monster of the floors that lead to it.
+void CheckBossLevel(const Quest& quest, const Catalog& catalog) {
+  if (!quest.Has(GimmickId::BossFloor) || quest.group > kLastChapter) return;
+  int below = 0;
+  for (std::size_t index = 0; index + 1 < quest.floors.size(); ++index) {
+    below = std::max(below, TopLevel(quest, catalog, index));
+  }
+  for (const int choice : quest.floors.back()) {
+    const DesignedFloor& floor = *catalog.FindFloor(choice);
+    // Without a level of its own, the boss may draw the quest's.
+    const int level = floor.monsters.front().level != 0 ? floor.monsters.front().level : quest.level;
+    Require(level > below, quest.place,
+            fmt::format("the boss of {} stands at level {}, not above the {} of the floors before it", floor.name,
+                        level, below));
+  }
+}
+
 void CheckQuest(const Quest& quest, const Catalog& catalog, const Cast& cast) {
   CheckFloorList(quest, catalog, cast);
+  CheckBossLevel(quest, catalog);
   Require(quest.level >= 1 && !quest.monsters.empty(), quest.place, "a quest needs a level and monsters");
   for (const int kind : quest.monsters) {
     CheckMonster(quest.place, kind, cast);

@@ -63,6 +63,7 @@ TEST_F(Quests, FaultyQuestsAreRefusedWithFileAndLine) {
       {[](Quest& quest) { quest.scenery.pop_back(); }, "a quest needs floors"},
       {[](Quest& quest) { quest.rules.clear(); }, "greed has no stairs"},
       {[](Quest& quest) { quest.floors.back() = {kGeneratedFloor}; }, "a boss needs"},
+      {[](Quest& quest) { quest.level = 9; }, "the boss of greed stands at level 4, not above the 9"},
   };
   for (const auto& [spoil, message] : cases) {
     Catalog spoiled = catalog_;
