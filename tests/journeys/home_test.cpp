@@ -1,6 +1,7 @@
 // Arriving at home, the two bars, and the menus.
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include "home/bonus/login_roulette.h"
 #include "home/bonus/wheel.h"
@@ -41,14 +42,24 @@ TEST_F(HomeJourney, LoginRoulette) {
   ExpectAgreement();
 }
 
-/// The prizes as the wheel's picture has them: each one's angle anticlockwise of the top, and its gems.
-std::vector<std::pair<float, int>> DrawnPrizes() {
+/// A prize as the wheel's picture has it: where it lies and where its sector begins and ends, each in degrees
+/// anticlockwise of the top, and its gems.
+struct DrawnPrize {
+  float angle;
+  float from;
+  float to;
+  int gems;
+};
+
+std::vector<DrawnPrize> DrawnPrizes() {
   std::ifstream drawing(std::filesystem::path(CD_CONTENT_DIR) / "pictures/drawings/icons.draw");
-  const std::regex prize(R"(^\s*prize (-?[0-9.]+) -?[0-9.]+ -?[0-9.]+ \w+ ([0-9]+)\s*$)");
-  std::vector<std::pair<float, int>> prizes;
+  const std::regex prize(R"(^\s*prize (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) \w+ ([0-9]+)\s*$)");
+  std::vector<DrawnPrize> prizes;
   std::smatch match;
   for (std::string line; std::getline(drawing, line);) {
-    if (std::regex_match(line, match, prize)) prizes.emplace_back(-std::stof(match[1]), std::stoi(match[2]));
+    // The picture counts its angles clockwise.
+    if (std::regex_match(line, match, prize))
+      prizes.push_back({-std::stof(match[1]), -std::stof(match[3]), -std::stof(match[2]), std::stoi(match[4])});
   }
   return prizes;
 }
@@ -72,9 +83,9 @@ TEST_F(HomeJourney, EveryPrizeStopsUnderThePointer) {
     return Vec3(shot.pixels[at], shot.pixels[at + 1], shot.pixels[at + 2]);
   };
 
-  const std::vector<std::pair<float, int>> prizes = DrawnPrizes();
+  const std::vector<DrawnPrize> prizes = DrawnPrizes();
   std::vector<int> amounts;
-  for (const auto& [angle, gems] : prizes) amounts.push_back(gems);
+  for (const DrawnPrize& prize : prizes) amounts.push_back(prize.gems);
   EXPECT_THAT(amounts, testing::UnorderedElementsAre(2, 3, 5, 10, 15, 30));
   // The server grants no amount that the wheel lacks, which it would show as the smallest.
   for (const content::PresentEntry& entry : game.server().catalog().presents.login) {
@@ -84,17 +95,48 @@ TEST_F(HomeJourney, EveryPrizeStopsUnderThePointer) {
   // Each sector's colour, with the wheel at rest.
   std::vector<Vec3> colours;
   wheel.SetLocalEuler(home::WheelEuler(0));
-  for (const auto& [angle, gems] : prizes) colours.push_back(colour_at(kAside - angle));
+  for (const DrawnPrize& prize : prizes) colours.push_back(colour_at(kAside - prize.angle));
   for (std::size_t a = 0; a < colours.size(); ++a) {
     for (std::size_t b = a + 1; b < colours.size(); ++b) ASSERT_GT(glm::distance(colours[a], colours[b]), 40.0f);
   }
 
-  for (const auto& [angle, gems] : prizes) {
-    wheel.SetLocalEuler(home::WheelEuler(home::SectorAngle(gems)));
+  for (const DrawnPrize& prize : prizes) {
+    wheel.SetLocalEuler(home::WheelEuler(home::SectorAngle(prize.gems)));
     const Vec3 shown = colour_at(kAside);
     const auto nearest = std::ranges::min_element(colours, {}, [&](Vec3 c) { return glm::distance(c, shown); });
-    EXPECT_EQ(prizes[nearest - colours.begin()].second, gems) << "the wheel stopped for " << gems << " gems";
+    EXPECT_EQ(prizes[nearest - colours.begin()].gems, prize.gems) << "the wheel stopped for " << prize.gems << " gems";
   }
+}
+
+// A pointer on the line between two prizes looks rigged, whichever of them is paid.
+TEST_F(HomeJourney, TheWheelComesToRestWellInsideThePrizesSector) {
+  constexpr float kClearOfEdges = 10;
+  const std::vector<DrawnPrize> prizes = DrawnPrizes();
+  // Degrees from one angle on to the next, the way the angles grow.
+  const auto onward = [](float from, float to) { return std::fmod(to - from + 720.0f, 360.0f); };
+  std::set<int> paid;
+  game.CreatePlayer();
+  for (int spin = 0; spin < 12; ++spin) {
+    game.ChangeAccount([](server::Player& player) { player.bonus_date.clear(); });
+    const int before = game.Account().free_gem;
+    game.EnterHome();
+    game.PointOf("ストップ");
+    game.Wait(0.37f * static_cast<float>(spin));
+    game.Tap("ストップ");
+    const int gems = game.Account().free_gem - before;
+    game.WaitFor(fmt::format("スカルジェム × {}", gems));
+    paid.insert(gems);
+
+    const auto prize = std::ranges::find(prizes, gems, &DrawnPrize::gems);
+    ASSERT_NE(prize, prizes.end()) << gems;
+    // The wheel turns clockwise, so the prize drawn that far anticlockwise of the top stands under the pointer.
+    const float shown = -game.engine().root().FindDescendant("Wheel")->local_euler().z;
+    const float width = onward(prize->from, prize->to);
+    const float into = onward(prize->from, shown);
+    EXPECT_TRUE(into >= kClearOfEdges && into <= width - kClearOfEdges)
+        << "spin " << spin << ": " << gems << " gems shown " << into << " degrees into a sector of " << width;
+  }
+  EXPECT_GE(paid.size(), 3U);
 }
 
 TEST_F(HomeJourney, SevenTabs) {
