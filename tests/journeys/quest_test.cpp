@@ -54,14 +54,19 @@ void SwipeUp(QuestDriver& quest, std::string_view card) {
   quest.WaitForTurn();
 }
 
-/// Switches auto mode on whenever it has stopped, until `text` shows.
-void PlayOnAutoUntil(QuestDriver& quest, std::string_view text) {
+/// Switches auto mode on whenever it has stopped, until `done`.
+void PlayOnAutoUntil(QuestDriver& quest, const std::function<bool()>& done, std::string_view what) {
   const auto seen = [&] {
     if (quest.CanTap("TapNext")) quest.TapThrough();
     if (quest.game().turn.input_ok && !quest.game().autoplay.automode) quest.Tap("オート");
-    return quest.Sees(text);
+    return done();
   };
-  quest.WaitUntil(seen, text, kLongFight);
+  quest.WaitUntil(seen, what, kLongFight);
+}
+
+/// The same, until `text` shows.
+void PlayOnAutoUntil(QuestDriver& quest, std::string_view text) {
+  PlayOnAutoUntil(quest, [&] { return quest.Sees(text); }, text);
 }
 
 void SkipToLastFloor(QuestDriver& quest) {
@@ -246,6 +251,12 @@ TEST(QuestJourney, BossAndReward) {
   EXPECT_EQ(dungeon::CellAt(quest.game().scene.camera->position() - dungeon::camera_first_pos),
             quest.floor().enemies.front()->pos());
   quest.Shot("boss");
+  const auto face_to_face = [&] {
+    const std::vector<dungeon::Enemy*>& enemies = quest.floor().enemies;
+    return !enemies.empty() && enemies.front()->visible && Distance(enemies.front()->pos(), quest.floor().pos()) <= 2;
+  };
+  PlayOnAutoUntil(quest, face_to_face, "the boss");
+  quest.Shot("boss-bar");
   PlayOnAutoUntil(quest, "QUEST CLEAR");
   quest.Wait(2.5f);
   quest.Shot("clear");
