@@ -60,12 +60,13 @@ struct HttpClient::Transfer {
     return count;
   }
 
-  /// Whether the transfer has run past its deadline, by the size that it declares or what it has received.
+  /// Whether the transfer has run past its deadline, by the size that it declares or what it has received. No size
+  /// counts past the reply limit: a host that declares more than it may send would otherwise set its own deadline.
   bool Overdue(std::chrono::steady_clock::time_point now) const {
     curl_off_t length = 0;
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     const std::size_t size = std::max(static_cast<std::size_t>(std::max<curl_off_t>(length, 0)), exchange->body.size());
-    return now - started > deadline.For(size);
+    return now - started > deadline.For(std::min(size, reply_limit));
   }
 
   void Finish(std::string error) const {

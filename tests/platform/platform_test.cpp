@@ -255,6 +255,24 @@ TEST(HttpTest, AWholeTransferEndsByADeadlineThatGrowsWithItsSize) {
   }
 }
 
+TEST(HttpTest, ADeclaredSizeCountsForTheDeadlineNoFurtherThanTheReplyLimit) {
+  // Declares a gigabyte and sends a byte every 0.1 s, which its own size would give days.
+  const test::LoopbackServer server([](httplib::Server& routes) {
+    routes.Get("/forged", [](const auto&, auto& reply) {
+      reply.set_content_provider(std::size_t{1} << 30, "text/plain",
+                                 [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                   std::this_thread::sleep_for(100ms);
+                                   return sink.write("x", 1);
+                                 });
+    });
+  });
+  HttpClient http;
+  http.deadline = {.least = 300ms, .slowest_rate = 1000};
+  const auto forged = http.Send({.url = server.url() + "/forged", .reply_limit = 1000});
+  http.Settle(10s);
+  EXPECT_TRUE(forged->done && !forged->ok()) << forged->body.size() << " bytes after 10 s";
+}
+
 TEST(BundleCacheTest, KeepsOnlyWhatMatchesTheManifest) {
   const std::string empty_zip = std::string("PK\5\6") + std::string(18, '\0');
   std::atomic<int> downloads = 0;
