@@ -52,7 +52,25 @@ constexpr auto kPlayerOperations = std::to_array<PlayerOperation>({
 
 /// The player keeps the replies of so many requests with a key: far more than a game sends before it hears back.
 constexpr std::size_t kKeptReplies = 48;
+/// And of no more bytes than these, unless the latest alone is larger. Every request of the player reads and writes
+/// the row whole, under the lock that all requests share, so a row of many large replies slowed every player's
+/// requests.
+constexpr std::size_t kKeptReplyBytes = 64U << 10;
 constexpr std::size_t kLongestKey = 64;
+
+std::size_t Bytes(const KeptReply& kept) { return kept.key.size() + kept.request.size() + kept.reply.size(); }
+
+/// Drops the oldest replies past the count or the bytes, but never the latest, which is the one sent again.
+void TrimKeptReplies(std::vector<KeptReply>& kept) {
+  std::size_t bytes = 0;
+  for (const KeptReply& each : kept) bytes += Bytes(each);
+  auto first = kept.begin();
+  while (kept.end() - first > 1 &&
+         (static_cast<std::size_t>(kept.end() - first) > kKeptReplies || bytes > kKeptReplyBytes)) {
+    bytes -= Bytes(*first++);
+  }
+  kept.erase(kept.begin(), first);
+}
 
 /// Carries out a request with a key once: the same key again gets the reply that was given, and pays nothing. A
 /// refusal undoes the operation and keeps nothing, so a request that was refused is tried afresh.
@@ -65,8 +83,8 @@ Json AnswerOnce(const PlayerOperation& operation, const Call& call, RequestKey k
     return Json::parse(kept->reply);
   }
   Json reply = operation.run(call, player);
-  if (player.kept_replies.size() >= kKeptReplies) player.kept_replies.erase(player.kept_replies.begin());
   player.kept_replies.push_back({std::string(key.key), std::string(key.request), reply.dump()});
+  TrimKeptReplies(player.kept_replies);
   return reply;
 }
 

@@ -76,5 +76,19 @@ TEST_F(Retries, AKeyStandsForOneRequestAndKeepsOnlyWhatWasCarriedOut) {
   EXPECT_EQ(server_.store().Find(player_.viewer_id)->kept_replies.size(), 48U) << "the row would grow forever";
 }
 
+TEST_F(Retries, LargeRepliesAreKeptOnlyAsFarAsTheRowStaysSmall) {
+  // Some 40 kB a list: the 48 replies that may be kept would make a row of megabytes, which every request of the
+  // player reads and writes whole while all the others wait.
+  Grant([&](Player& player) {
+    for (int copy = 0; copy < 400; ++copy) player.AddCard(ConceptOfRarity(1));
+  });
+  for (int each = 0; each < 48; ++each) player_.SendWithKey(fmt::format("list-{}", each), "get_concept_list");
+  const HttpReply last = player_.SendWithKey("list-last", "get_concept_list");
+  EXPECT_LT(Encode(*server_.store().Find(player_.viewer_id)).size() - Holdings().size(), 3 * last.body.size());
+  // The latest is the one that is sent again, so it is always kept.
+  EXPECT_EQ(server_.store().Find(player_.viewer_id)->kept_replies.back().key, "list-last");
+  EXPECT_EQ(player_.SendWithKey("list-last", "get_concept_list").body, last.body);
+}
+
 }  // namespace
 }  // namespace cd::test
