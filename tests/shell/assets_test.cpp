@@ -1,5 +1,6 @@
 #include <latch>
 
+#include "engine/render/renderer.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/gate.h"
 
@@ -119,6 +120,20 @@ TEST_F(Assets, AnImageShownSmallGetsASmallDecodeThatNoLargerImageIsHanded) {
   EXPECT_EQ(as_small.sprite, small.sprite);
   EXPECT_EQ(large.sprite, assets().GetTextureFromOneBundle("concept1"));
   EXPECT_EQ(large.sprite->kept_size(), glm::ivec2(300, 420));
+}
+
+// On a window of twice the design's pixels, as a dense screen gives, the same row covers 100 x 140 of them.
+TEST_F(Assets, AnImageShownSmallOnMorePixelsKeepsTheLevelsThatTheyShow) {
+  Load("concept1");
+  const Window::Result dense = Window::Offscreen(2 * Window::kDesignSize);
+  ASSERT_TRUE(dense) << dense.error();
+  game.engine().Get<Renderer>().Draw(**dense);
+  Node& canvas = AddCanvas(scene(), "Cards");
+  Image& small = AddPicture(canvas, {0, 0, 50, 70});
+  assets().SetImageSprite("concept1", small, false);
+  game.Step();
+  ASSERT_TRUE(small.sprite);
+  EXPECT_EQ(small.sprite->kept_size(), glm::ivec2(150, 210));
 }
 
 TEST_F(Assets, AWaiterOutlivesTheStopOfItsDownload) {

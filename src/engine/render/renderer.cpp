@@ -23,7 +23,8 @@ void Renderer::Draw(Window& window) {
 
   const PixelRect area = Letterbox(size);
   if (area.empty()) return;
-  const DrawContext context{gpu, area, static_cast<float>(area.height) / Window::kDesignSize.y};
+  pixel_scale_ = static_cast<float>(area.height) / Window::kDesignSize.y;
+  const DrawContext context{gpu, area, pixel_scale_};
   std::vector<RenderPass*> ordered = passes_;
   std::ranges::sort(ordered, {}, [this](RenderPass* pass) {
     return std::pair(pass->pass_depth(), std::ranges::find(passes_, pass));

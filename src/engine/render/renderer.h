@@ -26,10 +26,13 @@ class Renderer : public EngineSystem {
 
   /// Whether a frame has been drawn, so that work for the pictures to come is worth doing ahead.
   bool drawing() const { return drawing_; }
+  /// The window's pixels to a design pixel in the last frame drawn; 1 before the first.
+  float pixel_scale() const { return pixel_scale_; }
 
  private:
   Engine& engine_;
   bool drawing_ = false;
+  float pixel_scale_ = 1.0f;
   std::vector<RenderPass*> passes_;
 };
 

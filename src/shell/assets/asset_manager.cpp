@@ -1,5 +1,6 @@
 #include "shell/assets/asset_manager.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "data/save_keys.h"
@@ -230,7 +231,10 @@ TexturePtr AssetManager::ToBeShown(TexturePtr picture) {
 }
 
 TexturePtr AssetManager::ForPlace(const std::string& name, TexturePtr picture, Vec2 place) {
-  const int levels = picture ? picture->LevelsAbove(place) : 0;
+  // A window larger than the design, or a dense screen, shows the place on more pixels than it measures. A smaller
+  // window counts as the design's size, to which it may be made larger again.
+  const float pixels = std::max(1.0f, engine().Get<Renderer>().pixel_scale());
+  const int levels = picture ? picture->LevelsAbove(place * pixels) : 0;
   if (levels == 0) return picture;
   std::weak_ptr<Texture>& kept = reduced_[{name, levels}];
   TexturePtr reduced = kept.lock();

@@ -122,7 +122,8 @@ class AssetManager : public Component {
   /// Starts decoding a picture that is handed out to be shown, when the game draws.
   TexturePtr ToBeShown(TexturePtr picture);
   /// The picture of that name for an image of `place` design pixels: one decoded without the levels that so small
-  /// a place never samples, shared by the images that need no more of it, and never handed to a larger one.
+  /// a place never samples on the window's pixels, shared by the images that need no more of it, and never handed to
+  /// a larger one.
   TexturePtr ForPlace(const std::string& name, TexturePtr picture, Vec2 place);
 
   Platform& platform_;
