@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "collection/gacha/card_table.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/finder.h"
+#include "engine/ui/graphic.h"
 #include "tests/support/driver.h"
+#include "ui/card_picture.h"
 #include "ui/palette.h"
 
 namespace cd::test {
@@ -277,6 +282,30 @@ TEST(CollectionJourney, GachaTabRecoversFromAFailedOrAbandonedLoad) {
   }
 }
 
+/// Where a point of a card's picture, in the picture's own pixels from its top left, stands on the screen.
+Vec2 OnTheFace(const Node& face, Vec2 pixel) {
+  const Mesh& quad = *face.Get<MeshRenderer>()->mesh;
+  const Vec2 from_top = pixel / card_picture::kSize;
+  const Vec3 local = quad.center() + quad.half_size() * Vec3(1 - 2 * from_top.x, 1 - 2 * from_top.y, 0);
+  const Node& table = *face.parent()->parent()->parent();
+  return table.Find("Camera")->Get<Camera>()->WorldToScreenPoint(Vec3(face.world_matrix() * Vec4(local, 1)));
+}
+
+// The mark of a card without uses hides the socket's ring down to its foot on the picture as the face stretches it.
+void ExpectMarksHideTheRings(Driver& game) {
+  const Node& cards = *game.engine().scene().GetInChildren<collection::CardTable>()->node().Find("Cards");
+  int marks = 0;
+  for (const Widget* mark : FindWidgets(game.engine(), "装備")) {
+    const Node* words = &mark->node();
+    while (!words->name.starts_with("Words")) words = words->parent();
+    const Node& face = *cards.child(std::stoi(words->name.substr(std::string_view("Words").size())) - 1).Find("Face");
+    const Vec2 foot = OnTheFace(face, card_picture::kSocketCenter + Vec2(0, card_picture::kSocketRingRadius));
+    EXPECT_LE(mark->node().GetInParents<Box>()->widget().ScreenBounds().min.y, foot.y + 0.01f) << words->name;
+    ++marks;
+  }
+  EXPECT_GT(marks, 0);
+}
+
 TEST(CollectionJourney, GachaCardsTurnByTouch) {
   Driver game;
   EnterHome(game);
@@ -316,6 +345,7 @@ TEST(CollectionJourney, GachaCardsTurnByTouch) {
     EXPECT_GE(game.LetterSize(title), theme::kSmall) << title;
   }
   EXPECT_GE(game.LetterSize("装備"), theme::kSmall) << "on the two cards without uses";
+  ExpectMarksHideTheRings(game);
   game.Tap("戻る");
   EXPECT_EQ(game.data().fromscene, FromScene::Gacha);
 }

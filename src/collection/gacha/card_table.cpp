@@ -7,12 +7,15 @@
 #include "engine/ui/text_mesh.h"
 #include "shell/stage.h"
 #include "ui/card_labels.h"
+#include "ui/card_picture.h"
 #include "ui/motion.h"
 
 namespace cd::collection {
 namespace {
 
 constexpr Vec2 kCardSize{0.7f, 1.0f};
+/// Each side's picture, a little larger than the card that a finger finds.
+constexpr Vec2 kFaceSize = kCardSize + 0.02f;
 constexpr float kPixelsPerUnit = 174;
 constexpr float kCameraDistance = 12;
 constexpr float kSingleScale = 2.6f;
@@ -78,10 +81,10 @@ CardTable::Card CardTable::AddCard(const ConceptRef& record, Vec2 center) {
   const Vec3 place = camera_->ScreenToWorldPoint({center.x, kDesignSize.y - center.y, kCameraDistance});
   Node& object = holder_->AddChild("Card");
   object.SetPosition(place);
-  MeshRenderer& face = AddQuad(object, "Face", kPicturePlace, kCardSize + 0.02f, assets_.Ui("card_back"));
+  MeshRenderer& face = AddQuad(object, "Face", kPicturePlace, kFaceSize, assets_.Ui("card_back"));
   assets_.SetImageTexture(fmt::format("concept{}", record->concept_id), face);
   AddSet(assets_, object, "Card");
-  AddQuad(object, "Back", -kPicturePlace, kCardSize + 0.02f, assets_.Ui("card_back")).node().SetLocalEuler({0, 180, 0});
+  AddQuad(object, "Back", -kPicturePlace, kFaceSize, assets_.Ui("card_back")).node().SetLocalEuler({0, 180, 0});
 
   // It does not turn with the card, so a finger finds the card even while that is edge-on.
   Node& plane = holder_->AddChild(fmt::format("Plane{}", cards_.size() + 1));
@@ -134,9 +137,13 @@ void CardTable::Label(std::size_t position, bool is_new) {
   if (!words_read) {
     // In the middle row the cards stand closest; a long name may reach halfway into the gap.
     const float room = (kCenters[4].x - kCenters[3].x + size.x) / 2;
-    const Area area{0, 0, size.x, size.y};
+    // Over the picture as the face stretches it, by its height: the passive mark must reach the foot of the socket's
+    // ring, and the name the picture's own banner. Across, the picture is squeezed too little to matter.
+    const float face_height = kFaceSize.y * kPixelsPerUnit * scale_;
+    const Vec2 over(face_height * card_picture::kSize.x / card_picture::kSize.y, face_height);
+    const Area area{0, 0, over.x, over.y};
     Node& words = AddGroup(words_, fmt::format("Words{}", position + 1),
-                           {card.center.x - size.x / 2, card.center.y - size.y / 2, size.x, size.y});
+                           {card.center.x - over.x / 2, card.center.y - over.y / 2, over.x, over.y});
     AddCardName(words, area, data_.concept_title(card.record->concept_id), card.record->rare, 1, room);
     if (card.record->mp == 0) AddPassiveMark(words, area);
     words.SetLocalScale(0);
