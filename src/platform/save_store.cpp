@@ -121,7 +121,9 @@ void SaveStore::Put(std::string_view key, std::optional<std::string> bytes) {
   const auto found = values_.find(key);
   const bool present = found != values_.end();
   if (bytes ? present && found->second == *bytes : !present) return;
-  if (undo_ && !undo_->contains(key)) undo_->emplace(key, present ? std::optional(found->second) : std::nullopt);
+  if (!undo_.empty() && !undo_.back().contains(key)) {
+    undo_.back().emplace(key, present ? std::optional(found->second) : std::nullopt);
+  }
   if (bytes) {
     values_.insert_or_assign(std::string(key), std::move(*bytes));
   } else {
@@ -129,7 +131,7 @@ void SaveStore::Put(std::string_view key, std::optional<std::string> bytes) {
   }
   if (!database_) return;
   unwritten_.emplace(key);
-  if (!undo_) Flush();
+  if (undo_.empty()) Flush();
 }
 
 bool SaveStore::Flush() {
@@ -174,14 +176,13 @@ bool SaveStore::Flush() {
 void SaveStore::Transaction(const std::function<void()>& changes, Reach reach) {
   const Reach reach_before = reach_;
   reach_ = std::max(reach_, reach);
-  if (undo_) return changes();
-  undo_.emplace();
   const std::set<std::string, std::less<>> unwritten_before = unwritten_;
+  undo_.emplace_back();
   try {
     changes();
   } catch (...) {
     reach_ = reach_before;
-    for (auto& [key, value] : *undo_) {
+    for (auto& [key, value] : undo_.back()) {
       if (value) {
         values_.insert_or_assign(key, std::move(*value));
       } else {
@@ -189,10 +190,14 @@ void SaveStore::Transaction(const std::function<void()>& changes, Reach reach) {
       }
     }
     unwritten_ = unwritten_before;
-    undo_.reset();
+    undo_.pop_back();
     throw;
   }
-  undo_.reset();
+  Undo undo = std::move(undo_.back());
+  undo_.pop_back();
+  // An inner transaction's changes are the outer one's, to be taken back with it; where the outer one had changed a
+  // key already, its own earlier value is the one kept.
+  if (!undo_.empty()) return undo_.back().merge(undo);
   Flush();
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/archive.h"
 
@@ -68,7 +69,7 @@ class SaveStore {
 
   /// The saves and deletions made inside `changes` reach the disk together or not at all. It may be nested, and the
   /// outermost transaction goes as far as the farthest asked for. When `changes` throws, the values are as they were
-  /// before.
+  /// before it began, also when an outer transaction catches that and goes on.
   void Transaction(const std::function<void()>& changes, Reach reach = Reach::File);
 
   /// Whether some of what was saved is in memory alone, since the disk refused it.
@@ -98,8 +99,10 @@ class SaveStore {
   std::map<std::string, std::string, std::less<>> values_;  ///< The sound values of the file, and every later save.
   std::set<std::string, std::less<>> damaged_;
   std::set<std::string, std::less<>> unwritten_;  ///< Keys whose value, or whose absence, the disk has yet to take.
-  /// While a transaction runs: the earlier value of each key that it changed.
-  std::optional<std::map<std::string, std::optional<std::string>, std::less<>>> undo_;
+  /// The earlier value of each key that a transaction changed.
+  using Undo = std::map<std::string, std::optional<std::string>, std::less<>>;
+  /// While transactions run, one for each, the innermost last.
+  std::vector<Undo> undo_;
   /// How far the next write must go, until one succeeds.
   Reach reach_ = Reach::File;
   bool set_aside_ = false;

@@ -97,6 +97,33 @@ TEST_F(SaveStoreTest, AFailedTransactionChangesNothing) {
   EXPECT_FALSE(SaveStore(file).Exists("b"));
 }
 
+TEST_F(SaveStoreTest, AnInnerTransactionThatFailsIsTakenBackAloneWhenTheOuterOneGoesOn) {
+  SaveStore store(file);
+  store.Save("before", 1);
+  store.Save("both", 1);
+  store.Transaction([&] {
+    store.Save("both", 2);
+    try {
+      store.Transaction([&] {
+        store.Save("before", 3);
+        store.Save("both", 3);
+        store.Save("inner", 3);
+        store.Delete("outer");
+        throw std::runtime_error("interrupted");
+      });
+    } catch (const std::runtime_error&) {
+      store.Save("outer", 4);
+    }
+  });
+  const std::pair<const char*, std::optional<int>> expected[] = {
+      {"before", 1}, {"both", 2}, {"inner", std::nullopt}, {"outer", 4}};
+  const SaveStore reopened(file);
+  for (const auto& [key, value] : expected) {
+    EXPECT_EQ(store.Load<int>(key), value) << key << " in memory";
+    EXPECT_EQ(reopened.Load<int>(key), value) << key << " on disk";
+  }
+}
+
 TEST_F(SaveStoreTest, OnlyWhatMustReachTheDiskWaitsForASync) {
   const CountedSyncs syncs;
   SaveStore store(file);
