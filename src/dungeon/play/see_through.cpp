@@ -96,8 +96,8 @@ void SeeThrough::LateUpdate() {
 
 std::vector<bool> SeeThrough::Judge() {
   // The camera looks along +z from behind the player, and no model is so tall that it hides what stands farther back
-  // than this: most of the time the squares alone tell that nothing is hidden, and the camera is asked only about
-  // those that stand close before another.
+  // than this: most of the time the models' places alone tell that nothing is hidden, and the camera is asked only
+  // about those that stand close before another.
   const auto just_behind = [](const PlayerImage* front, const PlayerImage* other) {
     const Vec3 apart = other->direct().position() - front->direct().position();
     return apart.z > 0 && apart.z < kSquareSize * 3 && std::abs(apart.x) < kSquareSize * 2;

@@ -1,4 +1,6 @@
-// Small components for the objects of the quest scene: timers, a relay, and a switch that follows the camera.
+// Small components of the quest scene: the number that stands over a figure that is hurt or healed, and the rule that
+// keeps such numbers clear of each other and of the HP bars; and timers, a relay and a switch that follows the camera,
+// which no template of the scene uses at present.
 #pragma once
 
 #include <functional>
