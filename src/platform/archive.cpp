@@ -3,6 +3,32 @@
 #include <cstring>
 
 namespace cd {
+namespace {
+
+/// Stands before the format, and is no field's tag, so that a value written without one is told apart.
+constexpr char kFormatTag = 'v';
+
+}  // namespace
+
+std::optional<int> Archive::FormatOf(std::string_view bytes) {
+  Archive archive;
+  archive.input_ = bytes;
+  archive.Format();
+  if (archive.failed_ && archive.format_ <= kFormat) return std::nullopt;
+  return archive.format_;
+}
+
+void Archive::Format() {
+  std::uint16_t format = kFormat;
+  if (reading()) {
+    if (input_->empty() || input_->front() != kFormatTag) return void(format_ = kFirstFormat);
+    Tagged(kFormatTag, &format, sizeof(format));
+    format_ = format;
+    if (format_ < kFirstFormat || format_ > kFormat) Fail();
+  } else {
+    Tagged(kFormatTag, &format, sizeof(format));
+  }
+}
 
 std::size_t Archive::Length(char tag, std::size_t length) {
   auto count = static_cast<std::uint32_t>(length);

@@ -38,6 +38,11 @@ void MoveAside(const fs::path& file) {
   }
 }
 
+/// Thrown for a file that holds a value in a format that only a later build can read.
+struct LaterFormat : std::runtime_error {
+  LaterFormat() : std::runtime_error("the save was written by a later build") {}
+};
+
 bool IsDamage(const SQLite::Exception& error) {
   const int code = error.getErrorCode();
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
@@ -52,11 +57,7 @@ SaveStore::~SaveStore() = default;
 bool SaveStore::Reopen() {
   if (database_) return true;
   try {
-    try {
-      Open();
-    } catch (const SQLite::Exception& error) {
-      if (!IsDamage(error)) throw;
-      database_.reset();
+    if (!OpenReadable()) {
       MoveAside(file_);
       set_aside_ = true;
       Open();
@@ -70,6 +71,18 @@ bool SaveStore::Reopen() {
     damaged_.clear();
   }
   return database_ != nullptr;
+}
+
+bool SaveStore::OpenReadable() {
+  try {
+    Open();
+    return true;
+  } catch (const SQLite::Exception& error) {
+    if (!IsDamage(error)) throw;
+  } catch (const LaterFormat&) {
+  }
+  database_.reset();
+  return false;
 }
 
 void SaveStore::Open() {
@@ -95,10 +108,12 @@ void SaveStore::ReadAll() {
   while (rows.executeStep()) {
     std::string key = rows.getColumn(0).getString();
     std::string value = rows.getColumn(1).getString();
-    if (Checksum(value) == rows.getColumn(2).getInt64()) {
-      values_[std::move(key)] = std::move(value);
-    } else {
+    if (Checksum(value) != rows.getColumn(2).getInt64()) {
       damaged_.insert(std::move(key));
+    } else if (Archive::FormatOf(value) > Archive::kFormat) {
+      throw LaterFormat();
+    } else {
+      values_[std::move(key)] = std::move(value);
     }
   }
 }

@@ -25,7 +25,8 @@ namespace cd {
 
 class SaveStore {
  public:
-  /// A damaged file is set aside beside the new one. A file that cannot be opened at all leaves the store closed.
+  /// A damaged file is set aside beside the new one, and so is one that holds a value that only a later build can
+  /// read, whole, since what it holds belongs together. A file that cannot be opened at all leaves the store closed.
   explicit SaveStore(std::filesystem::path file);
   ~SaveStore();
 
@@ -80,13 +81,15 @@ class SaveStore {
   /// For a file that opens but holds nothing that the game can use: it is set aside as a damaged file is, and the
   /// store goes on empty. False, with the store closed, when the file could not be moved.
   bool SetAside();
-  /// True once after a damaged file has been set aside.
+  /// True once after a damaged or a later build's file has been set aside.
   bool TakeSetAside() { return std::exchange(set_aside_, false); }
 
   /// Makes the disk refuse every write from now on, or take them again. For trying what the game does then.
   void RefuseWrites(bool refuse);
 
  private:
+  /// False, with nothing opened, for a file that is damaged or that a later build has written.
+  bool OpenReadable();
   void Open();
   void ReadAll();
   /// Saves `bytes` under the key, or deletes it when there are none.

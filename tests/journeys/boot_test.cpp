@@ -233,6 +233,12 @@ void ChangeAByteOf(const std::filesystem::path& file, std::string_view key) {
   write.exec();
 }
 
+/// The value as a build of the next format would write it.
+std::string LaterFormat(std::string value) {
+  value[1] = static_cast<char>(Archive::kFormat + 1);
+  return value;
+}
+
 TEST_F(BootJourney, ADamagedSaveIsSetAsideAndItsAccountTakenOver) {
   const std::filesystem::path file = game.settings.data_dir / Platform::kSaveFile;
   const std::pair<std::string_view, std::function<void()>> damages[] = {
@@ -240,6 +246,7 @@ TEST_F(BootJourney, ADamagedSaveIsSetAsideAndItsAccountTakenOver) {
       {"registration", [&] { ChangeAByteOf(file, save_first_flg); }},
       {"truncated", [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
       {"random", [&] { std::ofstream(file) << std::string(5000, '\x5a'); }},
+      {"a later build's", [&] { SaveStore(file).SaveEncoded(save_sort, LaterFormat(Archive::Encode(1))); }},
   };
   for (int number = 1; const auto& [name, damage] : damages) {
     SCOPED_TRACE(name);

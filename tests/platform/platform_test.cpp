@@ -170,6 +170,23 @@ TEST_F(SaveStoreTest, ADamagedValueIsAbsentAndADamagedFileIsSetAside) {
   EXPECT_FALSE(SaveStore(file).Exists("a"));
 }
 
+TEST_F(SaveStoreTest, AFileThatALaterBuildWroteIsSetAsideWhole) {
+  std::string later = Archive::Encode(1);
+  later[1] = static_cast<char>(Archive::kFormat + 1);
+  ASSERT_EQ(Archive::FormatOf(later), Archive::kFormat + 1);
+  {
+    SaveStore store(file);
+    store.Save("a", 1);
+    store.SaveEncoded("later", later);
+    EXPECT_FALSE(store.Load<int>("later"));
+  }
+  SaveStore reopened(file);
+  EXPECT_TRUE(reopened.TakeSetAside());
+  EXPECT_FALSE(reopened.Exists("a"));
+  SQLite::Database aside(file.string() + ".damaged-1");
+  EXPECT_EQ(aside.execAndGet("SELECT count(*) FROM saved").getInt(), 2);
+}
+
 TEST_F(SaveStoreTest, WhatTheDiskRefusesIsKeptAndWrittenWhenItCan) {
   SaveStore store(file);
   store.Save("kept", 1);
@@ -216,6 +233,19 @@ TEST_F(SaveStoreTest, AFileThatCannotBeOpenedLeavesTheStoreClosedUntilItCan) {
 TEST(ArchiveTest, RefusesEveryShortenedRecord) {
   const std::string bytes = Archive::Encode(Hero{"name", 1, {2, 3}});
   for (std::size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(Archive::Decode<Hero>(bytes.substr(0, size)));
+}
+
+TEST(ArchiveTest, ReadsAValueWrittenBeforeFormatsAndRefusesALaterFormat) {
+  const Hero hero{"name", 1, {2, 3}};
+  const std::string bytes = Archive::Encode(hero);
+  const std::string unmarked = bytes.substr(3);
+  std::string later = bytes;
+  later[1] = static_cast<char>(Archive::kFormat + 1);
+  EXPECT_EQ(Archive::FormatOf(bytes), Archive::kFormat);
+  EXPECT_EQ(Archive::FormatOf(unmarked), Archive::kFirstFormat);
+  EXPECT_EQ(Archive::FormatOf(later), Archive::kFormat + 1);
+  EXPECT_EQ(Archive::Decode<Hero>(unmarked), hero);
+  EXPECT_FALSE(Archive::Decode<Hero>(later));
 }
 
 TEST(HttpTest, ReportsBodiesAndEveryKindOfFailure) {
