@@ -96,15 +96,24 @@ TEST_F(Resuming, ASaveEncodesOnlyWhatChangedAndStoresWhatAWholeEncodingWould) {
   quest.Play({Walled({"@.a>", "k..a"}), Walled({"@.k#..a", ".R.,..C", "B..#a.>"}), Walled({"@.a>", "C..a"}),
               Walled({"@.a.", "a..a"})});
   const auto expect_whole = [this](std::string_view when) {
+    QuestSnapshot& snapshot = *game().snapshot;
+    // A change that the save was not told of, on a floor where nothing has happened since the last save, reaches the
+    // store only if the save encodes that floor again.
+    const std::size_t still = (snapshot.player.now_floor + 2) % snapshot.floors.size();
+    const FloorField told = snapshot.floors[still];
+    snapshot.floors[still].turn_count += 100;
     SaveQuest(game());
-    const QuestSnapshot& snapshot = *game().snapshot;
+    snapshot.floors[still] = told;
     const StoredSnapshot::Lists stored = game().stored_snapshot.Encode(snapshot);
     EXPECT_TRUE(stored.enemies == Archive::Encode(snapshot.enemies)) << when;
     EXPECT_TRUE(stored.specials == Archive::Encode(snapshot.specials)) << when;
     EXPECT_TRUE(stored.masus == Archive::Encode(snapshot.masus)) << when;
     EXPECT_TRUE(stored.floors == Archive::Encode(snapshot.floors)) << when;
-    EXPECT_TRUE(LoadQuestSnapshot(quest.data()) == snapshot) << when;
+    const std::optional<QuestSnapshot> loaded = LoadQuestSnapshot(quest.data());
+    EXPECT_TRUE(loaded && loaded->floors[still] == told) << when << ": floor " << still + 1 << " was encoded again";
+    EXPECT_TRUE(loaded == snapshot) << when;
   };
+  SaveQuest(game());
   expect_whole("at the start");
   for (int floor = 0; floor < 4; ++floor) {
     Go({2, 1});
