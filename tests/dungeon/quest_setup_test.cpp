@@ -36,6 +36,23 @@ TEST_F(QuestSetup, AnEventIsPlayedByItsResidentWhomThePlayerNeedNotOwn) {
   EXPECT_EQ(BaseMaxHp(game()), chara_hp(3, 40, true));
 }
 
+// The resident plays at the event's level, which the player's own copy of it need not have reached.
+TEST_F(QuestSetup, AnEventsResidentThatThePlayerOwnsBuildsItsHpOnTheEventsLevel) {
+  quest.SetParty({.chara = 3, .lv = 5});
+  quest.Play(104);
+  ASSERT_NE(quest.data().FindCharacter(3)->hp, chara_hp(3, 40, true));
+  EXPECT_EQ(BaseMaxHp(game()), chara_hp(3, 40, true));
+}
+
+// What a buff of the maximum HP builds on is the record that the server keeps of the player's own character.
+TEST_F(QuestSetup, AnOwnedCharacterBuildsItsHpOnItsRecord) {
+  quest.SetParty({.chara = 3, .lv = 5});
+  Play({"@."});
+  const CharacterRef owned = quest.data().FindCharacter(3);
+  owned->hp = chara_hp(3, 5, true) + 7;
+  EXPECT_EQ(BaseMaxHp(game()), owned->hp);
+}
+
 TEST_F(QuestSetup, AVisitorPlaysAtTheLeadersLevelWithFirstSkillsOnly) {
   const auto visit = std::ranges::find(quest.data().charastory_data, 2, &StoryItem::chara_id2);
   quest.data().chara_story_id = visit->sid;
