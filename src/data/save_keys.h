@@ -50,5 +50,7 @@ inline constexpr std::string_view save_quest_enemy = "sOZrGC1p";
 inline constexpr std::string_view save_quest_special = "M2zQ66dn";
 inline constexpr std::string_view save_quest_log = "Lq5wTe8b";    ///< Texts; absent from older saves.
 inline constexpr std::string_view save_quest_speed = "Fs3kPv7n";  ///< Bool; absent from older saves.
+/// Bool: the quest scene's panel on its controls has been shown once.
+inline constexpr std::string_view save_controls_seen = "Tutorial";
 
 }  // namespace cd

@@ -145,6 +145,7 @@ void SaveQuestInProgress(Data& data) {
   save.Save(save_review_already, 1);
   save.Save(save_chara_story_id, 0);
   save.Save(save_chara_story_already, 1);
+  save.Save(save_controls_seen, true);
   data.set_concept_new({12, 40});
   data.set_chara_new({31});
   data.dungeon_info = {8, 2, "迷いの書庫", 6, "3,14", 12, 4, 3, 5, "0,101,0", 3, "1,4,7", 4, "0,2,2,3", 120, 40};
@@ -170,6 +171,7 @@ struct Readback {
   std::optional<std::string> viewer_id, device_secret, facebook_id, concept_loaded;
   std::optional<int> policy, abload, sort, review, story, story_seen;
   std::optional<float> bgm, voice, se;
+  std::optional<bool> controls_seen;
   std::vector<int> concept_new, chara_new;
   bool handed_over;
   DungeonField quest;
@@ -199,6 +201,7 @@ Readback ReadBack(Data& data) {
                 .bgm = save.Load<float>(save_bgm),
                 .voice = save.Load<float>(save_voice),
                 .se = save.Load<float>(save_se),
+                .controls_seen = save.Load<bool>(save_controls_seen),
                 .concept_new = data.get_concept_new(),
                 .chara_new = data.get_chara_new(),
                 .handed_over = LoadQuestHandOver(data)};

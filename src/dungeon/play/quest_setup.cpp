@@ -17,7 +17,6 @@ namespace cd::dungeon {
 namespace {
 
 constexpr std::array kTutorialConcepts = {14, 3, 44, 75, 83};
-constexpr char kControlsSeenKey[] = "Tutorial";
 
 // Each resident has three event quests, in the order of the characters' ids.
 constexpr int kQuestsPerEvent = 3;
@@ -148,8 +147,8 @@ void Retry(GameController& game) {
   if (game.progress.clearwait || std::exchange(game.progress.createwait, true)) return;
   game.turn.input_ok = false;
   game.After(0.1f, [&game] { Create(game); });
-  if (!game.data.save().Exists(kControlsSeenKey)) {
-    game.data.save().Save(kControlsSeenKey, true);
+  if (!game.data.save().Exists(save_controls_seen)) {
+    game.data.save().Save(save_controls_seen, true);
     game.display->ShowControls();
   }
 }
