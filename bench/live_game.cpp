@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/finder.h"
+#include "engine/ui/pointer.h"
 #include "tests/support/driver.h"
 
 namespace cd {
@@ -95,7 +96,12 @@ Vec2 LiveGame::PointOf(std::string_view name_or_text, int index) {
 
 void LiveGame::Tap(std::string_view name_or_text, int index) { TapAt(PointOf(name_or_text, index)); }
 
+void LiveGame::AwaitTouch() {
+  WaitUntil([this] { return engine().Get<PointerEvents>().taking(); }, "a touch to be heard");
+}
+
 void LiveGame::TapAt(Vec2 point) {
+  AwaitTouch();
   engine().input().Press(point);
   Frame();
   engine().input().Release(point);
@@ -103,6 +109,7 @@ void LiveGame::TapAt(Vec2 point) {
 }
 
 double LiveGame::TimeTap(Vec2 point, const std::function<bool()>& condition, std::string_view what) {
+  AwaitTouch();
   engine().input().Press(point);
   Frame();
   engine().input().Release(point);

@@ -61,6 +61,9 @@ class LiveGame {
   FrameRecord TakeWorstFrame() { return std::exchange(worst_frame_, {}); }
 
  private:
+  /// Lets pass, as a player does, the moment after a tap that closed something, in which a touch would be spent.
+  void AwaitTouch();
+
   Window& window_;
   std::filesystem::path data_dir_;
   int server_port_;
