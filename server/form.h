@@ -13,6 +13,7 @@ namespace cd::server {
 enum class HttpStatus {
   Ok = 200,
   BadRequest = 400,
+  Unauthorized = 401,
   Forbidden = 403,
   NotFound = 404,
   Conflict = 409,

@@ -36,6 +36,8 @@ struct Outgoing {
   int status = 200;
   std::string type = "text/plain";
   std::string body;
+  /// Further header lines, by name and value.
+  std::vector<std::pair<std::string, std::string>> headers;
   /// When set, the reply is this file, or 404 if it is not a regular file.
   std::filesystem::path file;
 };

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "rules/account.h"
 #include "server/listener.h"
 #include "server/service.h"
 
@@ -15,6 +16,7 @@ constexpr const char* kMaintenancePath = "/check/maintenance.txt";
 constexpr std::string_view kBundlePrefix = "/Android/";
 constexpr std::size_t kLongestBundleName = 64;
 constexpr std::string_view kFormType = "application/x-www-form-urlencoded";
+static_assert(std::to_underlying(HttpStatus::Unauthorized) == rules::kUnprovenStatus);
 
 /// Letters, digits, '_' and '-', so that a name cannot leave the folder.
 bool IsBundleName(std::string_view name) {
@@ -40,7 +42,11 @@ Outgoing Route(Service& service, const ServerOptions& options, const Incoming& r
     const Sender sender{.game_version = version, .device_secret = DeviceSecret(request.Header("Authorization"))};
     const Reply reply = service.Answer(Form(form ? ParseFields(request.body) : Form::Fields{}), sender,
                                        {request.Header(kRequestKeyHeader), request.body});
-    return {.status = std::to_underlying(reply.status), .type = kJson, .body = reply.body};
+    Outgoing outgoing{.status = std::to_underlying(reply.status), .type = kJson, .body = reply.body};
+    if (outgoing.status == rules::kUnprovenStatus) {
+      outgoing.headers.emplace_back("WWW-Authenticate", rules::kUnprovenChallenge);
+    }
+    return outgoing;
   }
   if (request.method != "GET" && request.method != "HEAD") return {.status = std::to_underlying(HttpStatus::NotFound)};
   if (path == kMaintenancePath) return {.body = service.maintenance() ? "1" : "0"};

@@ -182,7 +182,7 @@ Json Service::RunForPlayer(const PlayerOperation& operation, const Call& call, s
     admitted = Admit(player, presented, guarded);
     if (admitted) reply = AnswerOnce(operation, call, key, player);
   });
-  if (!admitted) TurnAway(Refusal(HttpStatus::NotFound, "no such player"), guarded);
+  if (!admitted) TurnAway(Refusal(HttpStatus::Unauthorized, "the secret does not speak for the account"), guarded);
   return reply;
 }
 

@@ -75,9 +75,11 @@ TEST_F(ServerTest, OnlyTheDevicesSecretSpeaksForTheAccount) {
       const auto reply = client.Post("/", headers, fmt::format("uri={}&viewerId={}", uri, attempt.viewer_id),
                                      "application/x-www-form-urlencoded");
       ASSERT_TRUE(reply);
-      // Told apart from an account that does not exist by nothing.
+      // Told apart from an account that does not exist by nothing, and from a failure on the way by its challenge.
       EXPECT_EQ(reply->status, unknown.status);
       EXPECT_EQ(reply->body, unknown.body);
+      EXPECT_EQ(reply->status, 401);
+      EXPECT_EQ(reply->get_header_value("WWW-Authenticate"), R"(Bearer error="invalid_token")");
     }
   }
   EXPECT_EQ(player_.Balance("free_gem"), 150);
@@ -91,7 +93,7 @@ TEST_F(ServerTest, ANewAccountNeedsASecret) {
   EXPECT_EQ(Caller(player_.port, 0, "").Send("init_user", "udid=&name=&os=Android").status, 400);
   const int id = player_.Ask("init_user", "udid=&name=&os=Android")["viewerId"];
   EXPECT_EQ((Caller{player_.port, id, kDeviceSecret}.Send("get_user").status), 200);
-  EXPECT_EQ((Caller{player_.port, id, kOtherSecret}.Send("get_user").status), 404);
+  EXPECT_EQ((Caller{player_.port, id, kOtherSecret}.Send("get_user").status), 401);
 }
 
 TEST(Accounts, OneMadeBeforeSecretsTakesTheFirstThatItIsSent) {
@@ -112,9 +114,9 @@ TEST(Accounts, OneMadeBeforeSecretsTakesTheFirstThatItIsSent) {
   server::Server server({.data_dir = folder.path(), .host_dir = folder.path(), .seed = 1});
   const Caller owner{server.port(), kId, kDeviceSecret};
   const Caller latecomer{server.port(), kId, kOtherSecret};
-  EXPECT_EQ((Caller{server.port(), kId, ""}.Send("get_user").status), 404);
+  EXPECT_EQ((Caller{server.port(), kId, ""}.Send("get_user").status), 401);
   EXPECT_EQ(owner.Balance("soul"), 70);
-  EXPECT_EQ(latecomer.Send("get_user").status, 404);
+  EXPECT_EQ(latecomer.Send("get_user").status, 401);
   EXPECT_EQ(owner.Balance("soul"), 70);
 }
 
@@ -129,7 +131,7 @@ TEST_F(ServerTest, ATakeOverNeedsTheLinkAndEndsTheOldDevice) {
   second.viewer_id = second.Ask("req_transfer", "facebookid=" + link + "&os=Android")["viewerId"];
   EXPECT_EQ(second.viewer_id, player_.viewer_id);
   EXPECT_EQ(second.Send("get_user").status, 200);
-  EXPECT_EQ(player_.Send("get_user").status, 404);
+  EXPECT_EQ(player_.Send("get_user").status, 401);
 }
 
 TEST(Accounts, KeepOnlyTheHashOfALinkAndHashThoseStoredBefore) {
@@ -163,7 +165,7 @@ TEST_F(ServerTest, RefusedRequestsComeNoFasterThanTheBudget) {
   server_.store().Insert(Player{.id = legacy});
   const auto guess = [&](int id) { return Caller(player_.port, id, kOtherSecret).Send("get_user").status; };
   int refused = 0;
-  while (refused < 1000 && guess(200'000'000 + refused) == 404) ++refused;
+  while (refused < 1000 && guess(200'000'000 + refused) == 401) ++refused;
   EXPECT_EQ(refused, server::RefusalBudget::kBurst);
 
   // While the budget is spent, only a device that proves itself is answered, and nobody learns which ids exist.
@@ -175,7 +177,7 @@ TEST_F(ServerTest, RefusedRequestsComeNoFasterThanTheBudget) {
   EXPECT_TRUE(server_.store().Find(legacy)->device_hash.empty());
 
   Wait(1s);
-  for (int more = 0; more < server::RefusalBudget::kPerSecond; ++more) EXPECT_EQ(guess(300'000'000 + more), 404);
+  for (int more = 0; more < server::RefusalBudget::kPerSecond; ++more) EXPECT_EQ(guess(300'000'000 + more), 401);
   EXPECT_EQ(guess(300'000'000), 429);
 }
 

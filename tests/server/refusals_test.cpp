@@ -106,7 +106,7 @@ TEST_F(ServerTest, BadRequestsChangeNothing) {
   }
   EXPECT_EQ(HttpPost(player_.port, "").status, 400);
   EXPECT_EQ(HttpPost(player_.port, "uri=get_user").status, 400);
-  EXPECT_EQ(HttpPost(player_.port, "uri=get_user&viewerId=5").status, 404);
+  EXPECT_EQ(HttpPost(player_.port, "uri=get_user&viewerId=5").status, 401);
 }
 
 TEST(FormText, IsReadAsTheGameEncodesIt) {
