@@ -1,6 +1,7 @@
 #include "data/data.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/text.h"
 
@@ -65,9 +66,34 @@ TutorialStep Data::tutorial_step() const {
 
 void Data::SaveTutorialStep(TutorialStep step) { save().Save(save_first_flg, step); }
 
+namespace {
+
+/// 32 hexadecimal digits, as `DrawDeviceSecret` draws them.
+bool IsDeviceSecret(std::string_view text) {
+  constexpr std::size_t kDigits = 32;
+  return text.size() == kDigits && std::ranges::all_of(text, [](char digit) {
+           return std::isdigit(static_cast<unsigned char>(digit)) || (digit >= 'a' && digit <= 'f');
+         });
+}
+
+/// A secret that cannot be read is damage, never a reason to draw another: the server knows no other.
+bool SecretReadable(const SaveStore& save) {
+  if (save.Damaged(save_device_secret)) return false;
+  if (!save.Exists(save_device_secret)) return true;
+  const std::optional<std::string> secret = save.Load<std::string>(save_device_secret);
+  return secret && IsDeviceSecret(*secret);
+}
+
+}  // namespace
+
+bool Data::AccountReadable() const {
+  const std::optional<std::string> viewer_id = save().Load<std::string>(save_viewer_id);
+  return viewer_id && ParseInt(*viewer_id) && SecretReadable(save());
+}
+
 bool Data::IdentityUnreadable() const {
   const SaveStore& save = this->save();
-  if (save.Damaged(save_first_flg) || save.Damaged(save_viewer_id)) return true;
+  if (save.Damaged(save_first_flg) || save.Damaged(save_viewer_id) || !SecretReadable(save)) return true;
   if (!save.Exists(save_first_flg)) return false;
   const std::optional<std::string> viewer_id = save.Load<std::string>(save_viewer_id);
   return !save.Load<TutorialStep>(save_first_flg) || !viewer_id || !ParseInt(*viewer_id);

@@ -58,9 +58,12 @@ class Data : public MasterTables, public FrameBudget {
   /// The saved step; `Registered` while there is none.
   TutorialStep tutorial_step() const;
   void SaveTutorialStep(TutorialStep step);
-  /// Whether the save holds a registered player whose id, or whose registration, cannot be read: a damaged save,
-  /// which only a transfer can recover.
+  /// Whether the save holds a registered player whose id, registration or device secret cannot be read: a damaged
+  /// save, to be set aside.
   bool IdentityUnreadable() const;
+  /// Whether the account's id and the device's secret can still be read, so that a save set aside goes on with the
+  /// same account. A save from before secrets has none, and draws one with its next request.
+  bool AccountReadable() const;
 
   // The saved marks on what the player has obtained and not yet looked at.
   std::vector<int> get_concept_new() const;

@@ -57,6 +57,7 @@ SaveStore::~SaveStore() = default;
 bool SaveStore::Reopen() {
   if (database_) return true;
   try {
+    written_later_ = false;
     if (!OpenReadable()) {
       MoveAside(file_);
       set_aside_ = true;
@@ -80,6 +81,9 @@ bool SaveStore::OpenReadable() {
   } catch (const SQLite::Exception& error) {
     if (!IsDamage(error)) throw;
   } catch (const LaterFormat&) {
+    // Its values may be all that is left of the player's account, which a later build can still open.
+    written_later_ = true;
+    throw;
   }
   database_.reset();
   return false;
@@ -92,18 +96,20 @@ void SaveStore::Open() {
   if (database_->execAndGet("PRAGMA quick_check").getString() != "ok") {
     throw SQLite::Exception("the save file is damaged", SQLITE_CORRUPT);
   }
+  // Read before anything is written, so that a later build's file stays as it was.
+  ReadAll();
   // A commit is written, not synced, unless it is to reach the disk: what the game has written survives its own end,
   // and a sync, which a busy disk can hold for a second, waits for the log's checkpoints alone.
   database_->exec(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
       "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value BLOB NOT NULL, checksum INTEGER NOT NULL)");
-  ReadAll();
 }
 
 void SaveStore::ReadAll() {
   values_.clear();
   damaged_.clear();
   unwritten_.clear();
+  if (!database_->tableExists("saved")) return;
   SQLite::Statement rows(*database_, "SELECT key, value, checksum FROM saved");
   while (rows.executeStep()) {
     std::string key = rows.getColumn(0).getString();
@@ -118,7 +124,11 @@ void SaveStore::ReadAll() {
   }
 }
 
-bool SaveStore::SetAside() {
+bool SaveStore::SetAside(std::span<const std::string_view> kept) {
+  std::map<std::string, std::string, std::less<>> carried;
+  for (const std::string_view key : kept) {
+    if (const auto found = values_.find(key); found != values_.end()) carried.insert(*found);
+  }
   database_.reset();
   values_.clear();
   damaged_.clear();
@@ -129,7 +139,13 @@ bool SaveStore::SetAside() {
     return false;
   }
   set_aside_ = true;
-  return Reopen();
+  if (!Reopen()) return false;
+  Transaction(
+      [&] {
+        for (auto& [key, bytes] : carried) Put(key, std::move(bytes));
+      },
+      Reach::Disk);
+  return true;
 }
 
 void SaveStore::Put(std::string_view key, std::optional<std::string> bytes) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,8 +26,8 @@ namespace cd {
 
 class SaveStore {
  public:
-  /// A damaged file is set aside beside the new one, and so is one that holds a value that only a later build can
-  /// read, whole, since what it holds belongs together. A file that cannot be opened at all leaves the store closed.
+  /// A damaged file is set aside beside the new one. One that holds a value that only a later build can read is left
+  /// as it is, and so is the store: closed. A file that cannot be opened at all leaves the store closed.
   explicit SaveStore(std::filesystem::path file);
   ~SaveStore();
 
@@ -75,20 +76,25 @@ class SaveStore {
 
   /// Whether some of what was saved is in memory alone, since the disk refused it.
   bool behind() const { return !unwritten_.empty(); }
+  /// Whether the file holds what was last saved under the key, or its absence.
+  bool Stored(std::string_view key) const { return database_ && !unwritten_.contains(key); }
   /// Tries to write that again. True when nothing is left behind.
   bool Retry() { return Flush(); }
 
   /// For a file that opens but holds nothing that the game can use: it is set aside as a damaged file is, and the
-  /// store goes on empty. False, with the store closed, when the file could not be moved.
-  bool SetAside();
-  /// True once after a damaged or a later build's file has been set aside.
+  /// store goes on with the values under the `kept` keys alone. False, with the store closed, when the file could not
+  /// be moved.
+  bool SetAside(std::span<const std::string_view> kept = {});
+  /// True once after a damaged file has been set aside.
   bool TakeSetAside() { return std::exchange(set_aside_, false); }
+  /// Whether the file holds a value that only a later build can read. It is left as it is, and the store stays closed.
+  bool written_later() const { return written_later_; }
 
   /// Makes the disk refuse every write from now on, or take them again. For trying what the game does then.
   void RefuseWrites(bool refuse);
 
  private:
-  /// False, with nothing opened, for a file that is damaged or that a later build has written.
+  /// False, with nothing opened, for a file that is damaged.
   bool OpenReadable();
   void Open();
   void ReadAll();
@@ -109,6 +115,7 @@ class SaveStore {
   /// How far the next write must go, until one succeeds.
   Reach reach_ = Reach::File;
   bool set_aside_ = false;
+  bool written_later_ = false;
 };
 
 }  // namespace cd

@@ -170,7 +170,7 @@ TEST_F(SaveStoreTest, ADamagedValueIsAbsentAndADamagedFileIsSetAside) {
   EXPECT_FALSE(SaveStore(file).Exists("a"));
 }
 
-TEST_F(SaveStoreTest, AFileThatALaterBuildWroteIsSetAsideWhole) {
+TEST_F(SaveStoreTest, AFileThatALaterBuildWroteIsLeftAsItIs) {
   std::string later = Archive::Encode(1);
   later[1] = static_cast<char>(Archive::kFormat + 1);
   ASSERT_EQ(Archive::FormatOf(later), Archive::kFormat + 1);
@@ -180,11 +180,29 @@ TEST_F(SaveStoreTest, AFileThatALaterBuildWroteIsSetAsideWhole) {
     store.SaveEncoded("later", later);
     EXPECT_FALSE(store.Load<int>("later"));
   }
+  const std::string bytes = ReadFile(file).value();
   SaveStore reopened(file);
-  EXPECT_TRUE(reopened.TakeSetAside());
-  EXPECT_FALSE(reopened.Exists("a"));
-  SQLite::Database aside(file.string() + ".damaged-1");
-  EXPECT_EQ(aside.execAndGet("SELECT count(*) FROM saved").getInt(), 2);
+  EXPECT_TRUE(reopened.written_later());
+  EXPECT_TRUE(reopened.closed());
+  EXPECT_FALSE(reopened.TakeSetAside());
+  reopened.Save("a", 2);
+  EXPECT_FALSE(reopened.Reopen());
+  EXPECT_EQ(ReadFile(file), bytes);
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+}
+
+TEST_F(SaveStoreTest, WhatIsSetAsideKeepsTheValuesAskedFor) {
+  {
+    SaveStore store(file);
+    store.Save("device", 1);
+    store.Save("account", 2);
+    EXPECT_TRUE(store.SetAside(std::array<std::string_view, 2>{"device", "absent"}));
+    EXPECT_EQ(store.Load<int>("device"), 1);
+    EXPECT_FALSE(store.Exists("account"));
+  }
+  EXPECT_EQ(SaveStore(file).Load<int>("device"), 1);
+  EXPECT_FALSE(SaveStore(file).Exists("absent"));
+  EXPECT_EQ(SaveStore(file.string() + ".damaged-1").Load<int>("account"), 2);
 }
 
 TEST_F(SaveStoreTest, WhatTheDiskRefusesIsKeptAndWrittenWhenItCan) {
