@@ -1,10 +1,11 @@
 // Saves that earlier builds wrote, kept as text, must load to what they held. `./check renew` writes them anew from
 // the states below when a format is changed on purpose.
 #include <fstream>
+#include <functional>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "data/quest_save.h"
 #include "tests/data/model_fixture.h"
@@ -184,6 +185,69 @@ struct Readback {
   bool operator==(const Readback&) const = default;
 };
 
+/// One part of what is read back, by the name under which a failure reports it.
+struct Part {
+  const char* name;
+  std::function<bool(const Readback&, const Readback&)> same;
+};
+
+template <typename T>
+Part PartOf(const char* name, T Readback::* field) {
+  return {name, [field](const Readback& a, const Readback& b) { return a.*field == b.*field; }};
+}
+
+template <typename T>
+Part SnapshotPart(const char* name, T QuestSnapshot::* field) {
+  return {name, [field](const Readback& a, const Readback& b) {
+            return a.snapshot.has_value() == b.snapshot.has_value() &&
+                   (!a.snapshot || (*a.snapshot).*field == (*b.snapshot).*field);
+          }};
+}
+
+/// The names of the parts in which `read` differs from `expected`.
+std::vector<std::string> Differences(const Readback& read, const Readback& expected) {
+  const Part parts[] = {
+      PartOf("tutorial step", &Readback::step),
+      PartOf("identity unreadable", &Readback::identity_unreadable),
+      PartOf("viewer id", &Readback::viewer_id),
+      PartOf("device secret", &Readback::device_secret),
+      PartOf("link", &Readback::facebook_id),
+      PartOf("loaded concepts", &Readback::concept_loaded),
+      PartOf("terms", &Readback::policy),
+      PartOf("first download", &Readback::abload),
+      PartOf("sort", &Readback::sort),
+      PartOf("review", &Readback::review),
+      PartOf("resident's story", &Readback::story),
+      PartOf("resident's story seen", &Readback::story_seen),
+      PartOf("music volume", &Readback::bgm),
+      PartOf("voice volume", &Readback::voice),
+      PartOf("effect volume", &Readback::se),
+      PartOf("controls seen", &Readback::controls_seen),
+      PartOf("new concepts", &Readback::concept_new),
+      PartOf("new characters", &Readback::chara_new),
+      PartOf("quest handed over", &Readback::handed_over),
+      PartOf("quest", &Readback::quest),
+      PartOf("floors handed over", &Readback::floors),
+      PartOf("party", &Readback::party_num),
+      PartOf("resident plays", &Readback::use_friend),
+      PartOf("resident's story of the quest", &Readback::chara_story_id),
+      SnapshotPart("snapshot: player", &QuestSnapshot::player),
+      SnapshotPart("snapshot: floors", &QuestSnapshot::floors),
+      SnapshotPart("snapshot: squares", &QuestSnapshot::masus),
+      SnapshotPart("snapshot: monsters", &QuestSnapshot::enemies),
+      SnapshotPart("snapshot: objects", &QuestSnapshot::specials),
+      SnapshotPart("snapshot: log", &QuestSnapshot::log),
+      SnapshotPart("snapshot: speed", &QuestSnapshot::fast),
+  };
+  std::vector<std::string> differences;
+  for (const auto& [name, same] : parts) {
+    if (!same(read, expected)) differences.emplace_back(name);
+  }
+  // A part that the list above does not name yet.
+  if (differences.empty() && !(read == expected)) differences.emplace_back("a part that this test does not name");
+  return differences;
+}
+
 Readback ReadBack(Data& data) {
   const SaveStore& save = data.save();
   Readback read{.step = data.tutorial_step(),
@@ -251,16 +315,28 @@ testing::AssertionResult Restore(const fs::path& dump, SaveStore& save) {
   return testing::AssertionSuccess();
 }
 
-/// The saves of a fixture: today's, and those kept from the formats before it, named NAME.format-N.txt.
+/// The saves of a fixture: today's; those kept from the formats before it, named NAME.format-N.txt; and the one of
+/// the builds that wrote no format in front of a value, NAME.before-formats.txt, which reads as the first format.
 std::vector<fs::path> SavesOf(std::string_view name) {
   std::vector<fs::path> files;
   for (const fs::directory_entry& entry : fs::directory_iterator(KeptFile("data/saves"))) {
     const std::string file = entry.path().filename().string();
-    if (file == fmt::format("{}.txt", name) || file.starts_with(fmt::format("{}.format-", name))) {
+    if (file == fmt::format("{}.txt", name) || file.starts_with(fmt::format("{}.format-", name)) ||
+        file == fmt::format("{}.before-formats.txt", name)) {
       files.push_back(entry.path());
     }
   }
   return files;
+}
+
+/// What a kept save must be called: a format change that forgot to keep the saves of the format before it would
+/// otherwise lose them in silence.
+std::vector<std::string> KeptNamesOf(std::string_view name) {
+  std::vector<std::string> names = {fmt::format("{}.before-formats.txt", name)};
+  for (int format = Archive::kFirstFormat; format < Archive::kFormat; ++format) {
+    names.push_back(fmt::format("{}.format-{}.txt", name, format));
+  }
+  return names;
 }
 
 TEST(EarlierSaves, LoadToWhatTheyHeld) {
@@ -273,16 +349,18 @@ TEST(EarlierSaves, LoadToWhatTheyHeld) {
       continue;
     }
     const std::vector<fs::path> files = SavesOf(name);
-    EXPECT_FALSE(files.empty()) << "there is no save of " << name << "; ./check renew writes it";
+    EXPECT_NE(std::ranges::find(files, KeptFile(fmt::format("data/saves/{}.txt", name))), files.end())
+        << "there is no save of " << name << "; ./check renew writes it";
+    for (const std::string& kept : KeptNamesOf(name)) {
+      EXPECT_TRUE(fs::exists(KeptFile("data/saves/" + kept))) << "there is no kept save " << kept;
+    }
     for (const fs::path& file : files) {
       FreshModel loaded;
       ASSERT_TRUE(Restore(file, loaded.data.save()));
-      const Readback read = ReadBack(loaded.data);
-      EXPECT_TRUE(read.snapshot == expected.snapshot) << file << ": the quest in progress";
-      EXPECT_EQ(read.quest, expected.quest) << file;
-      EXPECT_TRUE(read == expected) << file;
+      EXPECT_THAT(Differences(ReadBack(loaded.data), expected), testing::IsEmpty()) << file.filename();
       ModelFixture restarted(Settings::ForLocalServer(loaded.path()));
-      EXPECT_TRUE(ReadBack(restarted.data) == expected) << file << " after a restart";
+      EXPECT_THAT(Differences(ReadBack(restarted.data), expected), testing::IsEmpty())
+          << file.filename() << " after a restart";
     }
   }
 }
