@@ -163,7 +163,7 @@ HttpRequest Requests::post_request(std::string_view json) const {
                    .user_agent = kGameName + VersionCheck(platform_.device).GetAppVersion()};
   // In a header, so that the fields stay as the server has always read them.
   if (const auto secret = platform_.save.Load<std::string>(save_device_secret)) {
-    post.headers.emplace_back("Authorization", "Bearer " + *secret);
+    post.headers.emplace_back(kDeviceSecretHeader, "Bearer " + *secret);
   }
   return post;
 }

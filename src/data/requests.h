@@ -12,6 +12,9 @@
 
 namespace cd {
 
+/// The header in which a request carries the device's secret.
+inline constexpr std::string_view kDeviceSecretHeader = "Authorization";
+
 class Requests {
  public:
   Requests(const Time& time, Platform& platform);

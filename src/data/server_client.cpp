@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "data/player_replies.h"
+#include "data/save_keys.h"
 #include "data/version_check.h"
 #include "engine/core/text.h"
+#include "rules/account.h"
 
 namespace cd {
 namespace {
@@ -37,7 +39,7 @@ Routine ServerClient::WWWConnect(HttpRequest www, ReplyCallback callback, bool l
       NowLoading(false);
     });
   }
-  if (!co_await PassGate()) {
+  if (account_lost || !co_await PassGate()) {
     callback(std::nullopt, RequestStatus::Failure);
     co_return;
   }
@@ -46,7 +48,16 @@ Routine ServerClient::WWWConnect(HttpRequest www, ReplyCallback callback, bool l
   data_.connecting = true;
   const ScopeExit in_flight = OnRunnerEnd(this, [this] { data_.connecting = false; });
   const Reply reply = co_await SendOnce(std::move(www));
+  // Asking again would be refused again: the player is told, and led to the title, which offers a new start and the
+  // take-over.
+  const bool refusal = account_lost && !std::exchange(app_finish, true);
   callback(reply, reply ? RequestStatus::Success : RequestStatus::Failure);
+  if (refusal) {
+    ShowRefusal("アカウント",
+                "この端末では、このアカウントで遊べなくなりました。\n"
+                "データが別の端末に引き継がれたか、この端末の引き継ぎ用の鍵が失われています。\n"
+                "この端末のデータは別に保管します。");
+  }
 }
 
 Task<Reply> ServerClient::SendOnce(HttpRequest www) {
@@ -83,6 +94,10 @@ Task<RequestStatus> ServerClient::PlayerInfoLoad() {
 Task<RequestStatus> ServerClient::PartyLoad() { return Load(data_.requests.get_party(), SettingGetParty); }
 
 Task<std::optional<std::string>> ServerClient::SendDirect(HttpRequest www) {
+  if (SecretUnstored(www)) {
+    server_failed_ = false;
+    co_return std::nullopt;
+  }
   const std::shared_ptr<const HttpExchange> exchange = platform_.http.Send(www);
   if (VersionCheck(platform_.device).Reachability(www.url)) {
     const Time& time = engine().time();
@@ -90,8 +105,18 @@ Task<std::optional<std::string>> ServerClient::SendDirect(HttpRequest www) {
     co_await Until([&] { return exchange->done || time.real() >= deadline; });
   }
   server_failed_ = exchange->server_failed();
+  if (exchange->status == rules::kUnprovenStatus && exchange->challenge == rules::kUnprovenChallenge) {
+    account_lost = true;
+  }
   if (!exchange->ok()) co_return std::nullopt;
   co_return exchange->body;
+}
+
+bool ServerClient::SecretUnstored(const HttpRequest& www) const {
+  SaveStore& save = platform_.save;
+  const bool carries_secret =
+      std::ranges::any_of(www.headers, [](const auto& header) { return header.first == kDeviceSecretHeader; });
+  return carries_secret && !save.Stored(save_device_secret) && !save.Retry();
 }
 
 Task<CheckResult> ServerClient::CheckMaintenance() {

@@ -52,6 +52,10 @@ class ServerClient : public Component {
 
   bool check_through = false;  ///< The next gate clears it and lets its request through unchecked.
   bool app_finish = false;     ///< A refusal is on screen, which no error dialog may cover. The title clears it.
+  /// The server no longer takes this device's secret for its account: the account was taken over onto another
+  /// device, or the secret is not the one that it holds. No request for the account goes out any more; the title
+  /// sets the save aside and clears it.
+  bool account_lost = false;
 
  protected:
   /// Opens a dialog whose one button, "OK", leads to the title scene.
@@ -69,6 +73,9 @@ class ServerClient : public Component {
 
   /// Sends `www` under its key, if it pays, and notes a payment that may have been made unseen.
   Task<Reply> SendOnce(HttpRequest www);
+  /// Whether `www` would go out with a device secret that the save holds in memory alone: a kill would then lose the
+  /// secret that the server goes by.
+  bool SecretUnstored(const HttpRequest& www) const;
 
   Data& data_;
   Platform& platform_;

@@ -74,6 +74,10 @@ struct HttpClient::Transfer {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (error.empty() && status / 100 != 2) error = "HTTP status " + std::to_string(status);
     exchange->status = static_cast<int>(status);
+    if (curl_header* header = nullptr;
+        curl_easy_header(easy, "WWW-Authenticate", 0, CURLH_HEADER, -1, &header) == CURLHE_OK) {
+      exchange->challenge = header->value;
+    }
     exchange->error = std::move(error);
     exchange->progress = 1.0f;
     exchange->done = true;

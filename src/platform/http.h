@@ -52,6 +52,8 @@ struct HttpExchange {
   int status = 0;     ///< The HTTP status; 0 until an answer has come.
   std::string error;  ///< Also set by a status outside 200 to 299.
   std::string body;
+  /// The reply's `WWW-Authenticate`: what the server asks of a request that it did not take for its sender's.
+  std::string challenge;
 };
 
 /// Keeps its connections for the next request, so that one costs a single round trip. A form that may have reached

@@ -245,16 +245,40 @@ std::string LaterFormat(std::string value) {
   return value;
 }
 
-TEST_F(BootJourney, ADamagedSaveIsSetAsideAndItsAccountTakenOver) {
+void SaveAsText(const std::filesystem::path& file, std::string_view key, std::string_view text) {
+  SaveStore(file).Save(key, text);
+}
+
+/// Every row of a save, as it stands in the file.
+std::vector<std::string> RowsOf(const std::filesystem::path& file) {
+  SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
+  SQLite::Statement rows(database, "SELECT key, hex(value), checksum FROM saved ORDER BY key");
+  std::vector<std::string> read;
+  while (rows.executeStep()) {
+    read.push_back(fmt::format("{} {} {}", rows.getColumn(0).getString(), rows.getColumn(1).getString(),
+                               rows.getColumn(2).getInt64()));
+  }
+  return read;
+}
+
+TEST_F(BootJourney, ADamagedSaveIsSetAsideAndGoesOnWithTheAccountWhereItCanBeRead) {
   const std::filesystem::path file = game.settings.data_dir / Platform::kSaveFile;
-  const std::pair<std::string_view, std::function<void()>> damages[] = {
-      {"id", [&] { ChangeAByteOf(file, save_viewer_id); }},
-      {"registration", [&] { ChangeAByteOf(file, save_first_flg); }},
-      {"truncated", [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
-      {"random", [&] { std::ofstream(file) << std::string(5000, '\x5a'); }},
-      {"a later build's", [&] { SaveStore(file).SaveEncoded(save_sort, LaterFormat(Archive::Encode(1))); }},
+  struct Damage {
+    std::string_view name;
+    std::function<void()> damage;
+    bool account_kept;
+    bool file_readable = true;
   };
-  for (int number = 1; const auto& [name, damage] : damages) {
+  const Damage damages[] = {
+      {"id", [&] { ChangeAByteOf(file, save_viewer_id); }, false},
+      {"registration", [&] { ChangeAByteOf(file, save_first_flg); }, true},
+      // The server knows no other secret, so a new one would shut the device out for good.
+      {"secret", [&] { ChangeAByteOf(file, save_device_secret); }, false},
+      {"not a secret", [&] { SaveAsText(file, save_device_secret, "0123"); }, false},
+      {"truncated", [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }, false, false},
+      {"random", [&] { std::ofstream(file) << std::string(5000, '\x5a'); }, false, false},
+  };
+  for (int number = 1; const auto& [name, damage, account_kept, file_readable] : damages) {
     SCOPED_TRACE(name);
     // A link belongs to one account, and each round makes another.
     game.device.social_user_id = fmt::format("linked-{}", number);
@@ -263,22 +287,82 @@ TEST_F(BootJourney, ADamagedSaveIsSetAsideAndItsAccountTakenOver) {
       player.facebook_hash = server::LinkHash(game.device.social_user_id);
     });
     const std::string account = SaveStore(file).Load<std::string>(save_viewer_id).value();
+    const std::string secret_hash = game.Account().device_hash;
     damage();
     game.Launch();
-    game.WaitFor("セーブデータを読み込めなかったため");
-    if (number == 1) game.Shot("damaged");
+    game.WaitFor(account_kept ? "アカウントはそのまま続けて遊べます" : "セーブデータを読み込めなかったため");
+    if (number == 1 || account_kept) game.Shot(account_kept ? "damaged-account-kept" : "damaged");
     game.Tap("OK");
     EXPECT_TRUE(std::filesystem::exists(fmt::format("{}.damaged-{}", file.string(), number++)));
+    // The terms belong to the device, and stay wherever they can be read.
+    EXPECT_EQ(save().Exists(save_policy_flg), file_readable);
 
     game.Tap("TapStart");
-    game.Tap("同意する");
-    game.Tap("データ引き継ぎ");
-    game.Tap("続ける");
+    if (!file_readable) game.Tap("同意する");
+    if (!account_kept) {
+      game.Tap("データ引き継ぎ");
+      // Nothing was asked for the account with a secret of its own.
+      EXPECT_EQ(game.server().store().Find(std::stoi(account))->device_hash, secret_hash);
+      game.Tap("続ける");
+    }
     game.WaitForScene(kMainScene);
     EXPECT_EQ(save().Load<std::string>(save_viewer_id), account);
     EXPECT_EQ(game.data().soul, 777);
   }
   EXPECT_EQ(game.link.Count("init_user"), 0);
+}
+
+TEST_F(BootJourney, ASaveThatALaterBuildWroteIsLeftAsItIsAndTheWindowSaysSo) {
+  const std::filesystem::path file = game.settings.data_dir / Platform::kSaveFile;
+  game.CreatePlayer();
+  SaveStore(file).SaveEncoded(save_sort, LaterFormat(Archive::Encode(1)));
+  const std::vector<std::string> rows = RowsOf(file);
+  game.Launch();
+  game.WaitFor("新しいバージョンのゲームで保存されています");
+  game.Shot("written-later");
+  EXPECT_FALSE(game.CanTap("TapStart"));
+  game.Tap("終了");
+  EXPECT_TRUE(game.engine().end_asked());
+  game.Kill();
+  EXPECT_EQ(RowsOf(file), rows);
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+  EXPECT_EQ(game.link.Count("get_user"), 0);
+}
+
+TEST_F(BootJourney, NoSecretGoesOutBeforeItIsOnTheDisk) {
+  const std::filesystem::path file = game.settings.data_dir / Platform::kSaveFile;
+  Driver old_device(2, game.world());
+  old_device.CreatePlayer([&](server::Player& player) {
+    player.soul = 777;
+    player.facebook_hash = server::LinkHash(game.device.social_user_id);
+  });
+  const std::string old_hash = old_device.Account().device_hash;
+  struct Start {
+    std::string_view name, choice, uri;
+    std::string_view scene;
+  };
+  for (const auto& [name, choice, uri, scene] : {Start{"new", "はじめから", "init_user", kStoryScene},
+                                                 Start{"take-over", "データ引き継ぎ", "req_transfer", kMainScene}}) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(game.settings.data_dir);
+    AcceptTerms();
+    save().RefuseWrites(true);
+    game.Tap(choice);
+    if (uri == "req_transfer") game.Tap("続ける");
+    game.WaitFor("アカウントの鍵を保存できません");
+    if (uri == "init_user") game.Shot("secret-unstored");
+    EXPECT_EQ(game.link.Count(std::string(uri)), 0);
+    // The device that holds the account goes on holding it.
+    EXPECT_EQ(old_device.Account().device_hash, old_hash);
+
+    save().RefuseWrites(false);
+    game.Tap("リトライ");
+    game.WaitForScene(scene);
+    EXPECT_EQ(game.link.Count(std::string(uri)), 1);
+    game.Kill();
+    EXPECT_EQ(game.Account().device_hash,
+              server::SecretHash(SaveStore(file).Load<std::string>(save_device_secret).value()));
+  }
 }
 
 TEST_F(BootJourney, ASaveThatCannotBeWrittenHoldsTheTitleUntilItCan) {
@@ -337,11 +421,23 @@ TEST_F(BootJourney, AccountTransfer) {
   EXPECT_EQ(save().Load<std::string>(save_facebook_id), game.device.social_user_id);
   EXPECT_EQ(game.link.Count("init_user"), 0);
 
-  // The account answers this device alone now.
+  // The account answers this device alone now, and the old one says so and leads on to a new start or a take-over.
   old_device.Launch();
   old_device.Tap("TapStart");
-  old_device.WaitFor("プレイデータを読み込めませんでした。");
-  EXPECT_EQ(old_device.Account().soul, 777);
+  old_device.WaitFor("この端末では、このアカウントで遊べなくなりました。");
+  old_device.Wait(kTapRingSeconds);
+  old_device.Shot("taken-over");
+  old_device.Tap("OK");
+  old_device.PointOf("データ引き継ぎ");
+  old_device.Wait(kTapRingSeconds);
+  old_device.Shot("taken-over-welcome");
+  EXPECT_TRUE(old_device.CanTap("はじめから"));
+  EXPECT_EQ(old_device.link.Count("get_user"), 1);
+  const std::filesystem::path old_save = old_device.settings.data_dir / Platform::kSaveFile;
+  EXPECT_EQ(SaveStore(old_save.string() + ".damaged-1").Load<std::string>(save_viewer_id),
+            std::to_string(game.Account().id));
+  EXPECT_FALSE(old_device.services().platform.save.Exists(save_viewer_id));
+  EXPECT_EQ(game.Account().soul, 777);
 }
 
 TEST_F(BootJourney, MaintenanceInPlayLeadsToTheTitleAndErrorsShowAgain) {

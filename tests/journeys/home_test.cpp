@@ -203,6 +203,60 @@ TEST_F(HomeJourney, AccountLinkAndRelease) {
   EXPECT_EQ(game.Account().facebook_hash, "");
 }
 
+TEST_F(HomeJourney, ALoginThatAnotherAccountHoldsIsToldSoOnce) {
+  // The stand-in login is one per person on the machine, so a second data folder meets the first one's link.
+  Driver first_folder(2, game.world());
+  first_folder.CreatePlayer(
+      [&](server::Player& player) { player.facebook_hash = server::LinkHash(game.device.social_user_id); });
+  Enter();
+  OpenTab(kMenuTab);
+  game.Tap("アカウント連携");
+  game.Tap("連携する");
+  game.Tap("続ける");
+  Photograph("OK", "link-held-elsewhere");
+  Answer("すでに別のアカウントと");
+  Settle();
+  EXPECT_EQ(game.link.Count("set_facebookid"), 1);
+  EXPECT_FALSE(save().Exists(save_facebook_id));
+  EXPECT_EQ(game.Account().facebook_hash, "");
+}
+
+TEST_F(HomeJourney, ADeviceWhoseAccountWasTakenOverSaysSoAndLeadsToTheWelcome) {
+  Enter([](server::Player& player) { player.soul = 777; });
+  const std::string account = std::to_string(game.Account().id);
+  const std::filesystem::path file = game.settings.data_dir / Platform::kSaveFile;
+  Driver new_device(2, game.world());
+  new_device.device.social_user_id = game.device.social_user_id;
+  game.ChangeAccount(
+      [&](server::Player& player) { player.facebook_hash = server::LinkHash(game.device.social_user_id); });
+  new_device.Launch();
+  new_device.Tap("TapStart");
+  new_device.Tap("同意する");
+  new_device.Tap("データ引き継ぎ");
+  new_device.Tap("続ける");
+  new_device.WaitForScene(kMainScene);
+
+  game.Tap("プレゼント");
+  game.Tap("受取");
+  Photograph("OK", "taken-over");
+  EXPECT_FALSE(game.Sees(kError));
+  // After a restart too, rather than a retry that can never succeed.
+  game.Launch();
+  game.Tap("TapStart");
+  Answer("この端末では、このアカウントで遊べなくなりました。");
+  game.PointOf("はじめから");
+  EXPECT_TRUE(game.CanTap("データ引き継ぎ"));
+  EXPECT_EQ(SaveStore(file.string() + ".damaged-1").Load<std::string>(save_viewer_id), account);
+  EXPECT_EQ(save().Load<int>(save_policy_flg), 1);
+
+  // The take-over brings the account back.
+  game.Tap("データ引き継ぎ");
+  game.Tap("続ける");
+  game.WaitForScene(kMainScene);
+  EXPECT_EQ(save().Load<std::string>(save_viewer_id), account);
+  EXPECT_EQ(game.data().soul, 777);
+}
+
 TEST_F(HomeJourney, Menus) {
   Enter();
   game.Tap("お知らせ");

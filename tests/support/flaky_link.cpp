@@ -37,6 +37,10 @@ FlakyLink::FlakyLink(int server_port, const Clock& clock) : clock_(clock) {
       if (const auto answer = server.Post("/", forwarded, request.body, request.get_header_value("Content-Type"))) {
         reply.status = answer->status;
         reply.set_content(answer->body, kJson);
+        // What the server asks of a request that does not prove its account.
+        if (answer->has_header("WWW-Authenticate")) {
+          reply.set_header("WWW-Authenticate", answer->get_header_value("WWW-Authenticate"));
+        }
       }
     }
     if (fault == Fault::Garbled) reply.body = reply.body.substr(0, reply.body.size() / 2) + '\x7f';

@@ -14,6 +14,9 @@ Routine FacebookSetYesLoad(HomeController& home, std::string fb_id) {
   if (TryRead(reply,
               [&](const JsonTree& json) { services.data.save().Save(save_facebook_id, json["transferId"].Text()); })) {
     services.dialogs.Tell(kTitle, "Facebookアカウントと連携しました");
+  } else if (reply && !IsNotRefused(reply)) {
+    // The login is another account's already: asking again would be refused again.
+    services.dialogs.Tell(kTitle, "このFacebookアカウントは、\nすでに別のアカウントと\n連携されています。");
   } else {
     services.dialogs.ErrorDialog([&home, fb_id] { home.Start(FacebookSetYesLoad(home, fb_id)); });
   }

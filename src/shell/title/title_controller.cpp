@@ -61,28 +61,62 @@ void TitleController::OnStart() {
 }
 
 void TitleController::CheckSave() {
+  DialogController& dialogs = services_.dialogs;
   // What this window played would be lost to the save of the other, so it goes no further.
   if (services_.platform.folder_lock.taken_elsewhere()) {
-    return services_.dialogs.ShowDialog("起動できません",
-                                        "このデータフォルダでは、\nゲームがすでに起動しています。\n"
-                                        "起動中のウィンドウで遊んでください。",
-                                        "終了", "", [this](DialogResult) { engine().AskToEnd(); });
+    return dialogs.ShowDialog("起動できません",
+                              "このデータフォルダでは、\nゲームがすでに起動しています。\n"
+                              "起動中のウィンドウで遊んでください。",
+                              "終了", "", [this](DialogResult) { engine().AskToEnd(); });
   }
   SaveStore& save = services_.platform.save;
-  if (!save.Reopen() || (services_.data.IdentityUnreadable() && !save.SetAside())) {
-    return services_.dialogs.ShowDialog("保存できません",
-                                        "端末の空き容量が足りないか、保存先に書き込めないため、ゲームを始められません。"
-                                        "\n確かめてからリトライしてください。",
-                                        "リトライ", "", [this](DialogResult) { CheckSave(); });
+  const bool opened = save.Reopen();
+  // Its account may live nowhere else: the file stays as it is for the build that wrote it.
+  if (save.written_later()) {
+    return dialogs.ShowDialog("起動できません",
+                              "このデータは、新しいバージョンのゲームで保存されています。\n"
+                              "新しいバージョンのゲームで遊んでください。",
+                              "終了", "", [this](DialogResult) { engine().AskToEnd(); });
+  }
+  const bool lost = dialogs.account_lost;
+  const bool damaged = !lost && services_.data.IdentityUnreadable();
+  const bool account_kept = damaged && services_.data.AccountReadable();
+  if (!opened || ((lost || damaged) && !SetSaveAside(account_kept))) {
+    return dialogs.ShowDialog("保存できません",
+                              "端末の空き容量が足りないか、保存先に書き込めないため、ゲームを始められません。"
+                              "\n確かめてからリトライしてください。",
+                              "リトライ", "", [this](DialogResult) { CheckSave(); });
   }
   // What a closed or set-aside save held is not what is saved now.
   services_.sound.ReadVolumes();
   if (!save.Exists(save_sort)) save.Save(save_sort, 0);
-  if (save.TakeSetAside()) {
-    services_.dialogs.Tell("セーブデータ",
-                           "この端末のセーブデータを読み込めなかったため、別に保管しました。\n"
-                           "連携済みのアカウントは\n「データ引き継ぎ」で引き継げます。");
+  if (save.TakeSetAside() && !lost) {
+    dialogs.Tell("セーブデータ", account_kept
+                                     ? "この端末のセーブデータの一部を読み込めなかったため、別に保管しました。\n"
+                                       "アカウントはそのまま続けて遊べます。"
+                                     : "この端末のセーブデータを読み込めなかったため、別に保管しました。\n"
+                                       "連携済みのアカウントは\n「データ引き継ぎ」で引き継げます。");
   }
+  if (lost) {
+    // The player has been told, and is led on to the choice of a new start or a take-over.
+    dialogs.account_lost = false;
+    MaintenanceCkeckStart();
+  }
+}
+
+bool TitleController::SetSaveAside(bool account_kept) {
+  SaveStore& save = services_.platform.save;
+  // What belongs to the device rather than to the account goes on: the terms, the volumes, the downloads.
+  std::vector<std::string_view> kept = {save_policy_flg, save_bgm,        save_voice,         save_se,
+                                        save_sort,       save_abload_flg, save_concept_loaded};
+  std::vector<std::string> bundle_keys;
+  for (const char* name : AssetBundleLoad::bundleName) bundle_keys.push_back(BundleHashKey(name));
+  kept.insert(kept.end(), bundle_keys.begin(), bundle_keys.end());
+  if (account_kept) kept.insert(kept.end(), {save_viewer_id, save_device_secret, save_facebook_id, save_first_flg});
+  if (!save.SetAside(kept)) return false;
+  // A registration that cannot be read is taken for a finished one, as after a take-over.
+  if (account_kept && !save.Exists(save_first_flg)) services_.data.SaveTutorialStep(TutorialStep::AllHintsShown);
+  return true;
 }
 
 void TitleController::Show(std::optional<TitlePanel> panel) {
@@ -145,7 +179,10 @@ Routine TitleController::ReqTransfer() {
   std::ignore = TryRead(co_await services_.dialogs.Exchange(requests.get_version()), read_version);
   if (!Passed(version, TitlePanel::VersionUp, TitlePanel::TransferCheckError)) co_return;
 
-  const auto viewer_id = ReadViewerId(co_await services_.dialogs.Exchange(requests.req_transfer(facebook_id_)));
+  HttpRequest transfer = requests.req_transfer(facebook_id_);
+  // The take-over ends the device that held the account, so it waits until the new secret is on the disk.
+  if (!SecretStored([this] { Facebooklinkage(); })) co_return;
+  const auto viewer_id = ReadViewerId(co_await services_.dialogs.Exchange(std::move(transfer)));
   if (!viewer_id) co_return Show(TitlePanel::TransferFailed);
   SaveStore& save = services_.platform.save;
   // The account taken over lives only here now: a power cut must not take it back.
@@ -183,11 +220,16 @@ Routine TitleController::Check() {
   if (!Passed(version, TitlePanel::VersionUp, TitlePanel::Error)) co_return;
 
   if (!services_.platform.save.Exists(save_first_flg)) {
-    const bool registered = co_await Register();
-    co_return registered ? FirstCheckSet() : Show(TitlePanel::Error);
+    const std::optional<bool> registered = co_await Register();
+    if (registered) co_return *registered ? FirstCheckSet() : Show(TitlePanel::Error);
+    co_return;
   }
   if (co_await dialogs.PlayerInfoLoad() == RequestStatus::Failure ||
       co_await dialogs.PartyLoad() == RequestStatus::Failure) {
+    // The runner has told the player, and its dialog leads back here.
+    if (dialogs.account_lost) co_return;
+    // An account from before secrets claims its first with its first request, which waits until it is stored.
+    if (!SecretStored([this] { FirstCheckSet(); })) co_return;
     co_return Show(TitlePanel::Error);
   }
   const bool new_player = services_.data.tutorial_step() == TutorialStep::Registered;
@@ -195,10 +237,12 @@ Routine TitleController::Check() {
   dialogs.GoScene(new_player ? kStoryScene : kMainScene);
 }
 
-Task<bool> TitleController::Register() {
+Task<std::optional<bool>> TitleController::Register() {
   Data& data = services_.data;
   const std::string udid = services_.platform.device.UniqueId();
-  const auto viewer_id = ReadViewerId(co_await services_.dialogs.Exchange(data.requests.init_user(udid, "")));
+  HttpRequest registration = data.requests.init_user(udid, "");
+  if (!SecretStored([this] { FirstCheckSet(); })) co_return std::nullopt;
+  const auto viewer_id = ReadViewerId(co_await services_.dialogs.Exchange(std::move(registration)));
   if (!viewer_id) co_return false;
   data.save().Transaction(
       [&] {
@@ -208,6 +252,17 @@ Task<bool> TitleController::Register() {
       SaveStore::Reach::Disk);
   SettingInit(data);
   co_return true;
+}
+
+bool TitleController::SecretStored(Action retry) {
+  SaveStore& save = services_.platform.save;
+  if (save.Stored(save_device_secret) || save.Retry()) return true;
+  Show(std::nullopt);
+  services_.dialogs.ShowDialog("保存できません",
+                               "端末の空き容量が足りないか、保存先に書き込めないため、アカウントの鍵を保存できません。"
+                               "\n確かめてからリトライしてください。",
+                               "リトライ", "", [retry = std::move(retry)](DialogResult) { retry(); });
+  return false;
 }
 
 void TitleController::GoStore() const { services_.platform.device.OpenAddress(services_.data.requests.StoreUrl()); }

@@ -60,10 +60,16 @@ class TitleController : public Component {
   /// Holds the title behind a dialog until the save can be written, and sets aside one that names no player that
   /// can be read.
   void CheckSave();
+  /// Sets the save aside, keeping what belongs to the device and, when it can still be read, the account.
+  bool SetSaveAside(bool account_kept);
+  /// False, with a dialog whose retry calls `retry`, while the device's secret is in memory alone: no request may go
+  /// out with a secret that a kill would lose.
+  bool SecretStored(Action retry);
   Routine MaintenanceCheck();
   Routine ReqTransfer();
   Routine Check();
-  Task<bool> Register();
+  /// None when nothing was sent, since the secret could not be stored.
+  Task<std::optional<bool>> Register();
   Routine CacheCleanLoad();
 
   Services& services_;
