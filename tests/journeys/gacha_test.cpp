@@ -68,8 +68,8 @@ void FinishReveal(Driver& game) {
   game.PointOf("Draw");
 }
 
-/// Opens a result scene on chosen cards.
-void Reveal(Driver& game, const char* scene, const std::vector<int>& concept_ids) {
+/// Opens a result scene on chosen cards, and stays for the first frame in which it takes touches.
+void OpenResult(Driver& game, const char* scene, const std::vector<int>& concept_ids) {
   Data& data = game.data();
   data.gacha_concepts.clear();
   data.gacha_charas.clear();
@@ -88,6 +88,11 @@ void Reveal(Driver& game, const char* scene, const std::vector<int>& concept_ids
   }
   game.services().dialogs.GoScene(scene);
   game.WaitForScene(scene);
+}
+
+/// Opens a result scene on chosen cards, and looks at it a moment.
+void Reveal(Driver& game, const char* scene, const std::vector<int>& concept_ids) {
+  OpenResult(game, scene, concept_ids);
   game.Wait(1);
 }
 
@@ -393,6 +398,19 @@ TEST(CollectionJourney, TradeResult) {
     game.ChangeAccount([](server::Player& player) { player.AddCard(104); });
     game.EnterHome();
     game.Wait(2);
+  }
+}
+
+// A player who taps fast as the scene comes is heard as soon as the moment in which the new scene spends touches has
+// passed, however many taps fell into it: two taps of five a second at the most.
+TEST(CollectionJourney, TapsInAHurryStartTheDealingAtTheFirstThatTheSceneTakes) {
+  constexpr int kMostSpentTaps = 2;
+  Driver game;
+  EnterHome(game);
+  for (const char* scene : {kGachaScene, kTradeScene}) {
+    OpenResult(game, scene, {});
+    const int taps = game.TapFastUntil(kMiddle, [&] { return !game.Sees("Tap!"); }, "the dealing to start");
+    EXPECT_LE(taps, kMostSpentTaps + 1) << scene;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "dungeon/play/route_search.h"
 #include "dungeon/play/vitals.h"
 #include "engine/render/camera.h"
+#include "engine/ui/pointer.h"
 #include "tests/support/quest_driver.h"
 #include "ui/palette.h"
 
@@ -385,12 +386,44 @@ TEST(QuestJourney, HastyTapsOnNextStayOffTheHomeTabs) {
     quest.WaitForTurn();
     FloorUp(quest.game());
     const Vec2 next = quest.PointOf("次へ");
-    for (int tap = 0; tap < 10; ++tap) HastyTap(quest, next, frames_apart);
-    quest.WaitForScene(kMainScene);
+    // Until the home scene has come, and for the moment after it in which the scene spends touches.
+    while (quest.engine().scene().name != kMainScene) HastyTap(quest, next, frames_apart);
+    const double came = quest.clock().Elapsed();
+    while (quest.clock().Elapsed() - came < PointerEvents::kSettleSeconds - 0.1) HastyTap(quest, next, frames_apart);
     quest.Wait(1.0f);
     const Node* strength = quest.engine().root().FindDescendant("StrengthLists");
     EXPECT_FALSE(strength && strength->active_in_hierarchy()) << "taps " << frames_apart + 1 << " frames apart";
   }
+}
+
+// A player who goes on tapping, five times a second, is heard as soon as the moment after what took a touch has
+// passed: two such taps at the most are spent.
+TEST(QuestJourney, TapsInAHurryAreHeardOnceTheMomentAfterATakenTouchHasPassed) {
+  constexpr int kMostSpentTaps = 2;
+  QuestDriver quest;
+  quest.Choose({{.rows = {"#####", "#@..#", "#...#", "#####"}}});
+  quest.Open();
+  quest.WaitFor("Tap Next");
+  const Vec2 tip = quest.PointOf("TipNext");
+  quest.TapFastUntil(tip, [&] { return !quest.Sees("Tap Next"); }, "the tip panel to close");
+  const Point start = quest.floor().pos();
+  EXPECT_LE(quest.TapFastUntil(
+                OnScreen(quest, {3, 2}), [&] { return quest.floor().pos() != start; }, "a step"),
+            kMostSpentTaps + 1)
+      << "the first tap on a square after the one that closed the tip panel";
+
+  quest.WaitForTurn();
+  const std::string kLast = "行きたい場所をタップするとそこまで移動します。";
+  quest.services().dialogs.ShowSystemDialog(
+      {"はい。"}, [&quest, kLast] { quest.services().dialogs.ShowSystemDialog({"次へ。", kLast}); });
+  quest.WaitFor("はい。");
+  quest.Wait(1.0f);
+  const Vec2 box = quest.PointOf("TapNext");
+  quest.TapFastUntil(box, [&] { return quest.Sees("次へ。"); }, "the next dialog");
+  EXPECT_LE(quest.TapFastUntil(
+                box, [&] { return quest.Sees(kLast); }, "the next line"),
+            kMostSpentTaps + 1)
+      << "the first tap on a dialog's line after the one that closed the dialog before it";
 }
 
 }  // namespace

@@ -292,6 +292,22 @@ void Driver::TapAt(Vec2 point, float hold_seconds) {
   Step(2);
 }
 
+int Driver::TapFastUntil(Vec2 point, const std::function<bool()>& heard, std::string_view what) {
+  constexpr float kSecondsApart[] = {0.2f, 0.23f};
+  for (int taps = 1; taps <= kPatience / kSecondsApart[0]; ++taps) {
+    const double next = clock().Elapsed() + kSecondsApart[taps % 2];
+    engine().input().Press(point);
+    Step();
+    engine().input().Release(point);
+    for (Step(); clock().Elapsed() + kTimeTolerance < next; Step()) {
+      if (heard()) return taps;
+    }
+    if (heard()) return taps;
+  }
+  Shot("unheard");
+  throw std::runtime_error(fmt::format("Tapped in vain for {} in the scene {}", what, engine().scene().name));
+}
+
 void Driver::Drag(Vec2 from, Vec2 to, int frames) {
   AwaitTouch();
   engine().input().Press(from);

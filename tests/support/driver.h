@@ -112,6 +112,9 @@ class Driver {
   /// Waits until the control can be touched, and says where.
   Vec2 PointOf(std::string_view name_or_text, int index = 0);
   void TapAt(Vec2 point, float hold_seconds = 0.0f);
+  /// Taps there again and again, five times a second, as a player does who sees nothing happen, without waiting for
+  /// anything, until `heard`. Says how many taps it took.
+  int TapFastUntil(Vec2 point, const std::function<bool()>& heard, std::string_view what);
   void Drag(Vec2 from, Vec2 to, int frames = 6);
 
  private:

@@ -179,5 +179,50 @@ TEST_F(ToolkitTest, ATouchThatSomethingTookIsSpentAndSoAreThoseHardOnItsHeels) {
   expect_heard_after_a_pause();
 }
 
+// The moment in which touches are spent runs from what took a touch, however fast the player goes on tapping: a
+// player who taps five times a second, as one does when nothing seems to happen, is heard at the first tap after it.
+TEST_F(ToolkitTest, TapsThatFallIntoTheMomentAfterATakenTouchDoNotLengthenIt) {
+  constexpr int kFastTaps = 100;
+  constexpr int kFramesApart[] = {6, 7};  // 0.2 and 0.23 s.
+  engine.RegisterScene("Taps", [this](Node& scene) {
+    AddButton(AddCanvas(scene, "Ui"), {100, 100, 200, 56}, "Beneath", Note("beneath"));
+  });
+  Node& overlay = AddDim(AddCanvas(engine.persistent(), "Overlay", theme::kOverlayDepth), "Loading", 0);
+  overlay.Add<TouchSink>();
+  overlay.SetActive(false);
+  const auto open_scene = [this] {
+    engine.LoadScene("Taps");
+    for (int frame = 0; frame < 3 && engine.scene().name != "Taps"; ++frame) Step();
+  };
+  open_scene();
+  const Vec2 point = Middle(*engine.scene().FindDescendant("Beneath"));
+  const std::pair<std::string_view, std::function<void()>> takers[] = {
+      {"a new scene", open_scene},
+      {"a tap that closed a dialog",
+       [&] {
+         const Modal dialog = AddModal(*engine.scene().FindDescendant("Ui"), "Dialog", {400, 400});
+         AddTapArea(dialog.root, {}, "Next", [root = &dialog.root] { root->SetActive(false); });
+         dialog.root.SetActive(true);
+         Tap(point);
+       }},
+      {"a tap on the loading overlay",
+       [&] {
+         overlay.SetActive(true);
+         Tap(point);
+         overlay.SetActive(false);
+       }},
+  };
+  for (const auto& [taker, take] : takers) {
+    take();
+    TakeLog();
+    Step(kFramesApart[0] - 2);
+    for (int tap = 0; tap < kFastTaps; ++tap) {
+      Tap(point);
+      Step(kFramesApart[tap % 2] - 2);
+    }
+    EXPECT_EQ(TakeLog().size(), kFastTaps - 1) << "fast taps after " << taker << ": only the first is too soon";
+  }
+}
+
 }  // namespace
 }  // namespace cd

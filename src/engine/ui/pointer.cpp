@@ -83,7 +83,8 @@ void PointerEvents::BeforeUpdate() {
     scene_ = engine_.scene();
   }
   for (const Touch& touch : engine_.input().touches()) {
-    if (touch.phase == TouchPhase::Began && !taking()) return Spend();
+    // Only what took a touch starts the moment; a touch that falls into it does not lengthen it.
+    if (touch.phase == TouchPhase::Began && !taking()) return engine_.input().Spend();
     if (touch.phase == TouchPhase::Began) finger_ = {.event = {.press_position = touch.position}};
     finger_.event.position = touch.position;
     finger_.event.delta = touch.delta;

@@ -76,11 +76,13 @@ Node* PressTarget(Node& hit);
 ///
 /// A touch that something has taken is spent: nothing hears of it any more, neither the interface nor whatever reads
 /// the touches itself. A new scene takes the touch that is down, a tap that closes what it lies on takes itself, and
-/// for a moment after either a touch that comes down is spent too, as is one that follows hard on a spent one. So a
-/// burst of taps aimed at a dialog or at the button that changes the scene does not land on what appears in its place.
+/// the loading overlay takes the touches that come down on it. For a moment after each of these a touch that comes
+/// down is spent too, and the moment runs from what took the touch, however many touches fall into it. So a burst of
+/// taps aimed at a dialog or at the button that changes the scene does not land on what appears in its place, and a
+/// player who goes on tapping is heard as soon as the moment is over.
 class PointerEvents : public EngineSystem {
  public:
-  /// How long after a spent touch, or a tap that closed what it was on, a touch that comes down is spent as well.
+  /// How long after something took a touch a touch that comes down is spent as well.
   static constexpr double kSettleSeconds = 0.25;
 
   explicit PointerEvents(Engine& engine) : engine_(engine) {}
