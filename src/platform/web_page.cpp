@@ -31,9 +31,234 @@ constexpr std::string_view kSiblingElements[] = {"p", "li", "dt", "dd", "option"
 /// Elements that the parser may open again after an element around them has ended.
 constexpr std::string_view kFormattingElements[] = {"a",    "b", "big",   "code",   "em",     "font", "i",
                                                     "nobr", "s", "small", "strike", "strong", "tt",   "u"};
+/// Elements whose text runs to their own end tag, whatever it holds.
+constexpr std::string_view kTextElements[] = {"script", "style", "textarea", "title"};
+/// Elements whose content is read as drawings or formulas, in which the elements above hold markup again.
+constexpr std::string_view kForeignElements[] = {"svg", "math"};
+/// Elements that an end tag of another name does not reach past: the parser ignores such an end tag.
+constexpr std::string_view kSpecialElements[] = {"address",
+                                                 "applet",
+                                                 "area",
+                                                 "article",
+                                                 "aside",
+                                                 "base",
+                                                 "basefont",
+                                                 "bgsound",
+                                                 "blockquote",
+                                                 "body",
+                                                 "br",
+                                                 "button",
+                                                 "caption",
+                                                 "center",
+                                                 "col",
+                                                 "colgroup",
+                                                 "dd",
+                                                 "details",
+                                                 "dir",
+                                                 "div",
+                                                 "dl",
+                                                 "dt",
+                                                 "embed",
+                                                 "fieldset",
+                                                 "figcaption",
+                                                 "figure",
+                                                 "footer",
+                                                 "form",
+                                                 "frame",
+                                                 "frameset",
+                                                 "h1",
+                                                 "h2",
+                                                 "h3",
+                                                 "h4",
+                                                 "h5",
+                                                 "h6",
+                                                 "head",
+                                                 "header",
+                                                 "hgroup",
+                                                 "hr",
+                                                 "html",
+                                                 "iframe",
+                                                 "img",
+                                                 "input",
+                                                 "keygen",
+                                                 "li",
+                                                 "link",
+                                                 "listing",
+                                                 "main",
+                                                 "marquee",
+                                                 "menu",
+                                                 "meta",
+                                                 "nav",
+                                                 "noembed",
+                                                 "noframes",
+                                                 "noscript",
+                                                 "object",
+                                                 "ol",
+                                                 "p",
+                                                 "param",
+                                                 "plaintext",
+                                                 "pre",
+                                                 "script",
+                                                 "search",
+                                                 "section",
+                                                 "select",
+                                                 "source",
+                                                 "style",
+                                                 "summary",
+                                                 "table",
+                                                 "tbody",
+                                                 "td",
+                                                 "template",
+                                                 "textarea",
+                                                 "tfoot",
+                                                 "th",
+                                                 "thead",
+                                                 "title",
+                                                 "tr",
+                                                 "track",
+                                                 "ul",
+                                                 "wbr",
+                                                 "xmp",
+                                                 "mi",
+                                                 "mo",
+                                                 "mn",
+                                                 "ms",
+                                                 "mtext",
+                                                 "annotation-xml",
+                                                 "foreignobject",
+                                                 "desc"};
+/// Elements that the end tag of a special element does not reach past.
+constexpr std::string_view kScopeElements[] = {"applet", "caption", "html",   "table",   "td",
+                                               "th",     "marquee", "object", "template"};
 
 bool IsAmong(std::string_view name, std::span<const std::string_view> names) {
   return std::ranges::find(names, name) != names.end();
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+struct Tag {
+  std::string name;  ///< In lower case.
+  bool end = false;
+  bool closes_itself = false;  ///< Written with "/>", which ends an element only in a drawing or a formula.
+};
+
+/// Reads the tags of a page as the HTML tokenizer does, so that what stands in a comment, in an attribute's value or in
+/// the text of a script is not taken for a tag.
+class TagScanner {
+ public:
+  explicit TagScanner(std::string_view html) : html_(html) {}
+
+  /// The next start or end tag, or none at the end of the page, where an unfinished tag is dropped.
+  std::optional<Tag> Next() {
+    while ((at_ = html_.find('<', at_)) != std::string_view::npos) {
+      ++at_;
+      if (html_.substr(at_).starts_with("!--")) {
+        SkipComment();
+      } else if (html_.substr(at_).starts_with("!") || html_.substr(at_).starts_with("?")) {
+        SkipPast('>');
+      } else if (std::optional<Tag> tag = ReadTag()) {
+        return tag;
+      }
+    }
+    at_ = html_.size();
+    return std::nullopt;
+  }
+
+  /// Passes over the text of an element that has just begun, up to its end tag.
+  void SkipText(std::string_view name) {
+    for (; (at_ = html_.find("</", at_)) != std::string_view::npos; ++at_) {
+      const std::size_t after = at_ + 2 + name.size();
+      if (after < html_.size() && ToLower(html_.substr(at_ + 2, name.size())) == name &&
+          (IsSpace(html_[after]) || html_[after] == '/' || html_[after] == '>')) {
+        return;
+      }
+    }
+    at_ = html_.size();
+  }
+
+ private:
+  /// Passes over a comment, which ends at "-->" or "--!>", and also as "<!-->" or "<!--->" where it begins.
+  void SkipComment() {
+    for (std::size_t dashes = html_.find("--", at_ + 1); dashes != std::string_view::npos;
+         dashes = html_.find("--", dashes + 1)) {
+      const std::string_view after = html_.substr(dashes + 2);
+      if (after.starts_with(">") || after.starts_with("!>")) {
+        at_ = dashes + (after.starts_with(">") ? 3 : 4);
+        return;
+      }
+    }
+    at_ = html_.size();
+  }
+
+  void SkipPast(char c) {
+    const std::size_t found = html_.find(c, at_);
+    at_ = found == std::string_view::npos ? html_.size() : found + 1;
+  }
+
+  /// A tag whose "<" has been read, or none when the "<" is text or begins something that is no tag.
+  std::optional<Tag> ReadTag() {
+    const bool end = at_ < html_.size() && html_[at_] == '/';
+    const std::size_t name_at = at_ + (end ? 1 : 0);
+    if (name_at >= html_.size() || !std::isalpha(static_cast<unsigned char>(html_[name_at]))) {
+      // "</>" is nothing, and "</" before anything else but a letter a comment up to the next ">".
+      if (end) SkipPast('>');
+      return std::nullopt;
+    }
+    at_ = name_at;
+    while (at_ < html_.size() && !IsSpace(html_[at_]) && html_[at_] != '/' && html_[at_] != '>') ++at_;
+    Tag tag{.name = ToLower(html_.substr(name_at, at_ - name_at)), .end = end};
+    if (!SkipAttributes(tag.closes_itself)) return std::nullopt;
+    return tag;
+  }
+
+  /// Passes over the attributes and the ">" that ends the tag; false when the page ends first.
+  bool SkipAttributes(bool& closes_itself) {
+    const auto ends_name = [](char c) { return IsSpace(c) || c == '/' || c == '>' || c == '='; };
+    while (at_ < html_.size()) {
+      const char c = html_[at_];
+      if (c == '>') {
+        ++at_;
+        return true;
+      }
+      closes_itself = c == '/';
+      if (IsSpace(c) || c == '/') {
+        ++at_;
+        continue;
+      }
+      // A name, of which a first "=" is a part.
+      ++at_;
+      while (at_ < html_.size() && !ends_name(html_[at_])) ++at_;
+      while (at_ < html_.size() && IsSpace(html_[at_])) ++at_;
+      if (at_ >= html_.size() || html_[at_] != '=') continue;
+      ++at_;
+      while (at_ < html_.size() && IsSpace(html_[at_])) ++at_;
+      if (at_ < html_.size() && (html_[at_] == '"' || html_[at_] == '\'')) {
+        const std::size_t close = html_.find(html_[at_], at_ + 1);
+        if (close == std::string_view::npos) break;
+        at_ = close + 1;
+      } else {
+        while (at_ < html_.size() && !IsSpace(html_[at_]) && html_[at_] != '>') ++at_;
+      }
+    }
+    at_ = html_.size();
+    return false;
+  }
+
+  std::string_view html_;
+  std::size_t at_ = 0;
+};
+
+/// Ends the innermost open element called `name`, as far as the parser lets an end tag reach.
+void End(std::vector<std::string>& open, const std::string& name) {
+  const bool special = IsAmong(name, kSpecialElements);
+  for (auto at = open.rbegin(); at != open.rend(); ++at) {
+    if (*at == name) {
+      open.erase(std::prev(at.base()), open.end());
+      return;
+    }
+    if (special ? IsAmong(*at, kScopeElements) : IsAmong(*at, kSpecialElements)) return;
+  }
 }
 
 /// Whether the page keeps no more than `kMostOpenElements` elements open, give or take the few that the parser adds of
@@ -41,22 +266,20 @@ bool IsAmong(std::string_view name, std::span<const std::string_view> names) {
 bool OpensFewEnoughElements(std::string_view html) {
   std::vector<std::string> open;
   std::size_t formatting = 0;
-  for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
-    const bool end = at + 1 < html.size() && html[at + 1] == '/';
-    const std::size_t name_at = at + (end ? 2 : 1);
-    std::size_t name_end = name_at;
-    while (name_end < html.size() && std::isalnum(static_cast<unsigned char>(html[name_end]))) ++name_end;
-    if (name_end == name_at || !std::isalpha(static_cast<unsigned char>(html[name_at]))) continue;
-    const std::string name = ToLower(html.substr(name_at, name_end - name_at));
+  std::size_t foreign = 0;
+  TagScanner scanner(html);
+  while (const std::optional<Tag> tag = scanner.Next()) {
+    const std::string& name = tag->name;
     if (IsAmong(name, kFormattingElements)) {
-      formatting = end ? formatting - std::min<std::size_t>(formatting, 1) : formatting + 1;
-    } else if (end) {
-      if (const auto last = std::ranges::find(open.rbegin(), open.rend(), name); last != open.rend()) {
-        open.erase(std::prev(last.base()), open.end());
-      }
-    } else if (!IsAmong(name, kEmptyElements) &&
+      formatting = tag->end ? formatting - std::min<std::size_t>(formatting, 1) : formatting + 1;
+    } else if (tag->end) {
+      End(open, name);
+      foreign = std::ranges::count_if(open, [](const std::string& at) { return IsAmong(at, kForeignElements); });
+    } else if (!IsAmong(name, kEmptyElements) && !(foreign > 0 && tag->closes_itself) &&
                !(IsAmong(name, kSiblingElements) && !open.empty() && open.back() == name)) {
       open.push_back(name);
+      foreign += IsAmong(name, kForeignElements) ? 1 : 0;
+      if (IsAmong(name, kTextElements) && foreign == 0) scanner.SkipText(name);
     }
     if (open.size() + formatting > kMostOpenElements) return false;
   }

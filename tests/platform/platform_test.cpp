@@ -564,6 +564,17 @@ TEST(WebPageTest, APageThatNestsTooDeeplyIsNotRead) {
       {Repeated("<p>", 10'000), true},
       {Repeated("<ul><li>a<li>b</ul>", 10'000), true},
       {Repeated("<div><a href=x>y</a><br><img src=z></div>", 10'000), true},
+      // What is no tag to the parser neither ends nor opens an element.
+      {Repeated("<div><!--</div>-->", 10'000), false},
+      {Repeated("<div title='</div>'>", 10'000), false},
+      {Repeated("<div><script>'</div>'</script>", 10'000), false},
+      {Repeated("<p><!-- <div> --></p>", 10'000), true},
+      {Repeated("<p title=\"<div>\">x</p>", 10'000), true},
+      {Repeated("<script>document.write('<div>')</script>", 10'000), true},
+      {"<svg>" + Repeated("<path d=\"M0 0\"/>", 10'000) + "</svg>", true},
+      // An end tag that the parser ignores, as it does one that would reach past a special element or a table.
+      {Repeated("<span><div></span>", 10'000), false},
+      {Repeated("<div><table></div>", 10'000), false},
   };
   for (const auto& [page, read] : pages) {
     EXPECT_EQ(ParseWebPage(page, "http://localhost/news/").has_value(), read) << page.substr(0, 40);

@@ -1,6 +1,7 @@
 #include "shell/message/typewriter.h"
 #include "shell/web/web_view.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/loopback_server.h"
 
 namespace cd::test {
 namespace {
@@ -143,6 +144,30 @@ TEST_F(Dialogs, TheWebViewShowsAPageOrSaysThatItCannot) {
   EXPECT_FALSE(game.Sees("読み込めませんでした"));
   game.Wait(1);
   game.Shot("news");
+}
+
+// A reply far longer than any news is no page to read: its parse alone would hold the view for seconds.
+TEST_F(Dialogs, TheWebViewReadsNoReplyTooLongForAPage) {
+  const std::string paragraph = "<p>" + std::string(1000, 'x') + "</p>";
+  const test::LoopbackServer pages([&](httplib::Server& routes) {
+    for (const auto& [path, count] : {std::pair{"/news/short", 1}, {"/news/long", 600}}) {
+      routes.Get(path, [&paragraph, count](const auto&, auto& reply) {
+        std::string page = "<h1>お知らせ</h1>";
+        for (int i = 0; i < count; ++i) page += paragraph;
+        reply.set_content(page, "text/html");
+      });
+    }
+  });
+  const Modal modal = AddModal(AddCanvas(scene(), "News", theme::kDialogDepth), "News", {500, 800}, "お知らせ");
+  modal.root.SetActive(true);
+  auto& view = AddGroup(modal.panel, "Page", {20, 84, -20, -24}).Add<WebView>(game.services().platform);
+  view.Load(pages.url() + "/news/long");
+  game.WaitFor("読み込めませんでした");
+  view.Load(pages.url() + "/news/short");
+  game.WaitFor("xxxx");
+  EXPECT_FALSE(game.Sees("読み込めませんでした"));
+  // Before the server, which would wait for the game's open connection.
+  game.Quit();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@ namespace cd {
 namespace {
 
 constexpr float kTextSize = 18;
+/// A news page is text: a longer reply is no page that the view is meant to show, and it would take long to read.
+constexpr std::size_t kLargestPage = 512U << 10;
 
 TextStyle StyleOf(WebBlock::Kind kind) {
   switch (kind) {
@@ -47,10 +49,17 @@ void WebView::Open(const std::string& url) {
 Routine WebView::Fetch(std::string url) {
   page_->Clear();
   spinner_->SetActive(true);
-  const auto exchange = platform_.http.Send({.url = url});
+  const auto exchange = platform_.http.Send({.url = url, .reply_limit = kLargestPage});
   co_await Until([&exchange] { return exchange->done; });
+  std::optional<std::vector<WebBlock>> blocks;
+  if (exchange->ok()) {
+    // Off the frame, since even a page of fitting size and depth takes a while to parse.
+    Job<std::optional<std::vector<WebBlock>>> reading =
+        platform_.workers.Run([html = exchange->body, url] { return ParseWebPage(html, url); });
+    co_await Until([&reading] { return reading.ready(); });
+    blocks = reading.Take();
+  }
   spinner_->SetActive(false);
-  const auto blocks = exchange->ok() ? ParseWebPage(exchange->body, url) : std::nullopt;
   failure_->SetActive(!blocks);
   if (blocks) Show(*blocks);
 }
