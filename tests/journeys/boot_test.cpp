@@ -18,9 +18,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-/// Long enough for the ring that a tap leaves on the interface to fade.
-constexpr float kTapRingSeconds = 0.5f;
-
 class BootJourney : public ::testing::Test {
  protected:
   BootJourney() { game.settings.content_root = host.root(); }
@@ -40,9 +37,6 @@ class BootJourney : public ::testing::Test {
   void ExpectPanel(std::string_view text, std::string_view shot) {
     game.WaitFor(text);
     game.PointOf("戻る");
-    // No simulated time passes while the server works, so the fading ring of the tap that led here would still
-    // stand over the panel's picture.
-    game.Wait(kTapRingSeconds);
     game.Shot(shot);
   }
 

@@ -52,6 +52,29 @@ Window& SharedWindow() {
   return **window;
 }
 
+/// Leaves out, for as long as it lives, the fading rings that taps have left on the interface. They last a third of a
+/// second, which the simulated clock seldom lets pass between a tap and the picture of what it did, so a picture
+/// would show the ring of a tap that a player would see long gone from the screen at rest.
+class RingsLeftOut {
+ public:
+  explicit RingsLeftOut(Engine& engine) {
+    if (Node* taps = engine.persistent().FindDescendant("Taps")) {
+      for (Node& ring : taps->children()) {
+        if (ring.active()) rings_.push_back(&ring);
+      }
+    }
+    for (Node* ring : rings_) ring->SetActive(false);
+  }
+  ~RingsLeftOut() {
+    for (Node* ring : rings_) ring->SetActive(true);
+  }
+  RingsLeftOut(const RingsLeftOut&) = delete;
+  RingsLeftOut& operator=(const RingsLeftOut&) = delete;
+
+ private:
+  std::vector<Node*> rings_;
+};
+
 }  // namespace
 
 World::World(std::uint64_t seed, rules::Rules shared_rules)
@@ -207,6 +230,7 @@ void Driver::Shot(std::string_view name) {
   const char* folder = std::getenv("CD_SHOTS");
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
   if (!test) return;
+  const RingsLeftOut rings(engine());
   if (!folder) return engine().Get<Renderer>().Draw(SharedWindow());
   const std::filesystem::path journey =
       std::filesystem::path(folder) / Dashed(Replace(test->test_suite_name(), "Journey", ""));
@@ -216,6 +240,7 @@ void Driver::Shot(std::string_view name) {
 }
 
 Screenshot Driver::Capture() {
+  const RingsLeftOut rings(engine());
   engine().Get<Renderer>().Draw(SharedWindow());
   return SharedWindow().Capture();
 }
