@@ -419,11 +419,9 @@ TEST_F(BootJourney, AccountTransfer) {
   old_device.Launch();
   old_device.Tap("TapStart");
   old_device.WaitFor("この端末では、このアカウントで遊べなくなりました。");
-  old_device.Wait(kTapRingSeconds);
   old_device.Shot("taken-over");
   old_device.Tap("OK");
   old_device.PointOf("データ引き継ぎ");
-  old_device.Wait(kTapRingSeconds);
   old_device.Shot("taken-over-welcome");
   EXPECT_TRUE(old_device.CanTap("はじめから"));
   EXPECT_EQ(old_device.link.Count("get_user"), 1);
