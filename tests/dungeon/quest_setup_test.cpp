@@ -33,7 +33,8 @@ TEST_F(QuestSetup, AnEventIsPlayedByItsResidentWhomThePlayerNeedNotOwn) {
   quest.CloseTip();
   EXPECT_EQ(player().party_chara, 3);
   EXPECT_EQ(player().attack_point, attack);
-  EXPECT_EQ(BaseMaxHp(game()), chara_hp(3, 40, true));
+  // Resumed, the resident is not the party's leader and counts as a visitor.
+  EXPECT_EQ(BaseMaxHp(game()), chara_hp(3, 40, false));
 }
 
 // The resident plays at the event's level, which the player's own copy of it need not have reached.

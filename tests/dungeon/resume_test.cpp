@@ -1,8 +1,11 @@
 #include "data/quest_save.h"
+#include "data/rule_tables.h"
 #include "dungeon/actors/enemy_health.h"
+#include "dungeon/combat/concept_buttons.h"
 #include "dungeon/play/auto_mode.h"
 #include "dungeon/play/floor_change.h"
 #include "dungeon/play/quest_snapshot.h"
+#include "dungeon/play/tap_input.h"
 #include "dungeon/play/vitals.h"
 #include "tests/dungeon/play_fixture.h"
 
@@ -164,6 +167,29 @@ TEST_F(Resuming, AClearIsReportedUntilItIsAcceptedAndThenNeverAgain) {
   quest.engine().Resume();
   EXPECT_FALSE(quest.data().save().Exists(save_quest_id));
   EXPECT_EQ(quest.Account().experience, quest.data().dungeon_info.clear_exp);
+}
+
+// Back in an event, its resident is no longer the party's leader, so a buff of the maximum HP and its end build, as a
+// visitor's would, on the HP without its skills.
+TEST_F(Resuming, AnEventsResidentBuildsItsMaximumHpWithoutSkills) {
+  quest.SetParty({.concepts = {{78}}});
+  quest.Play(104);
+  quest.Reopen();
+  quest.CloseTip();
+  ASSERT_TRUE(quest.data().use_friend_chara);
+  const std::int64_t base = chara_hp(3, 40, /*skill_on=*/false);
+  ASSERT_NE(base, chara_hp(3, 40, /*skill_on=*/true));
+
+  Concept(game(), 0);
+  quest.WaitForTurn();
+  EXPECT_EQ(player().player_hp_max, base + base / 5);
+  const auto buff = std::ranges::find(player().status, StatusId::MaxHp20, &Buff::id);
+  ASSERT_NE(buff, player().status.end());
+  buff->status_turn = 1;
+  SwingInPlace(game());
+  quest.WaitForTurn();
+  EXPECT_FALSE(player().Has(StatusId::MaxHp20));
+  EXPECT_EQ(player().player_hp_max, base);
 }
 
 }  // namespace

@@ -73,10 +73,11 @@ void Heal(GameController& game, std::int64_t amount, bool lv_bonus) {
 std::int64_t BaseMaxHp(const GameController& game) {
   const PlayerState& player = game.player;
   const auto at_level = [&player](bool skill_on) { return chara_hp(player.party_chara, player.player_lv, skill_on); };
-  // An event's resident plays at the event's level, whether the player has one or not, and also after a resume.
-  if (game.in_event_quest()) return at_level(/*skill_on=*/true);
-  // A visiting resident brings none of the HP of its skills.
+  // A visiting resident brings none of the HP of its skills; nor does an event's resident once its quest is resumed,
+  // which counts it as a visitor, as it is not the party's leader.
   if (game.data.use_friend_chara) return at_level(/*skill_on=*/false);
+  // An event's resident plays at the event's level, whether the player has one or not.
+  if (game.in_event_quest()) return at_level(/*skill_on=*/true);
   const CharacterRef owned = game.data.FindCharacter(player.party_chara);
   return owned ? owned->hp : at_level(/*skill_on=*/true);
 }
