@@ -139,6 +139,22 @@ TEST_F(AutoPlay, SwitchingOffLeavesNoRouteBehind) {
   EXPECT_EQ(floor().pos(), (Point{2, 1}));
 }
 
+// Only the own square, the auto button, the stairs, low HP and a route that fails end it; the speed button does not.
+TEST_F(AutoPlay, GoesOnWhileTheSpeedButtonIsTapped) {
+  Play({"@.......>"});
+  quest.Tap("オート");
+  ASSERT_TRUE(game().autoplay.automode);
+  for (const float scale : {5.0f, 1.0f}) {
+    quest.Tap("倍速");
+    EXPECT_TRUE(game().autoplay.automode) << scale;
+    EXPECT_EQ(quest.engine().time().scale, scale);
+  }
+  // Nor does a finger that falls between two buttons of the row.
+  const Vec2 log = quest.PointOf("ログ");
+  quest.TapAt((log + quest.PointOf("倍速")) / 2.0f);
+  EXPECT_TRUE(game().autoplay.automode);
+}
+
 TEST_F(AutoPlay, GivesTheFrameBackWhileItWaitsForAPinnedChaser) {
   Play({"@.a"});
   Enemy& chaser = *floor().enemies.front();

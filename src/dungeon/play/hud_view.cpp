@@ -12,6 +12,9 @@ namespace cd::dungeon {
 namespace {
 
 constexpr float kButtonRow = 784;
+/// Where the row of the log, speed and auto buttons begins and ends.
+constexpr float kModeRowLeft = 262;
+constexpr float kModeRowRight = 532;
 constexpr float kCardRow = 846;
 constexpr float kCardSize = 98;
 constexpr float kCardPitch = 105;
@@ -131,14 +134,17 @@ void AddModeButtons(HudView& hud, GameController& game) {
       AddBadge(*hud.auto_badge, {140, 262, 260, 38}, Glyph(Icon::Auto) + " オート中（タップで解除）", theme::kBlue);
   badge.node().Add<Flashing>(0.4f, true);
   hud.auto_badge->SetActive(false);
+  // A finger that misses a button of the row by the width of a gap meant the button, not the end of auto mode.
+  WidgetOf(AddGroup(*hud.root, "ModeButtons", {kModeRowLeft, kButtonRow, kModeRowRight - kModeRowLeft, 46})).blocks =
+      true;
 
   const auto add = [&](float x, float width, const char* text, Action action) {
     return &AddButton(*hud.root, {x, kButtonRow, width, 46}, text, std::move(action),
                       {.style = ButtonStyle::Quiet, .sound = UiSound::Select});
   };
-  add(262, 76, "ログ", [&game] { game.display->MessageLogAll(); });
+  add(kModeRowLeft, 76, "ログ", [&game] { game.display->MessageLogAll(); });
   hud.speed_button = add(344, 84, "倍速", [&game] { SpeedUp(game); });
-  hud.auto_button = add(434, 98, "オート", [&game] { AutoMode(game); });
+  hud.auto_button = add(434, kModeRowRight - 434, "オート", [&game] { AutoMode(game); });
 }
 
 /// A hand whose fingertip is at `tip`, and which moves by `gesture`.
