@@ -130,18 +130,24 @@ TEST_F(HomeJourney, ResidentTellsAStoryAndLeavesAPresent) {
   save().Save(save_chara_story_already, 0);
   game.Tap("ホーム");
   game.WaitFor("遊びに来ることがあります。");
+  // The story starts beneath the hint at once, and the hint hides neither its box nor the hall's buttons.
+  game.WaitFor("あったかそうだにゃ。");
   Photograph("TapNext", "hint");
-  // One box at a time asks for a tap, and the hint leaves the hall's buttons in view.
   const std::vector<Widget*> boxes = FindWidgets(game.engine(), "MessageBox");
-  ASSERT_EQ(boxes.size(), 1U);
-  EXPECT_FALSE(game.Sees("あったかそうだにゃ。"));
+  ASSERT_EQ(boxes.size(), 2U);
+  EXPECT_TRUE(boxes[0]->ScreenBounds().Intersection(boxes[1]->ScreenBounds()).empty());
   for (const char* button : {"お知らせ", "プレゼント"}) {
     for (const Widget* shown : FindWidgets(game.engine(), button)) {
-      EXPECT_TRUE(shown->ScreenBounds().Intersection(boxes.front()->ScreenBounds()).empty()) << button;
+      for (const Widget* box : boxes) EXPECT_TRUE(shown->ScreenBounds().Intersection(box->ScreenBounds()).empty());
     }
   }
+  // A tap goes to the hint, and the story waits for the next.
+  game.Tap("TapNext");
+  game.WaitFor("物語に関わる話やプレゼントをもらえることもあるのでチェックしましょう。");
+  EXPECT_TRUE(game.Sees("あったかそうだにゃ。"));
   while (game.Sees("SystemDialog")) game.Tap("TapNext");
-  game.WaitUntil([&] { return game.Sees("あったかそうだにゃ。") && game.CanTap("TapNext"); }, "the story");
+  EXPECT_TRUE(game.Sees("あったかそうだにゃ。"));
+  game.WaitUntil([&] { return game.CanTap("TapNext"); }, "the story");
   Photograph("TapNext", "story");
 
   game.link.FailNext("get_present", Fault::Dropped);

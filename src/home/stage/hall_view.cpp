@@ -7,7 +7,8 @@ namespace cd::home {
 namespace {
 
 Button& AddHallButton(Node& panel, float x, TexturePtr icon, const char* caption, Action action) {
-  Button& button = AddTapArea(panel, {x, 14, 100, 100}, caption, std::move(action), UiSound::Decide);
+  Button& button = AddTapArea(panel, {x, kHallButtonTop, kHallButtonSize, kHallButtonSize}, caption, std::move(action),
+                              UiSound::Decide);
   AddPanel(button, {}, PanelStyle::Glass);
   AddPicture(button, {16, 5, 68, 68}, std::move(icon));
   AddLabel(button, {0, 70, 0, 26}, caption, {.size = theme::kSmall, .font = Font::Bold, .outlined = true});

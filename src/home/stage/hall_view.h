@@ -2,9 +2,16 @@
 #pragma once
 
 #include "home/home_controller.h"
+#include "home/tab.h"
 #include "shell/message/message_view.h"
 
 namespace cd::home {
+
+/// The hall's buttons stand along its top, and the visitor's talk along its foot.
+inline constexpr float kHallButtonTop = 14;
+inline constexpr float kHallButtonSize = 100;
+/// Where a dialog stands on screen to hide neither.
+inline constexpr float kBetweenButtonsAndTalk = kStatusBarHeight + kHallButtonTop + kHallButtonSize + 8;
 
 struct HallActions {
   Action gifts;

@@ -47,7 +47,6 @@ HomeStage::HomeStage(HomeController& home, const HallView& view)
 void HomeStage::Clear() {
   view_.figures.DestroyChildren();
   figures_ = {};
-  telling_.Stop();
   view_.story.SetActive(false);
   SetAllActive(view_.alone, false);
   SetAllActive(view_.visit, false);
@@ -72,9 +71,11 @@ void HomeStage::ShowVisitHint() {
   if (!IsHintDue(step, TutorialHint::ResidentVisit)) return;
   tutorial_chara_story = true;
   data_.SaveTutorialStep(WithHintShown(step, TutorialHint::ResidentVisit));
-  home_.services.dialogs.ShowSystemDialog({"クエストから戻ってくると\nヴォルモハウスの住人が遊びに来ることがあります。",
-                                           "物語に関わる話やプレゼントをもらえることもあるのでチェックしましょう。",
-                                           "遊びに来た住人はクエストで使用することができます。"});
+  // The visitor's story starts beneath it at once, and the hint must hide none of its box.
+  home_.services.dialogs.ShowSystemDialogAt(
+      kBetweenButtonsAndTalk, {"クエストから戻ってくると\nヴォルモハウスの住人が遊びに来ることがあります。",
+                               "物語に関わる話やプレゼントをもらえることもあるのでチェックしましょう。",
+                               "遊びに来た住人はクエストで使用することができます。"});
 }
 
 Routine HomeStage::PlaceLeaderAlone() {
@@ -91,12 +92,6 @@ Routine HomeStage::PlaceVisit(std::vector<StoryItem> rows) {
   co_await PlaceBeside(1, rows.front().chara_id2, rows.front().anim2);
   SetAllActive(view_.visit, true);
   if (data_.save().Load<int>(save_chara_story_already).value_or(0) != 0) co_return;
-  telling_ = home_.Start(TellStory(std::move(rows)));
-}
-
-Routine HomeStage::TellStory(std::vector<StoryItem> rows) {
-  // A dialog that is up, such as the hint about visits, is read first, so that one box at a time asks for a tap.
-  co_await Until([&dialogs = home_.services.dialogs] { return !dialogs.showing(); });
   view_.story.SetActive(true);
   const auto& [leader, visitor] = figures_;
   story_.MessageStartList(rows, leader.Get<Animator>(), visitor.Get<Animator>(), leader.Get<BlendShapeAnim>(),

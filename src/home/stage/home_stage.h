@@ -36,7 +36,6 @@ class HomeStage {
   void Clear();
   void ShowVisitHint();
   Routine PlaceVisit(std::vector<StoryItem> rows);
-  Routine TellStory(std::vector<StoryItem> rows);
   Routine PlaceBeside(int who, int chara_id, std::string first_anim);
   void CharaStoryComplete();
   Routine CharaStoryCompleteLoad();
@@ -47,7 +46,6 @@ class HomeStage {
   const HallView& view_;
   CharaStoryManager& story_;
   std::array<Figure, 2> figures_;
-  RoutineHandle telling_;
 };
 
 }  // namespace cd::home

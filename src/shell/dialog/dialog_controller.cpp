@@ -73,9 +73,9 @@ void DialogController::ShowCharaDialog(const std::string& chara, const std::vect
   view_->chara.message.MessageStartList(mess);
 }
 
-void DialogController::ShowSystemDialog(const std::vector<std::string>& mess, Action then, bool raised) {
+void DialogController::ShowSystemDialogAt(float top, const std::vector<std::string>& mess, Action then) {
   Expect(Either(std::move(then)));
-  view_->system.Raise(raised);
+  view_->system.PlaceAt(top);
   view_->system.root.SetActive(true);
   view_->system.message.MessageStartList(mess);
 }

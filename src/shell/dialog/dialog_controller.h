@@ -46,7 +46,11 @@ class DialogController : public ServerClient {
   void Ask(std::string title, std::string mess, Action yes, Action no = {});
   void ShowCharaDialog(const std::string& chara, const std::vector<std::string>& mess, Action then = {});
   /// A `raised` one leaves the bottom of the screen in view, for when it speaks of what is there.
-  void ShowSystemDialog(const std::vector<std::string>& mess, Action then = {}, bool raised = false);
+  void ShowSystemDialog(const std::vector<std::string>& mess, Action then = {}, bool raised = false) {
+    ShowSystemDialogAt(raised ? kRaisedTalkTop : kTalkTop, mess, std::move(then));
+  }
+  /// With its box from `top` down, for a screen that must keep things both above and below it in view.
+  void ShowSystemDialogAt(float top, const std::vector<std::string>& mess, Action then = {});
   /// The shared report of a failed exchange. It stays away while a refusal is on screen.
   void ErrorDialog(Action then = {});
   void GemDialog(std::int64_t cost, Action cb = {});

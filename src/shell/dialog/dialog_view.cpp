@@ -37,12 +37,12 @@ ButtonDialogView AddLongDialog(Node& canvas, const OnResult& on_result) {
   return {modal.root, modal.title, message, AddAnswer(modal.panel, {138, 554, 192, 56}, DialogResult::Yes, on_result)};
 }
 
-Area TalkArea(bool raised) { return {12, raised ? 130 : 690, -12, kMessageBoxHeight}; }
+Area TalkArea(float top) { return {12, top, -12, kMessageBoxHeight}; }
 
 TalkDialogView AddTalkDialog(Node& canvas, bool with_icon) {
   Node& root = AddDim(canvas, with_icon ? "CharaDialog" : "SystemDialog", 0.25f);
   root.SetActive(false);
-  const MessageBox box = AddMessageBox(root, TalkArea(/*raised=*/false));
+  const MessageBox box = AddMessageBox(root, TalkArea(kTalkTop));
   Image* icon = with_icon ? &AddPicture(box.panel, {14, -98, 116, 116}) : nullptr;
   if (icon) box.speaker.widget().Place({138, -20, 170, 38});
   auto& message = root.Add<MessageController>(box);
@@ -63,7 +63,7 @@ Node& AddOverlay(Node& canvas, AssetManager& assets) {
 
 }  // namespace
 
-void TalkDialogView::Raise(bool raised) const { WidgetOf(box.panel).Place(TalkArea(raised)); }
+void TalkDialogView::PlaceAt(float top) const { WidgetOf(box.panel).Place(TalkArea(top)); }
 
 DialogView BuildDialogView(Node& parent, AssetManager& assets, const OnResult& on_result) {
   Node& dialogs = AddCanvas(parent, "Dialogs", theme::kDialogDepth);

@@ -21,8 +21,13 @@ struct ButtonDialogView {
   Image* picture = nullptr;
 };
 
+/// Where the box of a talk dialog stands from: over the foot of the screen, where talk goes, or high up, which leaves
+/// the foot in view.
+inline constexpr float kTalkTop = 690;
+inline constexpr float kRaisedTalkTop = 130;
+
 struct TalkDialogView {
-  void Raise(bool raised) const;
+  void PlaceAt(float top) const;
 
   Node& root;
   MessageController& message;
