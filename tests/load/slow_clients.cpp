@@ -145,6 +145,23 @@ LoadFigures AskForAccounts(int port, int viewer_id, int clients, std::chrono::mi
   return figures;
 }
 
+RefusedFlood::RefusedFlood(int port, int viewer_id, int connections) {
+  const std::string form = fmt::format("uri=get_user&viewerId={}", viewer_id);
+  const httplib::Headers headers = {{"Authorization", "Bearer " + std::string(32, '0')}};
+  for (int each = 0; each < connections; ++each) {
+    senders_.emplace_back([=, this](std::stop_token stop) {
+      httplib::Client client("127.0.0.1", port);
+      client.set_keep_alive(true);
+      client.set_tcp_nodelay(true);
+      client.set_read_timeout(kPatience);
+      while (!stop.stop_requested()) {
+        client.Post("/", headers, form, "application/x-www-form-urlencoded");
+        ++sent_;
+      }
+    });
+  }
+}
+
 std::size_t RaiseFileLimit(std::size_t wanted) {
   rlimit limit{};
   getrlimit(RLIMIT_NOFILE, &limit);

@@ -3,6 +3,7 @@
 // can.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <stop_token>
@@ -60,6 +61,21 @@ struct LoadFigures {
 /// the device of that secret.
 LoadFigures AskForAccounts(int port, int viewer_id, int clients, std::chrono::milliseconds span,
                            const std::string& device_secret);
+
+/// Kept connections that ask for an account with a secret that is not its device's, as fast as they are answered,
+/// until the flood is destroyed.
+class RefusedFlood {
+ public:
+  RefusedFlood(int port, int viewer_id, int connections);
+  RefusedFlood(const RefusedFlood&) = delete;
+  RefusedFlood& operator=(const RefusedFlood&) = delete;
+
+  int sent() const { return sent_; }
+
+ private:
+  std::atomic<int> sent_ = 0;
+  std::vector<std::jthread> senders_;
+};
 
 /// Raises this process's limit of open files to `wanted`, or as far as the system lets it. Gives the limit.
 std::size_t RaiseFileLimit(std::size_t wanted);
