@@ -63,6 +63,14 @@ const char* Header(MHD_Connection* connection, const char* name) {
   return MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
 }
 
+std::string PeerAddress(MHD_Connection* connection) {
+  const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+  if (!info || !info->client_addr || info->client_addr->sa_family != AF_INET) return {};
+  std::array<char, INET_ADDRSTRLEN> text{};
+  const auto* address = reinterpret_cast<const sockaddr_in*>(info->client_addr);
+  return inet_ntop(AF_INET, &address->sin_addr, text.data(), text.size()) ? text.data() : "";
+}
+
 Peer* PeerOf(MHD_Connection* connection) {
   const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
   return info ? static_cast<Peer*>(info->socket_context) : nullptr;
@@ -252,7 +260,8 @@ struct Listener::State {
       *context = pending = new Pending{{.method = method,
                                         .path = url,
                                         .content_type = header(MHD_HTTP_HEADER_CONTENT_TYPE),
-                                        .user_agent = header(MHD_HTTP_HEADER_USER_AGENT)}};
+                                        .user_agent = header(MHD_HTTP_HEADER_USER_AGENT),
+                                        .peer = PeerAddress(connection)}};
       MHD_get_connection_values(connection, MHD_HEADER_KIND, &KeepHeader, &pending->request.headers);
       if (pending->request.method == MHD_HTTP_METHOD_POST) {
         if (const std::optional<int> refusal = RefuseBody(connection, state.limits.longest_body)) {

@@ -24,6 +24,8 @@ struct Incoming {
   std::string path;
   std::string content_type;
   std::string user_agent;
+  /// The address of the peer, such as "127.0.0.1".
+  std::string peer;
   /// Every header line, by name and value, in the order they came.
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;

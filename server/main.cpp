@@ -40,6 +40,11 @@ int main(int argc, char** argv) {
   flags.add_flag("--maintenance", options.maintenance, "Tell the game that the server is closed");
   flags.add_option("--lowest-version", options.lowest_version, "The oldest game that may play")->capture_default_str();
   flags.add_option("--seed", options.seed, "Make every draw the same from run to run");
+  flags
+      .add_option("--accounts-per-minute", options.accounts_per_minute,
+                  "How many accounts one caller may open; 0 for any")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
   CLI11_PARSE(flags, argc, argv);
   try {
     Serve(options);

@@ -26,11 +26,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Party, leader, cards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Gift, sqno, present)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(KeptReply, key, request, reply)
 // Accounts stored before a field existed read it as a new account has it.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, device_hash, experience, soul, free_gem, charge_gem, stamina,
-                                                stamina_tick, extension, cards, characters, parties, cleared_quests,
-                                                gifts, draw_counts, last_card_id, last_sqno, bonus_date,
-                                                visit_gems_date, started_quest, visit_unpaid, ticket_in_hand,
-                                                quest_reply, tutorial_draw_reply, last_ticket_concept, kept_replies)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, experience, soul, free_gem, charge_gem, stamina, stamina_tick,
+                                                extension, cards, characters, parties, cleared_quests, gifts,
+                                                draw_counts, last_card_id, last_sqno, bonus_date, visit_gems_date,
+                                                started_quest, visit_unpaid, ticket_in_hand, quest_reply,
+                                                tutorial_draw_reply, last_ticket_concept, kept_replies)
 
 Card& Player::AddCard(int concept_id, Time now) {
   return cards.emplace_back(Card{.id = ++last_card_id, .concept_id = concept_id, .obtained = now});

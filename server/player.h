@@ -64,7 +64,7 @@ struct Player {
   /// The hash of the social id that the account is linked to, see `LinkHash`; empty while it is not linked.
   std::string facebook_hash;
   /// The hash of the secret of the device that may speak for the account; see secrets.h. Empty for an account made
-  /// before devices had secrets, until its first request.
+  /// before devices had secrets, until its first request. The store keeps it beside the state, not in it.
   std::string device_hash;
 
   /// The rank follows from it, see `Catalog::RankAt`.
@@ -121,7 +121,8 @@ struct Player {
   bool HasRoomFor(const rules::Storage& storage, int count) const;
 };
 
-/// The form in which a player is stored. It leaves out the id and the link, which the store looks players up by.
+/// The form in which a player is stored. It leaves out the id, the link and the device's hash, which the store looks
+/// players up by.
 std::string Encode(const Player& player);
 Player Decode(const std::string& text);
 

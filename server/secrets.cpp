@@ -58,20 +58,4 @@ bool SameHash(std::string_view stored, std::string_view presented) {
   return stored.size() == presented.size() && CRYPTO_memcmp(stored.data(), presented.data(), stored.size()) == 0;
 }
 
-bool RefusalBudget::Spent(Clock::time_point now) {
-  Refill(now);
-  return left_ < 1;
-}
-
-void RefusalBudget::Spend(Clock::time_point now) {
-  Refill(now);
-  left_ = std::max(left_ - 1, 0.0);
-}
-
-void RefusalBudget::Refill(Clock::time_point now) {
-  const double seconds = std::chrono::duration<double>(now - filled_).count();
-  if (seconds > 0) left_ = std::min<double>(kBurst, left_ + seconds * kPerSecond);
-  filled_ = std::max(filled_, now);
-}
-
 }  // namespace cd::server

@@ -5,7 +5,6 @@
 // the secret's hash, so that its file lets nobody act for a player.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,24 +23,5 @@ std::string SecretHash(std::string_view secret);
 std::string LinkHash(std::string_view facebook_id);
 /// Compares two hashes in a time that does not tell how much of them agrees.
 bool SameHash(std::string_view stored, std::string_view presented);
-
-/// How many requests may be turned away for naming an account or a link that they cannot prove: a burst, and a steady
-/// rate after it. A guess is a refused request, so this is how fast anyone can guess.
-class RefusalBudget {
- public:
-  using Clock = std::chrono::system_clock;
-
-  static constexpr int kBurst = 50;
-  static constexpr int kPerSecond = 10;
-
-  bool Spent(Clock::time_point now);
-  void Spend(Clock::time_point now);
-
- private:
-  void Refill(Clock::time_point now);
-
-  double left_ = kBurst;
-  Clock::time_point filled_{};
-};
 
 }  // namespace cd::server

@@ -39,7 +39,9 @@ Outgoing Route(Service& service, const ServerOptions& options, const Incoming& r
   if (request.method == "POST" && path == "/") {
     const bool form = request.content_type.starts_with(kFormType);
     const std::string version = GameVersion(request.user_agent);
-    const Sender sender{.game_version = version, .device_secret = DeviceSecret(request.Header("Authorization"))};
+    const Sender sender{.game_version = version,
+                        .device_secret = DeviceSecret(request.Header("Authorization")),
+                        .caller = request.peer};
     const Reply reply = service.Answer(Form(form ? ParseFields(request.body) : Form::Fields{}), sender,
                                        {request.Header(kRequestKeyHeader), request.body});
     Outgoing outgoing{.status = std::to_underlying(reply.status), .type = kJson, .body = reply.body};

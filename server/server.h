@@ -22,6 +22,9 @@ class Listener;
 /// The folder of the running program, where the build puts host/ and catalog/.
 std::filesystem::path ProgramDirectory();
 
+/// Far more than a player ever opens, and far fewer than fill a disk.
+inline constexpr int kAccountsPerMinute = 10;
+
 struct ServerOptions {
   /// Where the accounts are kept. A new server on the same folder is a restart; two at once are refused.
   std::filesystem::path data_dir;
@@ -31,10 +34,14 @@ struct ServerOptions {
   std::string lowest_version = "1.0.0";
   std::filesystem::path host_dir = ProgramDirectory() / "host";
   std::filesystem::path catalog_dir = ProgramDirectory() / "catalog";
-  /// Called from the server's threads.
+  /// The date and time of the game's rules. Called from the server's threads.
   std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
+  /// What fills the budgets of callers, which a change of the date must not empty or fill.
+  std::function<std::chrono::steady_clock::time_point()> steady_clock = std::chrono::steady_clock::now;
   /// Fixes every draw; without it they differ from run to run. Ids and secrets never follow from it.
   std::optional<std::uint64_t> seed;
+  /// How many accounts one caller may open a minute, and at once; 0 for any number.
+  int accounts_per_minute = kAccountsPerMinute;
   /// The game is built with the same; a test may change both together.
   rules::Rules rules;
 };
@@ -54,7 +61,8 @@ class Server {
   const content::Catalog& catalog() const { return catalog_; }
   Store& store() { return store_; }
 
-  /// Opens an account as "init_user" from a device with that secret does, and gives its id.
+  /// Opens an account as "init_user" from a device with that secret does, or finds the one that the secret holds,
+  /// and gives its id. No caller's budget is spent on it.
   int RegisterPlayer(std::string_view device_secret);
   void SetMaintenance(bool maintenance);
   void SetLowestVersion(std::string version);

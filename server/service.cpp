@@ -110,6 +110,13 @@ void CheckLowestVersion(std::string_view version) {
   }
 }
 
+constexpr double kSecondsPerMinute = 60;
+
+std::optional<CallerBudgets> AccountBudgets(int per_minute) {
+  if (per_minute == 0) return std::nullopt;
+  return CallerBudgets({.burst = static_cast<double>(per_minute), .per_second = per_minute / kSecondsPerMinute});
+}
+
 /// The lottery's own, so that nothing else that the server draws tells what it deals.
 std::uint64_t FreshSeed() {
   return static_cast<std::uint64_t>(
@@ -122,8 +129,10 @@ Service::Service(const content::Catalog& catalog, Store& store, const ServerOpti
     : catalog_(catalog),
       store_(store),
       clock_(options.clock),
+      steady_clock_(options.steady_clock),
       maintenance_(options.maintenance),
       lottery_(catalog, options.seed ? *options.seed : FreshSeed()),
+      accounts_(AccountBudgets(options.accounts_per_minute)),
       lowest_version_(options.lowest_version),
       rules_(options.rules) {
   CheckLowestVersion(lowest_version_);
@@ -138,7 +147,7 @@ Reply Service::Answer(const Form& form, const Sender& sender, RequestKey key) {
     const std::string_view version = sender.game_version;
     const bool outdated = !version.empty() && !rules::IsAtLeast(version, lowest_version_).value_or(false);
     if (outdated && form.Text("uri") != "get_version") throw Refusal(HttpStatus::Forbidden, "the game is too old");
-    return {HttpStatus::Ok, Run({form, catalog_, rules_, lottery_, Now()}, sender.device_secret, key).dump()};
+    return {HttpStatus::Ok, Run({form, catalog_, rules_, lottery_, Now()}, sender, key).dump()};
   } catch (const Refusal& refusal) {
     return {refusal.status(), refusal.what()};
   }
@@ -146,7 +155,7 @@ Reply Service::Answer(const Form& form, const Sender& sender, RequestKey key) {
 
 int Service::RegisterPlayer(std::string_view device_secret) {
   const std::scoped_lock lock(mutex_);
-  return OpenAccount(Now(), device_secret);
+  return OpenAccount(Now(), device_secret, std::nullopt);
 }
 
 void Service::SetLowestVersion(std::string version) {
@@ -155,56 +164,55 @@ void Service::SetLowestVersion(std::string version) {
   lowest_version_ = std::move(version);
 }
 
-Json Service::Run(const Call& call, std::string_view device_secret, RequestKey key) {
+Json Service::Run(const Call& call, const Sender& sender, RequestKey key) {
   const std::string& uri = call.form.Text("uri");
   if (uri == "get_version") return {{"version", lowest_version_}};
   if (uri == "get_information") return {{"path", kNewsPath}};
-  if (uri == "init_user") return {{"viewerId", OpenAccount(call.now, device_secret)}};
-  if (uri == "req_transfer") return Transfer(call.form, device_secret);
+  if (uri == "init_user") return {{"viewerId", OpenAccount(call.now, sender.device_secret, sender.caller)}};
+  if (uri == "req_transfer") return Transfer(call.form, sender.device_secret);
   if (uri == "get_dungeon_group_list") return GetDungeonGroupList(call);
   if (uri == "get_quest_list") return GetQuestList(call);
   if (uri == "get_gacha_list") return GetGachaList(call);
 
   const auto* operation = std::ranges::find(kPlayerOperations, uri, &PlayerOperation::uri);
   if (operation == kPlayerOperations.end()) throw Refusal(HttpStatus::NotFound, "no such operation");
-  return RunForPlayer(*operation, call, device_secret, key);
+  return RunForPlayer(*operation, call, sender, key);
 }
 
-Json Service::RunForPlayer(const PlayerOperation& operation, const Call& call, std::string_view device_secret,
-                           RequestKey key) {
-  // While the budget is spent, only a proven secret is answered: whatever else is answered must not tell a guesser
-  // which ids exist.
-  const bool guarded = refusals_.Spent(clock_());
-  const std::string presented = device_secret.empty() ? "" : SecretHash(device_secret);
-  bool admitted = false;
+Json Service::RunForPlayer(const PlayerOperation& operation, const Call& call, const Sender& sender, RequestKey key) {
+  const int id = call.form.Count("viewerId");
+  const std::string presented = sender.device_secret.empty() ? "" : SecretHash(sender.device_secret);
+  // Only the hash is read until it proves the request, so that turning one away costs the same for every id.
+  const std::optional<std::string> stored = store_.DeviceHash(id);
+  const bool proven = stored && !stored->empty() && !presented.empty() && SameHash(*stored, presented);
+  if (!proven) ClaimOrTurnAway(id, stored, presented, sender.caller);
   Json reply;
-  store_.Update(call.form.Count("viewerId"), [&](Player& player) {
-    admitted = Admit(player, presented, guarded);
-    if (admitted) reply = AnswerOnce(operation, call, key, player);
-  });
-  if (!admitted) TurnAway(Refusal(HttpStatus::Unauthorized, "the secret does not speak for the account"), guarded);
+  store_.Update(id, [&](Player& player) { reply = AnswerOnce(operation, call, key, player); });
   return reply;
 }
 
-bool Service::Admit(Player& player, const std::string& presented, bool guarded) const {
-  if (presented.empty()) return false;
-  if (!player.device_hash.empty()) return SameHash(player.device_hash, presented);
-  // Whoever names an account that has no secret yet can take it, so that is not for guessers.
-  if (guarded) return false;
-  player.device_hash = presented;
-  return true;
+void Service::ClaimOrTurnAway(int id, const std::optional<std::string>& stored, const std::string& presented,
+                              std::string_view caller) {
+  // Whoever names an account that has no secret yet takes it, so a guess costs as much as a refusal. Once the
+  // caller's budget is spent, the answer is the same for every id, whether it exists, has a secret or has none.
+  if (!refusals_.Take(caller, steady_clock_())) throw Refusal(HttpStatus::TooManyRequests, "too many refused requests");
+  // The claim is kept on its own, so that it stands whatever the operation answers.
+  const bool unclaimed = stored && stored->empty() && !presented.empty();
+  if (!unclaimed || !store_.Claim(id, presented)) {
+    throw Refusal(HttpStatus::Unauthorized, "the secret does not speak for the account");
+  }
 }
 
-void Service::TurnAway(Refusal refusal, bool guarded) {
-  if (guarded) throw Refusal(HttpStatus::TooManyRequests, "too many refused requests");
-  refusals_.Spend(clock_());
-  throw std::move(refusal);
-}
-
-int Service::OpenAccount(Time now, std::string_view device_secret) {
+int Service::OpenAccount(Time now, std::string_view device_secret, std::optional<std::string_view> caller) {
   if (device_secret.empty()) throw Refusal(HttpStatus::BadRequest, "no device secret");
+  const std::string hash = SecretHash(device_secret);
+  // The device draws its secret before it registers, so a registration whose reply was lost comes again with it.
+  if (const std::optional<int> held = store_.FindDevice(hash)) return *held;
+  if (caller && accounts_ && !accounts_->Take(*caller, steady_clock_())) {
+    throw Refusal(HttpStatus::TooManyRequests, "too many new accounts");
+  }
   Player player = NewPlayer(catalog_, now);
-  player.device_hash = SecretHash(device_secret);
+  player.device_hash = hash;
   do {
     player.id = static_cast<int>(SecureNumber(kLowestPlayerId, kHighestPlayerId));
   } while (!store_.Insert(player));
@@ -213,10 +221,10 @@ int Service::OpenAccount(Time now, std::string_view device_secret) {
 
 Json Service::Transfer(const Form& form, std::string_view device_secret) {
   if (device_secret.empty()) throw Refusal(HttpStatus::BadRequest, "no device secret");
-  // Whoever knows a link takes its account, so while the budget is spent no link is looked up.
-  const bool guarded = refusals_.Spent(clock_());
-  const std::optional<int> id = guarded ? std::nullopt : store_.FindLinked(form.Text("facebookid"));
-  if (!id) TurnAway(Refusal(Result::Invalid), guarded);
+  // A link is 128 random bits, which no caller guesses however often it asks, so every take-over is looked up: a
+  // flood of wrong ones must not keep a player from moving to a new device.
+  const std::optional<int> id = store_.FindLinked(form.Text("facebookid"));
+  if (!id) throw Refusal(Result::Invalid);
   store_.Update(*id, [&](Player& player) { player.device_hash = SecretHash(device_secret); });
   return {{"viewerId", *id}};
 }

@@ -4,8 +4,10 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 
+#include "server/budgets.h"
 #include "server/form.h"
 #include "server/lottery.h"
 #include "server/operations/operations.h"
@@ -29,6 +31,8 @@ struct Sender {
   std::string_view game_version;
   /// Empty when the request carries none; see secrets.h.
   std::string_view device_secret;
+  /// The address that it comes from, by which its budgets are counted.
+  std::string_view caller;
 };
 
 /// What lets a request that pays or spends be sent again: the game's key for it, and the request as it was sent.
@@ -49,6 +53,7 @@ class Service {
   /// its sender proves that it speaks for it. An operation on an account that comes with a key is carried out once,
   /// and answered with the same reply when the key comes again.
   Reply Answer(const Form& form, const Sender& sender = {}, RequestKey key = {});
+  /// As "init_user", but without a caller whose budget it spends.
   int RegisterPlayer(std::string_view device_secret);
 
   bool maintenance() const { return maintenance_; }
@@ -56,14 +61,16 @@ class Service {
   void SetLowestVersion(std::string version);
 
  private:
-  Json Run(const Call& call, std::string_view device_secret, RequestKey key);
-  Json RunForPlayer(const PlayerOperation& operation, const Call& call, std::string_view device_secret, RequestKey key);
-  /// Whether the hash of the sender's secret (empty for none) speaks for the player. An account that has no secret
-  /// yet takes the first that comes, unless the budget of refusals is spent.
-  bool Admit(Player& player, const std::string& presented, bool guarded) const;
-  /// Refuses a request that named an account or a link that it could not prove, and counts it against the budget.
-  [[noreturn]] void TurnAway(Refusal refusal, bool guarded);
-  int OpenAccount(Time now, std::string_view device_secret);
+  Json Run(const Call& call, const Sender& sender, RequestKey key);
+  Json RunForPlayer(const PlayerOperation& operation, const Call& call, const Sender& sender, RequestKey key);
+  /// Lets a request whose secret does not prove the account through only when it claims an account that has no
+  /// secret yet, and refuses anything else as if there were no such account. Either costs the caller one of its
+  /// budget, and once that is spent it gets 429.
+  void ClaimOrTurnAway(int id, const std::optional<std::string>& stored, const std::string& presented,
+                       std::string_view caller);
+  /// The account of that secret. A new one unless the secret holds one already; `caller`, none for the server's
+  /// own, spends its budget of new accounts on it.
+  int OpenAccount(Time now, std::string_view device_secret, std::optional<std::string_view> caller);
   /// Hands the linked account to the device of that secret, whose secret alone speaks for it from then on.
   Json Transfer(const Form& form, std::string_view device_secret);
   Time Now() const;
@@ -71,11 +78,14 @@ class Service {
   const content::Catalog& catalog_;
   Store& store_;
   const std::function<std::chrono::system_clock::time_point()> clock_;
+  const std::function<SteadyTime()> steady_clock_;
   std::atomic<bool> maintenance_;
 
   std::mutex mutex_;
   Lottery lottery_;
-  RefusalBudget refusals_;
+  CallerBudgets refusals_{kRefusalRate};
+  /// None when new accounts are not bounded.
+  std::optional<CallerBudgets> accounts_;
   std::string lowest_version_;
   const rules::Rules rules_;
 };

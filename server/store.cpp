@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kBusyMilliseconds = 2000;
 
-// With a write-ahead log, a commit is in the file before its reply leaves, whenever the program is killed.
+// With a write-ahead log, a commit is in the file before its reply leaves, whenever the program is killed. A new file
+// starts as the first version did, and is brought up to date as an old one is.
 constexpr const char* kSchema = R"(
   PRAGMA journal_mode = WAL;
   CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, facebook_id TEXT UNIQUE, state TEXT NOT NULL);
@@ -25,18 +26,26 @@ constexpr const char* kSchema = R"(
 
 /// Since version 1 the column of links holds their hashes, so that the file lets nobody take an account over.
 constexpr int kHashedLinks = 1;
+/// Since version 2 the hash of the device's secret has a column of its own, ahead of the state, so that a request is
+/// proven or refused without reading the account.
+constexpr int kDeviceColumn = 2;
 
 void Write(SQLite::Database& database, const Player& player, const std::string& state) {
-  SQLite::Statement write(database, "REPLACE INTO players VALUES (?, NULLIF(?, ''), ?)");
+  SQLite::Statement write(database,
+                          "REPLACE INTO players (id, facebook_id, device_hash, state) "
+                          "VALUES (?, NULLIF(?, ''), NULLIF(?, ''), ?)");
   write.bind(1, player.id);
   write.bind(2, player.facebook_hash);
-  write.bind(3, state);
+  write.bind(3, player.device_hash);
+  write.bind(4, state);
   write.exec();
 }
 
-/// Brings a file of an earlier version up to this one, in one transaction.
-void Upgrade(SQLite::Database& database) {
-  if (database.execAndGet("PRAGMA user_version").getInt() >= kHashedLinks) return;
+void SetVersion(SQLite::Database& database, int version) {
+  database.exec(fmt::format("PRAGMA user_version = {}", version));
+}
+
+void HashLinks(SQLite::Database& database) {
   // The links in the clear must not stay behind in the file's free space, nor in the old pages until a checkpoint.
   database.exec("PRAGMA secure_delete = ON");
   {
@@ -51,11 +60,37 @@ void Upgrade(SQLite::Database& database) {
       hash.exec();
       hash.reset();
     }
-    database.exec(fmt::format("PRAGMA user_version = {}", kHashedLinks));
+    SetVersion(database, kHashedLinks);
     transaction.commit();
   }
   database.exec("PRAGMA wal_checkpoint(TRUNCATE)");
   database.exec("PRAGMA secure_delete = OFF");
+}
+
+/// A column cannot be added ahead of another, so the table is made anew, and the hash moves out of the state. A
+/// state that cannot be read is left as it is.
+void SeparateDeviceHashes(SQLite::Database& database) {
+  SQLite::Transaction transaction(database);
+  database.exec(R"(
+    CREATE TABLE next_players (id INTEGER PRIMARY KEY, facebook_id TEXT UNIQUE, device_hash TEXT, state TEXT NOT NULL);
+    INSERT INTO next_players
+      SELECT id, facebook_id,
+             IIF(json_valid(state), NULLIF(json_extract(state, '$.device_hash'), ''), NULL),
+             IIF(json_valid(state), json_remove(state, '$.device_hash'), state)
+      FROM players;
+    DROP TABLE players;
+    ALTER TABLE next_players RENAME TO players;
+    CREATE INDEX players_by_device ON players (device_hash);
+  )");
+  SetVersion(database, kDeviceColumn);
+  transaction.commit();
+}
+
+/// Brings a file of an earlier version up to this one, a version at a time.
+void Upgrade(SQLite::Database& database) {
+  const int version = database.execAndGet("PRAGMA user_version").getInt();
+  if (version < kHashedLinks) HashLinks(database);
+  if (version < kDeviceColumn) SeparateDeviceHashes(database);
 }
 
 /// Makes the file's folder and gives the file.
@@ -127,7 +162,9 @@ bool Store::Update(int id, const std::function<void(Player&)>& change) {
   // Moving a link would take the account that holds it away from its player, without a word to either.
   if (relinked && !player.facebook_hash.empty() && ReadLinked(player.facebook_hash)) throw Refusal(Result::Invalid);
   const std::string state = Encode(player);
-  if (state != Encode(*before) || relinked) Write(*database_, player, state);
+  if (state != Encode(*before) || relinked || player.device_hash != before->device_hash) {
+    Write(*database_, player, state);
+  }
   transaction.commit();
   return true;
 }
@@ -135,6 +172,30 @@ bool Store::Update(int id, const std::function<void(Player&)>& change) {
 std::optional<Player> Store::Find(int id) const {
   const std::scoped_lock lock(mutex_);
   return Read(id);
+}
+
+std::optional<std::string> Store::DeviceHash(int id) const {
+  const std::scoped_lock lock(mutex_);
+  SQLite::Statement query(*database_, "SELECT IFNULL(device_hash, '') FROM players WHERE id = ?");
+  query.bind(1, id);
+  if (!query.executeStep()) return std::nullopt;
+  return query.getColumn(0).getString();
+}
+
+bool Store::Claim(int id, const std::string& device_hash) {
+  const std::scoped_lock lock(mutex_);
+  SQLite::Statement claim(*database_, "UPDATE players SET device_hash = ? WHERE id = ? AND device_hash IS NULL");
+  claim.bind(1, device_hash);
+  claim.bind(2, id);
+  return claim.exec() == 1;
+}
+
+std::optional<int> Store::FindDevice(const std::string& device_hash) const {
+  const std::scoped_lock lock(mutex_);
+  SQLite::Statement query(*database_, "SELECT id FROM players WHERE device_hash = ? LIMIT 1");
+  query.bind(1, device_hash);
+  if (!query.executeStep()) return std::nullopt;
+  return query.getColumn(0).getInt();
 }
 
 std::optional<int> Store::FindLinked(std::string_view facebook_id) const {
@@ -150,12 +211,14 @@ std::optional<int> Store::ReadLinked(const std::string& facebook_hash) const {
 }
 
 std::optional<Player> Store::Read(int id) const {
-  SQLite::Statement query(*database_, "SELECT state, IFNULL(facebook_id, '') FROM players WHERE id = ?");
+  SQLite::Statement query(*database_,
+                          "SELECT state, IFNULL(facebook_id, ''), IFNULL(device_hash, '') FROM players WHERE id = ?");
   query.bind(1, id);
   if (!query.executeStep()) return std::nullopt;
   Player player = Decode(query.getColumn(0).getString());
   player.id = id;
   player.facebook_hash = query.getColumn(1).getString();
+  player.device_hash = query.getColumn(2).getString();
   return player;
 }
 

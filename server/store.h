@@ -33,6 +33,13 @@ class Store {
   bool Update(int id, const std::function<void(Player&)>& change);
 
   std::optional<Player> Find(int id) const;
+  /// The hash of the secret that speaks for the account, read without the rest of it: empty for an account made
+  /// before devices had secrets, none when there is no such account.
+  std::optional<std::string> DeviceHash(int id) const;
+  /// Ties an account that has no secret yet to this one, for good. False when it has one or does not exist.
+  bool Claim(int id, const std::string& device_hash);
+  /// The account that the secret of this hash speaks for.
+  std::optional<int> FindDevice(const std::string& device_hash) const;
   /// The account that holds the link, looked up by its hash.
   std::optional<int> FindLinked(std::string_view facebook_id) const;
 

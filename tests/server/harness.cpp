@@ -30,14 +30,17 @@ HttpReply HttpPost(int port, const std::string& form, const std::string& user_ag
   return ReplyOf(client.Post("/", headers, form, "application/x-www-form-urlencoded"));
 }
 
-HttpReply Caller::Send(const std::string& uri, const std::string& fields) const {
-  return HttpPost(port, fmt::format("uri={}&viewerId={}&{}", uri, viewer_id, fields), "", device_secret);
-}
+std::string NumberedSecret(int number) { return fmt::format("{:032x}", number); }
+
+HttpReply Caller::Send(const std::string& uri, const std::string& fields) const { return SendWithKey("", uri, fields); }
 
 HttpReply Caller::SendWithKey(const std::string& key, const std::string& uri, const std::string& fields) const {
   httplib::Client client("127.0.0.1", port);
-  const httplib::Headers headers = {{std::string(server::kRequestKeyHeader), key},
-                                    {"Authorization", "Bearer " + device_secret}};
+  client.set_tcp_nodelay(true);
+  client.set_interface(address);
+  httplib::Headers headers;
+  if (!key.empty()) headers.emplace(server::kRequestKeyHeader, key);
+  if (!device_secret.empty()) headers.emplace("Authorization", "Bearer " + device_secret);
   return ReplyOf(client.Post("/", headers, fmt::format("uri={}&viewerId={}&{}", uri, viewer_id, fields),
                              "application/x-www-form-urlencoded"));
 }
@@ -55,6 +58,7 @@ server::ServerOptions ServerTest::Options() {
   return {.data_dir = folder_.path(),
           .host_dir = folder_.path() / "host",
           .clock = [this] { return now_.load(); },
+          .steady_clock = [this] { return steady_now_.load(); },
           .seed = 7};
 }
 

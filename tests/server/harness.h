@@ -21,6 +21,8 @@ struct HttpReply {
 
 /// A device secret as the game draws one.
 inline const std::string kDeviceSecret = "0123456789abcdef0123456789abcdef";
+/// Another device's for each number.
+std::string NumberedSecret(int number);
 
 HttpReply HttpGet(int port, const std::string& path);
 /// `user_agent` as the game sends it, "ConceptDungeon/1.0.0"; none when it is empty. So is the device secret.
@@ -32,6 +34,8 @@ struct Caller {
   int port = 0;
   int viewer_id = 0;
   std::string device_secret = kDeviceSecret;
+  /// Where its requests come from: any address from 127.0.0.1 to 127.255.255.254 reaches the server.
+  std::string address = "127.0.0.1";
 
   /// `fields` is form text, such as "id=1&soul=20".
   HttpReply Send(const std::string& uri, const std::string& fields = "") const;
@@ -49,7 +53,11 @@ class ServerTest : public testing::Test {
   ServerTest();
 
   server::ServerOptions Options();
-  void Wait(std::chrono::seconds time) { now_ = now_.load() + time; }
+  /// Time passes for the rules and for the budgets.
+  void Wait(std::chrono::seconds time) {
+    now_ = now_.load() + time;
+    steady_now_ = steady_now_.load() + time;
+  }
   void Grant(const std::function<void(server::Player&)>& change) { server_.store().Update(player_.viewer_id, change); }
   /// The first concept of that rarity that brings no character.
   int ConceptOfRarity(int rarity) const;
@@ -58,6 +66,7 @@ class ServerTest : public testing::Test {
 
   TempFolder folder_;
   std::atomic<server::Time> now_;
+  std::atomic<std::chrono::steady_clock::time_point> steady_now_;
   server::Server server_;
   Caller player_;
 };

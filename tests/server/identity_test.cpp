@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include "engine/core/files.h"
+#include "server/budgets.h"
 #include "server/secrets.h"
 #include "tests/server/harness.h"
 
@@ -15,6 +16,35 @@ using nlohmann::json;
 using server::Player;
 
 const std::string kOtherSecret = "fedcba9876543210fedcba9876543210";
+
+struct EarlierRow {
+  int id = 0;
+  /// Null in the file when empty.
+  std::string link;
+  json state;
+};
+
+/// A file of accounts as an earlier version of the server wrote it, before the device's hash had a column.
+void WriteEarlierFile(const std::filesystem::path& folder, int version, const std::vector<EarlierRow>& rows) {
+  SQLite::Database database((folder / "players.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  database.exec("CREATE TABLE players (id INTEGER PRIMARY KEY, facebook_id TEXT UNIQUE, state TEXT NOT NULL)");
+  database.exec(fmt::format("PRAGMA user_version = {}", version));
+  SQLite::Statement insert(database, "INSERT INTO players VALUES (?, NULLIF(?, ''), ?)");
+  for (const EarlierRow& row : rows) {
+    insert.bind(1, row.id);
+    insert.bind(2, row.link);
+    insert.bind(3, row.state.dump());
+    insert.exec();
+    insert.reset();
+  }
+}
+
+/// A state as it was stored with the hash of the device's secret in it, or none for an account from before secrets.
+json EarlierState(const Player& player, const std::string& device_secret = "") {
+  json state = json::parse(Encode(player));
+  if (!device_secret.empty()) state["device_hash"] = server::SecretHash(device_secret);
+  return state;
+}
 
 /// The tutorial's draw of a new account, as concept ids.
 std::vector<int> TutorialDraw(const Caller& player) {
@@ -32,7 +62,7 @@ TEST(Accounts, IdsFollowFromNoSeedAndTellNothingOfTheDraws) {
   server::Server first({.data_dir = first_folder.path(), .host_dir = first_folder.path(), .seed = 7});
   server::Server second({.data_dir = second_folder.path(), .host_dir = second_folder.path(), .seed = 7});
   std::vector<int> ids;
-  for (int account = 0; account < kAccounts; ++account) ids.push_back(first.RegisterPlayer(kDeviceSecret));
+  for (int account = 0; account < kAccounts; ++account) ids.push_back(first.RegisterPlayer(NumberedSecret(account)));
   const int lone = second.RegisterPlayer(kDeviceSecret);
 
   EXPECT_NE(ids.front(), lone);
@@ -40,7 +70,8 @@ TEST(Accounts, IdsFollowFromNoSeedAndTellNothingOfTheDraws) {
   // Ids use the whole width of the game's number, not only nine digits.
   EXPECT_TRUE(std::ranges::any_of(ids, [](int id) { return id > 999'999'999; }));
   // However many accounts were opened before, the seed alone decides the draws.
-  EXPECT_EQ(TutorialDraw({first.port(), ids.back()}), TutorialDraw({second.port(), lone}));
+  EXPECT_EQ(TutorialDraw({first.port(), ids.back(), NumberedSecret(kAccounts - 1)}),
+            TutorialDraw({second.port(), lone}));
 
   // Without a seed, the lottery draws one of its own.
   const TempFolder unseeded_folder;
@@ -89,35 +120,83 @@ TEST_F(ServerTest, OnlyTheDevicesSecretSpeaksForTheAccount) {
   }
 }
 
-TEST_F(ServerTest, ANewAccountNeedsASecret) {
+TEST_F(ServerTest, ANewAccountNeedsASecretAndASecretOpensOneAccount) {
   EXPECT_EQ(Caller(player_.port, 0, "").Send("init_user", "udid=&name=&os=Android").status, 400);
-  const int id = player_.Ask("init_user", "udid=&name=&os=Android")["viewerId"];
-  EXPECT_EQ((Caller{player_.port, id, kDeviceSecret}.Send("get_user").status), 200);
-  EXPECT_EQ((Caller{player_.port, id, kOtherSecret}.Send("get_user").status), 401);
+  const Caller device{player_.port, 0, kOtherSecret};
+  const int id = device.Ask("init_user", "udid=&name=&os=Android")["viewerId"];
+  EXPECT_EQ((Caller{player_.port, id, kOtherSecret}.Send("get_user").status), 200);
+  EXPECT_EQ((Caller{player_.port, id, kDeviceSecret}.Send("get_user").status), 401);
+
+  // Sent again, as when its reply is lost, the registration gets the account that it opened.
+  EXPECT_EQ(device.Ask("init_user", "udid=&name=&os=Android")["viewerId"], id);
+  EXPECT_EQ(player_.Ask("init_user", "udid=&name=&os=Android")["viewerId"], player_.viewer_id);
+  SQLite::Database database((folder_.path() / "players.db").string());
+  EXPECT_EQ(database.execAndGet("SELECT COUNT(*) FROM players").getInt(), 2);
 }
 
-TEST(Accounts, OneMadeBeforeSecretsTakesTheFirstThatItIsSent) {
+TEST_F(ServerTest, OneCallerOpensNoMoreAccountsThanItsBudget) {
+  int secrets = 0;
+  const auto open = [&](const std::string& address, int tries) {
+    int opened = 0;
+    for (int each = 0; each < tries; ++each) {
+      const Caller device{player_.port, 0, NumberedSecret(++secrets), address};
+      const HttpReply reply = device.Send("init_user", "udid=&name=&os=Android");
+      EXPECT_TRUE(reply.status == 200 || reply.status == 429) << reply.status;
+      opened += reply.status == 200;
+    }
+    return opened;
+  };
+  EXPECT_EQ(open("127.0.0.2", server::kAccountsPerMinute + 5), server::kAccountsPerMinute);
+  EXPECT_EQ(open("127.0.0.3", 1), 1);
+  Wait(std::chrono::seconds(60 / server::kAccountsPerMinute));
+  EXPECT_EQ(open("127.0.0.2", 2), 1);
+}
+
+TEST(Accounts, NoneBoundsThemWhenTheBudgetIsTakenAway) {
   const TempFolder folder;
-  constexpr int kId = 987'654'321;
-  {
-    // A row as it was stored before devices had secrets.
-    server::Store(folder.path() / "players.db");
-    SQLite::Database database((folder.path() / "players.db").string(), SQLite::OPEN_READWRITE);
-    Player player{.soul = 70};
-    json state = json::parse(Encode(player));
-    state.erase("device_hash");
-    SQLite::Statement insert(database, "INSERT INTO players VALUES (?, NULL, ?)");
-    insert.bind(1, kId);
-    insert.bind(2, state.dump());
-    insert.exec();
+  server::Server server({.data_dir = folder.path(), .host_dir = folder.path(), .seed = 1, .accounts_per_minute = 0});
+  constexpr int kAccounts = 3 * server::kAccountsPerMinute;
+  std::set<int> ids;
+  for (int account = 0; account < kAccounts; ++account) {
+    const Caller device{server.port(), 0, NumberedSecret(account)};
+    ids.insert(device.Ask("init_user", "udid=&name=&os=Android")["viewerId"].get<int>());
   }
+  EXPECT_EQ(ids.size(), kAccounts);
+}
+
+TEST(Accounts, OneMadeBeforeSecretsTakesTheFirstThatItIsSentWhateverItIsAnswered) {
+  const TempFolder folder;
+  constexpr int kOlder = 987'654'321;
+  constexpr int kNewer = 987'654'322;
+  WriteEarlierFile(folder.path(), 1,
+                   {{.id = kOlder, .state = EarlierState({.soul = 70})},
+                    {.id = kNewer, .state = EarlierState({.soul = 80}, kOtherSecret)}});
   server::Server server({.data_dir = folder.path(), .host_dir = folder.path(), .seed = 1});
-  const Caller owner{server.port(), kId, kDeviceSecret};
-  const Caller latecomer{server.port(), kId, kOtherSecret};
-  EXPECT_EQ((Caller{server.port(), kId, ""}.Send("get_user").status), 401);
-  EXPECT_EQ(owner.Balance("soul"), 70);
+  const Caller owner{server.port(), kOlder, kDeviceSecret};
+  const Caller latecomer{server.port(), kOlder, kOtherSecret};
+  EXPECT_EQ((Caller{server.port(), kOlder, ""}.Send("get_user").status), 401);
+  // Its first request asks for what it cannot pay.
+  EXPECT_EQ(owner.Ask("recovery_stamina"), json({{"result", 506}}));
   EXPECT_EQ(latecomer.Send("get_user").status, 401);
   EXPECT_EQ(owner.Balance("soul"), 70);
+
+  // The secret that the earlier file kept in the account's state speaks for it still, and is kept there no more.
+  EXPECT_EQ((Caller{server.port(), kNewer, kDeviceSecret}.Send("get_user").status), 401);
+  EXPECT_EQ((Caller{server.port(), kNewer, kOtherSecret}.Balance("soul")), 80);
+  SQLite::Database database((folder.path() / "players.db").string());
+  EXPECT_EQ(database.execAndGet("SELECT COUNT(*) FROM players WHERE state LIKE '%device_hash%'").getInt(), 0);
+}
+
+TEST_F(ServerTest, ARefusalReadsNothingOfTheAccount) {
+  // An account whose state cannot be read is refused as any other, and as an id that nobody has.
+  SQLite::Database((folder_.path() / "players.db").string(), SQLite::OPEN_READWRITE)
+      .exec(fmt::format("UPDATE players SET state = '{{' WHERE id = {}", player_.viewer_id));
+  const HttpReply unknown = Caller{player_.port, 123'456'789, kOtherSecret}.Send("get_user");
+  for (const std::string& secret : {kOtherSecret, std::string()}) {
+    const HttpReply refused = Caller{player_.port, player_.viewer_id, secret}.Send("get_user");
+    EXPECT_EQ(refused.status, unknown.status);
+    EXPECT_EQ(refused.body, unknown.body);
+  }
 }
 
 TEST_F(ServerTest, ATakeOverNeedsTheLinkAndEndsTheOldDevice) {
@@ -138,16 +217,8 @@ TEST(Accounts, KeepOnlyTheHashOfALinkAndHashThoseStoredBefore) {
   const TempFolder folder;
   const std::string old_link = "12345678901234567";
   const std::string new_link = "4f1c0a9e7b2d4c6e8a0b1c2d3e4f5a6b";
-  {
-    // A file as it was before links were hashed: its version is 0, and the link stands in the clear.
-    server::Store(folder.path() / "players.db");
-    SQLite::Database database((folder.path() / "players.db").string(), SQLite::OPEN_READWRITE);
-    database.exec("PRAGMA user_version = 0");
-    SQLite::Statement insert(database, "INSERT INTO players VALUES (111111111, ?, ?)");
-    insert.bind(1, old_link);
-    insert.bind(2, Encode(Player{}));
-    insert.exec();
-  }
+  // A file as it was before links were hashed: its version is 0, and the link stands in the clear.
+  WriteEarlierFile(folder.path(), 0, {{.id = 111'111'111, .link = old_link, .state = EarlierState({})}});
   server::Server server({.data_dir = folder.path(), .host_dir = folder.path(), .seed = 1});
   const Caller player{server.port(), server.RegisterPlayer(kDeviceSecret), kDeviceSecret};
   player.Ask("set_facebookid", "facebookid=" + new_link);
@@ -160,24 +231,35 @@ TEST(Accounts, KeepOnlyTheHashOfALinkAndHashThoseStoredBefore) {
   }
 }
 
-TEST_F(ServerTest, RefusedRequestsComeNoFasterThanTheBudget) {
-  const int legacy = 111'111'111;
-  server_.store().Insert(Player{.id = legacy});
-  const auto guess = [&](int id) { return Caller(player_.port, id, kOtherSecret).Send("get_user").status; };
+TEST_F(ServerTest, OnlyTheCallerThatIsRefusedTooOftenWaitsAndOnlyForWhatItCannotProve) {
+  const int older = 111'111'111;
+  server_.store().Insert(Player{.id = older});
+  const std::string link = "4f1c0a9e7b2d4c6e8a0b1c2d3e4f5a6b";
+  player_.Ask("set_facebookid", "facebookid=" + link);
+  constexpr const char* kGuesser = "127.0.0.2";
+  const auto guess = [&](int id) { return Caller(player_.port, id, kOtherSecret, kGuesser).Send("get_user").status; };
+  const auto burst = static_cast<int>(server::kRefusalRate.burst);
   int refused = 0;
   while (refused < 1000 && guess(200'000'000 + refused) == 401) ++refused;
-  EXPECT_EQ(refused, server::RefusalBudget::kBurst);
+  EXPECT_EQ(refused, burst);
 
-  // While the budget is spent, only a device that proves itself is answered, and nobody learns which ids exist.
+  // While its budget is spent, the guesser learns nothing of which ids exist or have no secret yet.
   EXPECT_EQ(guess(200'000'000), 429);
   EXPECT_EQ(guess(player_.viewer_id), 429);
-  EXPECT_EQ((Caller{player_.port, legacy, kOtherSecret}.Send("get_user").status), 429);
-  EXPECT_EQ(player_.Send("req_transfer", "facebookid=1&os=Android").status, 429);
-  EXPECT_EQ(player_.Send("get_user").status, 200);
-  EXPECT_TRUE(server_.store().Find(legacy)->device_hash.empty());
+  EXPECT_EQ(guess(older), 429);
+  EXPECT_TRUE(server_.store().Find(older)->device_hash.empty());
+  // What proves itself is answered from anywhere: the device's own secret, and a take-over by the link.
+  EXPECT_EQ((Caller{player_.port, player_.viewer_id, kDeviceSecret, kGuesser}.Send("get_user").status), 200);
+  const Caller new_device{player_.port, 0, NumberedSecret(1), kGuesser};
+  EXPECT_EQ(new_device.Ask("req_transfer", "facebookid=" + link + "&os=Android")["viewerId"], player_.viewer_id);
+  // And any other caller may still claim an account from before secrets.
+  EXPECT_EQ((Caller{player_.port, older, kDeviceSecret, "127.0.0.3"}.Send("get_user").status), 200);
 
-  Wait(1s);
-  for (int more = 0; more < server::RefusalBudget::kPerSecond; ++more) EXPECT_EQ(guess(300'000'000 + more), 401);
+  // The budget fills by the time that has passed, whatever the date says.
+  now_ = now_.load() - std::chrono::hours(1);
+  steady_now_ = steady_now_.load() + 1s;
+  const auto per_second = static_cast<int>(server::kRefusalRate.per_second);
+  for (int more = 0; more < per_second; ++more) EXPECT_EQ(guess(300'000'000 + more), 401);
   EXPECT_EQ(guess(300'000'000), 429);
 }
 

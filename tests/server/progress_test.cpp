@@ -70,7 +70,8 @@ TEST_F(ServerTest, NoRoundOfQuestsPresentsAndStaminaEarnsGems) {
   const std::int64_t most = kGems + most_visit_gems + catalog.FindQuest(1)->first_clear_gems;
   for (const bool reported : {false, true}) {
     SCOPED_TRACE(reported ? "with a report each time" : "without reports");
-    const Caller player{server_.port(), server_.RegisterPlayer(kDeviceSecret)};
+    const std::string secret = NumberedSecret(reported ? 1 : 2);
+    const Caller player{server_.port(), server_.RegisterPlayer(secret), secret};
     server_.store().Update(player.viewer_id, [](Player& account) {
       account.gifts.clear();
       account.free_gem = kGems;

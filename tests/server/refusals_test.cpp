@@ -34,7 +34,7 @@ TEST_F(ServerTest, BadRequestsChangeNothing) {
     player.stamina = 2;
     player.started_quest = 2;
   });
-  const int other = server_.RegisterPlayer(kDeviceSecret);
+  const int other = server_.RegisterPlayer(NumberedSecret(1));
   server_.store().Update(other, [](Player& player) {
     for (int copy = 0; copy < 20; ++copy) player.AddCard(1);
   });
