@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "server/secrets.h"
+
 namespace cd::server {
 namespace {
 
@@ -9,7 +11,13 @@ constexpr int kFeaturedWeight = 3;
 
 }  // namespace
 
-bool Lottery::Percent(int chance) { return std::uniform_int_distribution(1, 100)(generator_) <= chance; }
+DrawSource::DrawSource(std::optional<std::uint64_t> seed) {
+  if (seed) seeded_.emplace(*seed);
+}
+
+DrawSource::result_type DrawSource::operator()() { return seeded_ ? (*seeded_)() : SecureWord(); }
+
+bool Lottery::Percent(int chance) { return std::uniform_int_distribution(1, 100)(source_) <= chance; }
 
 int Lottery::Rarity(const content::ByRarity& odds) { return static_cast<int>(Weighted(odds)) + 1; }
 
@@ -29,7 +37,7 @@ const content::Present& Lottery::Present(std::span<const content::PresentEntry> 
 }
 
 std::size_t Lottery::Weighted(std::span<const int> weights) {
-  return std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(generator_);
+  return std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(source_);
 }
 
 }  // namespace cd::server

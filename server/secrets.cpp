@@ -16,6 +16,10 @@ namespace {
 constexpr std::string_view kScheme = "Bearer ";
 constexpr std::size_t kSecretDigits = 32;
 
+bool IsLowerHex(char each) { return (each >= '0' && each <= '9') || (each >= 'a' && each <= 'f'); }
+
+}  // namespace
+
 std::uint64_t SecureWord() {
   std::uint64_t word = 0;
   if (RAND_bytes(reinterpret_cast<unsigned char*>(&word), sizeof word) != 1) {
@@ -23,10 +27,6 @@ std::uint64_t SecureWord() {
   }
   return word;
 }
-
-bool IsLowerHex(char each) { return (each >= '0' && each <= '9') || (each >= 'a' && each <= 'f'); }
-
-}  // namespace
 
 std::int64_t SecureNumber(std::int64_t low, std::int64_t high) {
   const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) + 1;

@@ -11,6 +11,9 @@
 
 namespace cd::server {
 
+/// From the system's secure source: a generator of the standard kind, which the system seeds and reseeds. Throws when
+/// the source fails.
+std::uint64_t SecureWord();
 /// From the system's secure source, evenly between `low` and `high`, both included. Throws when the source fails.
 std::int64_t SecureNumber(std::int64_t low, std::int64_t high);
 

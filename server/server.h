@@ -38,7 +38,8 @@ struct ServerOptions {
   std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
   /// What fills the budgets of callers, which a change of the date must not empty or fill.
   std::function<std::chrono::steady_clock::time_point()> steady_clock = std::chrono::steady_clock::now;
-  /// Fixes every draw; without it they differ from run to run. Ids and secrets never follow from it.
+  /// Fixes every draw, for tests: the cards that a seed's generator deals give it away. Without it every draw comes
+  /// from the system's secure source. Ids and secrets never follow from it.
   std::optional<std::uint64_t> seed;
   /// How many accounts one caller may open a minute, and at once; 0 for any number.
   int accounts_per_minute = kAccountsPerMinute;

@@ -117,12 +117,6 @@ std::optional<CallerBudgets> AccountBudgets(int per_minute) {
   return CallerBudgets({.burst = static_cast<double>(per_minute), .per_second = per_minute / kSecondsPerMinute});
 }
 
-/// The lottery's own, so that nothing else that the server draws tells what it deals.
-std::uint64_t FreshSeed() {
-  return static_cast<std::uint64_t>(
-      SecureNumber(std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()));
-}
-
 }  // namespace
 
 Service::Service(const content::Catalog& catalog, Store& store, const ServerOptions& options)
@@ -131,7 +125,7 @@ Service::Service(const content::Catalog& catalog, Store& store, const ServerOpti
       clock_(options.clock),
       steady_clock_(options.steady_clock),
       maintenance_(options.maintenance),
-      lottery_(catalog, options.seed ? *options.seed : FreshSeed()),
+      lottery_(catalog, options.seed),
       accounts_(AccountBudgets(options.accounts_per_minute)),
       lowest_version_(options.lowest_version),
       rules_(options.rules) {

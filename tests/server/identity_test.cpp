@@ -73,7 +73,7 @@ TEST(Accounts, IdsFollowFromNoSeedAndTellNothingOfTheDraws) {
   EXPECT_EQ(TutorialDraw({first.port(), ids.back(), NumberedSecret(kAccounts - 1)}),
             TutorialDraw({second.port(), lone}));
 
-  // Without a seed, the lottery draws one of its own.
+  // Without a seed, the lottery deals from the secure source.
   const TempFolder unseeded_folder;
   server::Server unseeded({.data_dir = unseeded_folder.path(), .host_dir = unseeded_folder.path()});
   EXPECT_EQ(TutorialDraw({unseeded.port(), unseeded.RegisterPlayer(kDeviceSecret)}).size(), 10U);
