@@ -67,7 +67,8 @@ class Form {
   Fields fields_;
 };
 
-/// Reads "application/x-www-form-urlencoded" text. Fields without a name are left out.
+/// Reads "application/x-www-form-urlencoded" text. Fields without a name are left out. Text that is not UTF-8, before
+/// or after it is decoded, is refused.
 Form::Fields ParseFields(std::string_view text);
 
 }  // namespace cd::server

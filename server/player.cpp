@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/secrets.h"
+
 template <>
 struct nlohmann::adl_serializer<cd::server::Time> {
   static void to_json(json& out, cd::server::Time time) { out = time.time_since_epoch().count(); }
@@ -24,7 +26,18 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Card, id, concept_id, awakenings, locked, obt
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Character, id, experience, obtained)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Party, leader, cards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Gift, sqno, present)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(KeptReply, key, request, reply)
+
+void to_json(nlohmann::json& out, const KeptReply& kept) {
+  out = {{"key", kept.key}, {"digest", kept.digest}, {"reply", kept.reply}};
+}
+
+// Accounts stored before digests kept the whole request.
+void from_json(const nlohmann::json& in, KeptReply& kept) {
+  kept.key = in.at("key");
+  kept.digest = in.contains("digest") ? in["digest"].get<std::string>() : RequestDigest(in.at("request").get<std::string>());
+  kept.reply = in.at("reply");
+}
+
 // Accounts stored before a field existed read it as a new account has it.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, experience, soul, free_gem, charge_gem, stamina, stamina_tick,
                                                 extension, cards, characters, parties, cleared_quests, gifts,

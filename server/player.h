@@ -51,11 +51,12 @@ struct Gift {
   content::Present present;
 };
 
-/// The reply that a request with a key was given, for the same request sent again.
+/// A request with a key that was carried out, and the reply that it was given, for the same request sent again.
 struct KeptReply {
   std::string key;
-  /// The request as it was sent: the key stands for no other.
-  std::string request;
+  /// The SHA-256 of the request as it was sent, see `RequestDigest`: the key stands for no other.
+  std::string digest;
+  /// Empty once it has been let go. The key is still never carried out again.
   std::string reply;
 };
 
@@ -102,7 +103,7 @@ struct Player {
   std::string quest_reply;
   std::string tutorial_draw_reply;
   int last_ticket_concept = 0;
-  /// Of the requests that paid or spent, the latest last.
+  /// Of the requests that paid or spent, the latest last. Only the latest keep their replies.
   std::vector<KeptReply> kept_replies;
 
   /// Adds a level-1 copy. The reference lasts until the cards change.

@@ -16,6 +16,12 @@ namespace {
 constexpr std::string_view kScheme = "Bearer ";
 constexpr std::size_t kSecretDigits = 32;
 
+std::string Sha256(std::string_view text) {
+  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+  SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
+  return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
 bool IsLowerHex(char each) { return (each >= '0' && each <= '9') || (each >= 'a' && each <= 'f'); }
 
 }  // namespace
@@ -46,11 +52,9 @@ std::string_view DeviceSecret(std::string_view authorization) {
   return secret.size() == kSecretDigits && std::ranges::all_of(secret, IsLowerHex) ? secret : std::string_view{};
 }
 
-std::string SecretHash(std::string_view secret) {
-  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-  SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest.data());
-  return fmt::format("{:02x}", fmt::join(digest, ""));
-}
+std::string SecretHash(std::string_view secret) { return Sha256(secret); }
+
+std::string RequestDigest(std::string_view request) { return Sha256(request); }
 
 std::string LinkHash(std::string_view facebook_id) { return facebook_id.empty() ? "" : SecretHash(facebook_id); }
 

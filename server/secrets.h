@@ -21,6 +21,8 @@ std::int64_t SecureNumber(std::int64_t low, std::int64_t high);
 std::string_view DeviceSecret(std::string_view authorization);
 /// The SHA-256 of a device secret, in hexadecimal.
 std::string SecretHash(std::string_view secret);
+/// The SHA-256 of a request, in hexadecimal: what stands for it beside its key once it has been carried out.
+std::string RequestDigest(std::string_view request);
 /// What the server keeps of a social id that links an account: whoever knows the id itself takes the account over.
 /// Empty for the empty id.
 std::string LinkHash(std::string_view facebook_id);

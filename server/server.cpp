@@ -42,8 +42,7 @@ Outgoing Route(Service& service, const ServerOptions& options, const Incoming& r
     const Sender sender{.game_version = version,
                         .device_secret = DeviceSecret(request.Header("Authorization")),
                         .caller = request.peer};
-    const Reply reply = service.Answer(Form(form ? ParseFields(request.body) : Form::Fields{}), sender,
-                                       {request.Header(kRequestKeyHeader), request.body});
+    const Reply reply = service.Answer(form ? request.body : "", sender, request.Header(kRequestKeyHeader));
     Outgoing outgoing{.status = std::to_underlying(reply.status), .type = kJson, .body = reply.body};
     if (outgoing.status == rules::kUnprovenStatus) {
       outgoing.headers.emplace_back("WWW-Authenticate", rules::kUnprovenChallenge);

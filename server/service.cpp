@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "rules/paid_requests.h"
 #include "rules/version.h"
 
 namespace cd::server {
@@ -56,34 +57,45 @@ constexpr std::size_t kKeptReplies = 48;
 /// the row whole, under the lock that all requests share, so a row of many large replies slowed every player's
 /// requests.
 constexpr std::size_t kKeptReplyBytes = 64U << 10;
+/// A key whose reply was let go is still refused, as far back as so many keys: some 40 kB of the row. The game sends
+/// a key again only until the key is answered, and makes a new one for each other request, so only a copy of a request
+/// kept from far back could reach past them and be carried out twice.
+constexpr std::size_t kKeptKeys = 256;
 constexpr std::size_t kLongestKey = 64;
 
-std::size_t Bytes(const KeptReply& kept) { return kept.key.size() + kept.request.size() + kept.reply.size(); }
-
-/// Drops the oldest replies past the count or the bytes, but never the latest, which is the one sent again.
-void TrimKeptReplies(std::vector<KeptReply>& kept) {
-  std::size_t bytes = 0;
-  for (const KeptReply& each : kept) bytes += Bytes(each);
-  auto first = kept.begin();
-  while (kept.end() - first > 1 &&
-         (static_cast<std::size_t>(kept.end() - first) > kKeptReplies || bytes > kKeptReplyBytes)) {
-    bytes -= Bytes(*first++);
-  }
-  kept.erase(kept.begin(), first);
+/// Printable ASCII, and no longer than the longest.
+bool IsKey(std::string_view key) {
+  return key.size() <= kLongestKey && std::ranges::all_of(key, [](char each) { return each > ' ' && each <= '~'; });
 }
 
-/// Carries out a request with a key once: the same key again gets the reply that was given, and pays nothing. A
-/// refusal undoes the operation and keeps nothing, so a request that was refused is tried afresh.
+/// Lets go of the oldest replies past the count or the bytes, but never of the latest, which is the one sent again,
+/// and forgets the oldest keys past their own count.
+void TrimKeptReplies(std::vector<KeptReply>& kept) {
+  std::size_t replies = 0;
+  std::size_t bytes = 0;
+  for (auto each = kept.rbegin(); each != kept.rend(); ++each) {
+    bytes += each->reply.size();
+    if (++replies > 1 && (replies > kKeptReplies || bytes > kKeptReplyBytes)) each->reply.clear();
+  }
+  if (kept.size() > kKeptKeys) kept.erase(kept.begin(), kept.end() - kKeptKeys);
+}
+
+/// Carries out a request that pays or spends once under its key: the same key again gets the reply that was given,
+/// and pays nothing, or status 409 once that reply has been let go. A refusal undoes the operation and keeps nothing,
+/// so a request that was refused is tried afresh. Any other request pays nothing however often it comes, so its key
+/// is not kept; refusing it instead would turn a request that can do no harm into an error for the player.
 Json AnswerOnce(const PlayerOperation& operation, const Call& call, RequestKey key, Player& player) {
-  if (key.key.empty()) return operation.run(call, player);
-  if (key.key.size() > kLongestKey) throw Refusal(HttpStatus::BadRequest, "the request key is too long");
+  if (key.key.empty() || !rules::PaysOrSpends(operation.uri)) return operation.run(call, player);
+  if (!IsKey(key.key)) throw Refusal(HttpStatus::BadRequest, "the request key is not one");
+  const std::string digest = RequestDigest(key.request);
   const auto kept = std::ranges::find(player.kept_replies, key.key, &KeptReply::key);
   if (kept != player.kept_replies.end()) {
-    if (kept->request != key.request) throw Refusal(HttpStatus::Conflict, "the request key belongs to another request");
+    if (kept->digest != digest) throw Refusal(HttpStatus::Conflict, "the request key belongs to another request");
+    if (kept->reply.empty()) throw Refusal(HttpStatus::Conflict, "the request was carried out long ago");
     return Json::parse(kept->reply);
   }
   Json reply = operation.run(call, player);
-  player.kept_replies.push_back({std::string(key.key), std::string(key.request), reply.dump()});
+  player.kept_replies.push_back({std::string(key.key), digest, reply.dump()});
   TrimKeptReplies(player.kept_replies);
   return reply;
 }
@@ -132,16 +144,17 @@ Service::Service(const content::Catalog& catalog, Store& store, const ServerOpti
   CheckLowestVersion(lowest_version_);
 }
 
-Reply Service::Answer(const Form& form, const Sender& sender, RequestKey key) {
+Reply Service::Answer(std::string_view form_text, const Sender& sender, std::string_view key) {
   const std::scoped_lock lock(mutex_);
   try {
+    const Form form(ParseFields(form_text));
     // A game gives up on either before it asks, so only what bypasses its checks gets here.
     if (maintenance_) throw Refusal(HttpStatus::Unavailable, "closed for maintenance");
     // A version that cannot be read is too old to be served.
     const std::string_view version = sender.game_version;
     const bool outdated = !version.empty() && !rules::IsAtLeast(version, lowest_version_).value_or(false);
     if (outdated && form.Text("uri") != "get_version") throw Refusal(HttpStatus::Forbidden, "the game is too old");
-    return {HttpStatus::Ok, Run({form, catalog_, rules_, lottery_, Now()}, sender, key).dump()};
+    return {HttpStatus::Ok, Run({form, catalog_, rules_, lottery_, Now()}, sender, {key, form_text}).dump()};
   } catch (const Refusal& refusal) {
     return {refusal.status(), refusal.what()};
   }

@@ -50,9 +50,10 @@ class Service {
 
   /// While in maintenance every operation is refused, and so is every operation but "get_version" from a game
   /// older than the lowest version. An operation on an account is refused as if there were no such account unless
-  /// its sender proves that it speaks for it. An operation on an account that comes with a key is carried out once,
-  /// and answered with the same reply when the key comes again.
-  Reply Answer(const Form& form, const Sender& sender = {}, RequestKey key = {});
+  /// its sender proves that it speaks for it. An operation that pays or spends and comes with a key is carried out
+  /// once, and answered with the same reply when the key comes again. `form` is the request's form text, and `key`
+  /// the value of its key header, empty for none.
+  Reply Answer(std::string_view form, const Sender& sender = {}, std::string_view key = {});
   /// As "init_user", but without a caller whose budget it spends.
   int RegisterPlayer(std::string_view device_secret);
 

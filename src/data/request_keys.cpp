@@ -1,10 +1,10 @@
 #include "data/request_keys.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "platform/device.h"
+#include "rules/paid_requests.h"
 
 namespace cd {
 namespace {
@@ -14,28 +14,10 @@ constexpr char kKeyHeader[] = "Idempotency-Key";
 /// From the system's secure source, so that no key can be foreseen.
 constexpr std::size_t kKeyBytes = 16;
 
-/// The operations that take gems, souls, stamina or cards, or hand them out.
-constexpr auto kPaidOperations = std::to_array<std::string_view>({
-    "gacha",
-    "recovery_stamina",
-    "extend_storage",
-    "character_levelup",
-    "concept_awake",
-    "concept_trade",
-    "concept_sale",
-    "get_login_bonus",
-    "get_present",
-    "get_gift",
-    "use_item",
-    "quest_start",
-    "quest_results",
-    "revive",
-});
-
 bool Pays(const HttpRequest& request) {
   if (!request.form) return false;
   const auto uri = std::ranges::find(*request.form, std::string_view("uri"), &Form::value_type::first);
-  return uri != request.form->end() && std::ranges::count(kPaidOperations, std::string_view(uri->second)) > 0;
+  return uri != request.form->end() && rules::PaysOrSpends(uri->second);
 }
 
 }  // namespace

@@ -88,16 +88,18 @@ Reader SnapshotReader(Data& data) {
           }};
 }
 
-/// A form as the game server reads one, field by field; a field that does not read is refused, as the server does.
+/// A form as the game server reads one, field by field; a form or a field that does not read is refused, as the
+/// server does.
 void ReadForm(Bytes text) {
-  const server::Form form(server::ParseFields(text));
+  const auto refused = [](auto read) {
+    try {
+      read();
+    } catch (const server::Refusal&) {
+    }
+  };
+  server::Form form({});
+  refused([&] { form = server::Form(server::ParseFields(text)); });
   for (const std::string name : {"uri", "id", "conceptId", "party"}) {
-    const auto refused = [](auto read) {
-      try {
-        read();
-      } catch (const server::Refusal&) {
-      }
-    };
     refused([&] { form.Text(name); });
     refused([&] { form.Count(name, 6); });
     refused([&] { form.Counts(name); });

@@ -122,6 +122,21 @@ TEST(FormText, IsReadAsTheGameEncodesIt) {
   for (const auto& [text, fields] : cases) EXPECT_EQ(server::ParseFields(text), fields) << text;
 }
 
+TEST(FormText, ThatIsNotUtf8IsRefused) {
+  EXPECT_EQ(server::ParseFields("name=%F0%9F%98%80%E3%81%82%C3%A9"), (server::Form::Fields{{"name", "😀あé"}}));
+  for (const std::string text : {
+           "name=%FF",
+           "%FF=name",
+           "=\xff",
+           "name=%C0%80",
+           "name=%E3%81",
+           "name=%ED%A0%80",
+           "name=%F4%90%80%80",
+       }) {
+    EXPECT_THROW(server::ParseFields(text), server::Refusal) << text;
+  }
+}
+
 TEST_F(ServerTest, ABodyOfUnknownSizeIsNotRead) {
   httplib::Client client("127.0.0.1", player_.port);
   for (const httplib::Headers& headers :

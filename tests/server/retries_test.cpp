@@ -72,22 +72,85 @@ TEST_F(Retries, AKeyStandsForOneRequestAndKeepsOnlyWhatWasCarriedOut) {
   EXPECT_EQ(player_.SendWithKey(std::string(65, 'k'), "gacha", "gachaId=3").status, 400);
   EXPECT_EQ(player_.Balance("free_gem"), 0);
 
-  for (int each = 0; each < 60; ++each) player_.SendWithKey(fmt::format("look-{}", each), "get_user");
-  EXPECT_EQ(server_.store().Find(player_.viewer_id)->kept_replies.size(), 48U) << "the row would grow forever";
+  // Only what pays or spends is kept: a request that pays nothing may come as often as it likes.
+  player_.SendWithKey("look", "get_user");
+  EXPECT_EQ(player_.SendWithKey("look", "get_concept_list").status, 200);
+  EXPECT_EQ(server_.store().Find(player_.viewer_id)->kept_replies.size(), 1U);
+}
+
+TEST_F(Retries, AKeyWhoseReplyWasLetGoIsNeverCarriedOutAgain) {
+  Grant([](Player& player) { player.free_gem = 100; });
+  const HttpReply drawn = player_.SendWithKey("draw", "gacha", "gachaId=3");
+  ASSERT_EQ(drawn.status, 200) << drawn.body;
+  EXPECT_EQ(player_.Balance("free_gem"), 95);
+  for (int each = 0; each < 60; ++each) player_.SendWithKey(fmt::format("present-{}", each), "get_present");
+  const auto kept = [&] { return server_.store().Find(player_.viewer_id)->kept_replies; };
+  EXPECT_EQ(std::ranges::count_if(kept(), [](const auto& each) { return !each.reply.empty(); }), 48)
+      << "the replies would outgrow the row";
+
+  // The draw's reply is gone, but not the record that it was paid for.
+  EXPECT_EQ(player_.SendWithKey("draw", "gacha", "gachaId=3").status, 409);
+  EXPECT_EQ(player_.SendWithKey("draw", "gacha", "gachaId=6").status, 409);
+  EXPECT_EQ(player_.Balance("free_gem"), 95);
+
+  // The records are small, but not without end either.
+  for (int each = 0; each < 500; ++each) player_.SendWithKey(fmt::format("more-{}", each), "get_present");
+  EXPECT_LE(Encode(*server_.store().Find(player_.viewer_id)).size() - Holdings().size(), 40'000U);
+  EXPECT_EQ(kept().back().key, "more-499");
+}
+
+TEST_F(Retries, AReplyKeptWithItsWholeRequestStillAnswersThatRequestAlone) {
+  // As accounts were stored before a digest stood for the request.
+  const std::string request = fmt::format("uri=gacha&viewerId={}&gachaId=3", player_.viewer_id);
+  Grant([&](Player& player) {
+    nlohmann::json state = nlohmann::json::parse(Encode(player));
+    state["free_gem"] = 100;
+    state["kept_replies"] = {{{"key", "old"}, {"request", request}, {"reply", R"({"kept":1})"}}};
+    const int id = player.id;
+    player = server::Decode(state.dump());
+    player.id = id;
+  });
+  EXPECT_EQ(player_.SendWithKey("old", "gacha", "gachaId=3").body, R"({"kept":1})");
+  EXPECT_EQ(player_.SendWithKey("old", "gacha", "gachaId=6").status, 409);
+  EXPECT_EQ(player_.Balance("free_gem"), 100);
+}
+
+TEST_F(Retries, AFormOrAKeyThatIsNotTextIsRefusedAndChangesNothing) {
+  Grant([](Player& player) { player.free_gem = 100; });
+  const std::string before = Encode(*server_.store().Find(player_.viewer_id));
+  for (const auto& [key, fields] : std::vector<std::pair<std::string, std::string>>{
+           {"draw", "gachaId=3&note=%FF"},
+           {"draw", "gachaId=3&=\xff"},
+           {"draw\xff", "gachaId=3"},
+           {"dr aw", "gachaId=3"},
+       }) {
+    SCOPED_TRACE(key + " " + fields);
+    const HttpReply reply = player_.SendWithKey(key, "gacha", fields);
+    EXPECT_EQ(reply.status, 400);
+    EXPECT_NE(reply.body.find("error"), std::string::npos) << reply.body;
+  }
+  EXPECT_EQ(Encode(*server_.store().Find(player_.viewer_id)), before);
 }
 
 TEST_F(Retries, LargeRepliesAreKeptOnlyAsFarAsTheRowStaysSmall) {
-  // Some 40 kB a list: the 48 replies that may be kept would make a row of megabytes, which every request of the
-  // player reads and writes whole while all the others wait.
+  // The start of the quest with the most designed floors: the 48 replies that may be kept would make a row of more
+  // than twice 64 KiB, which every request of the player reads and writes whole while all the others wait.
+  const auto longest = std::ranges::max_element(server_.catalog().quests, {},
+                                                [](const auto& quest) { return quest.DesignedFloors().size(); });
+  const std::string start = fmt::format("id={}", longest->id);
   Grant([&](Player& player) {
-    for (int copy = 0; copy < 400; ++copy) player.AddCard(ConceptOfRarity(1));
+    player.cleared_quests = AllQuests();
+    player.stamina = 10'000;
   });
-  for (int each = 0; each < 48; ++each) player_.SendWithKey(fmt::format("list-{}", each), "get_concept_list");
-  const HttpReply last = player_.SendWithKey("list-last", "get_concept_list");
-  EXPECT_LT(Encode(*server_.store().Find(player_.viewer_id)).size() - Holdings().size(), 3 * last.body.size());
+  for (int each = 0; each < 48; ++each) player_.SendWithKey(fmt::format("start-{}", each), "quest_start", start);
+  const HttpReply last = player_.SendWithKey("start-last", "quest_start", start);
+  ASSERT_GT(48 * last.body.size(), 2 * (64U << 10)) << "the replies fit without letting any go";
+  // Some 64 KiB of replies, and each key's small record.
+  EXPECT_LT(Encode(*server_.store().Find(player_.viewer_id)).size() - Holdings().size(),
+            (64U << 10) + last.body.size() + 49 * 200);
   // The latest is the one that is sent again, so it is always kept.
-  EXPECT_EQ(server_.store().Find(player_.viewer_id)->kept_replies.back().key, "list-last");
-  EXPECT_EQ(player_.SendWithKey("list-last", "get_concept_list").body, last.body);
+  EXPECT_EQ(server_.store().Find(player_.viewer_id)->kept_replies.back().key, "start-last");
+  EXPECT_EQ(player_.SendWithKey("start-last", "quest_start", start).body, last.body);
 }
 
 }  // namespace
