@@ -69,7 +69,8 @@ bool IsUtf8(std::string_view text) {
       if ((each & 0xC0) != 0x80) return false;
       point = point << 6 | (each & 0x3F);
     }
-    if (point < kLeast[length] || point > kHighest || (point >= kFirstSurrogate && point <= kLastSurrogate)) return false;
+    if (point < kLeast[length] || point > kHighest || (point >= kFirstSurrogate && point <= kLastSurrogate))
+      return false;
     at += length;
   }
   return true;

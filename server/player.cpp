@@ -34,7 +34,8 @@ void to_json(nlohmann::json& out, const KeptReply& kept) {
 // Accounts stored before digests kept the whole request.
 void from_json(const nlohmann::json& in, KeptReply& kept) {
   kept.key = in.at("key");
-  kept.digest = in.contains("digest") ? in["digest"].get<std::string>() : RequestDigest(in.at("request").get<std::string>());
+  kept.digest =
+      in.contains("digest") ? in["digest"].get<std::string>() : RequestDigest(in.at("request").get<std::string>());
   kept.reply = in.at("reply");
 }
 
@@ -43,7 +44,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, experience, soul, free_g
                                                 extension, cards, characters, parties, cleared_quests, gifts,
                                                 draw_counts, last_card_id, last_sqno, bonus_date, visit_gems_date,
                                                 started_quest, visit_unpaid, ticket_in_hand, quest_reply,
-                                                tutorial_draw_reply, last_ticket_concept, kept_replies)
+                                                tutorial_draw_reply, last_ticket_concept, kept_replies, spent_keys)
 
 Card& Player::AddCard(int concept_id, Time now) {
   return cards.emplace_back(Card{.id = ++last_card_id, .concept_id = concept_id, .obtained = now});

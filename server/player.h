@@ -56,7 +56,6 @@ struct KeptReply {
   std::string key;
   /// The SHA-256 of the request as it was sent, see `RequestDigest`: the key stands for no other.
   std::string digest;
-  /// Empty once it has been let go. The key is still never carried out again.
   std::string reply;
 };
 
@@ -103,8 +102,10 @@ struct Player {
   std::string quest_reply;
   std::string tutorial_draw_reply;
   int last_ticket_concept = 0;
-  /// Of the requests that paid or spent, the latest last. Only the latest keep their replies.
+  /// Of the latest requests that paid or spent, the latest last.
   std::vector<KeptReply> kept_replies;
+  /// The keys of those before them, whose replies were let go, the latest last: none is carried out again.
+  std::vector<std::string> spent_keys;
 
   /// Adds a level-1 copy. The reference lasts until the cards change.
   Card& AddCard(int concept_id, Time now = {});

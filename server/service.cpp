@@ -57,10 +57,10 @@ constexpr std::size_t kKeptReplies = 48;
 /// the row whole, under the lock that all requests share, so a row of many large replies slowed every player's
 /// requests.
 constexpr std::size_t kKeptReplyBytes = 64U << 10;
-/// A key whose reply was let go is still refused, as far back as so many keys: some 40 kB of the row. The game sends
-/// a key again only until the key is answered, and makes a new one for each other request, so only a copy of a request
-/// kept from far back could reach past them and be carried out twice.
-constexpr std::size_t kKeptKeys = 256;
+/// Past the replies, so many more keys are refused, in a few kilobytes of the row. The game sends a key again only
+/// until it is answered, and makes a new one for each other request, so only a copy of a request kept from that far
+/// back could be carried out twice.
+constexpr std::size_t kSpentKeys = 64;
 constexpr std::size_t kLongestKey = 64;
 
 /// Printable ASCII, and no longer than the longest.
@@ -68,16 +68,23 @@ bool IsKey(std::string_view key) {
   return key.size() <= kLongestKey && std::ranges::all_of(key, [](char each) { return each > ' ' && each <= '~'; });
 }
 
+std::size_t Bytes(const KeptReply& kept) { return kept.key.size() + kept.digest.size() + kept.reply.size(); }
+
 /// Lets go of the oldest replies past the count or the bytes, but never of the latest, which is the one sent again,
-/// and forgets the oldest keys past their own count.
-void TrimKeptReplies(std::vector<KeptReply>& kept) {
-  std::size_t replies = 0;
+/// and keeps their keys as far back as the count of spent keys.
+void TrimKeptReplies(Player& player) {
+  std::vector<KeptReply>& kept = player.kept_replies;
   std::size_t bytes = 0;
-  for (auto each = kept.rbegin(); each != kept.rend(); ++each) {
-    bytes += each->reply.size();
-    if (++replies > 1 && (replies > kKeptReplies || bytes > kKeptReplyBytes)) each->reply.clear();
+  for (const KeptReply& each : kept) bytes += Bytes(each);
+  auto first = kept.begin();
+  while (kept.end() - first > 1 &&
+         (static_cast<std::size_t>(kept.end() - first) > kKeptReplies || bytes > kKeptReplyBytes)) {
+    bytes -= Bytes(*first);
+    player.spent_keys.push_back(std::move(first++->key));
   }
-  if (kept.size() > kKeptKeys) kept.erase(kept.begin(), kept.end() - kKeptKeys);
+  kept.erase(kept.begin(), first);
+  std::vector<std::string>& spent = player.spent_keys;
+  if (spent.size() > kSpentKeys) spent.erase(spent.begin(), spent.end() - kSpentKeys);
 }
 
 /// Carries out a request that pays or spends once under its key: the same key again gets the reply that was given,
@@ -87,16 +94,18 @@ void TrimKeptReplies(std::vector<KeptReply>& kept) {
 Json AnswerOnce(const PlayerOperation& operation, const Call& call, RequestKey key, Player& player) {
   if (key.key.empty() || !rules::PaysOrSpends(operation.uri)) return operation.run(call, player);
   if (!IsKey(key.key)) throw Refusal(HttpStatus::BadRequest, "the request key is not one");
+  if (std::ranges::count(player.spent_keys, key.key) > 0) {
+    throw Refusal(HttpStatus::Conflict, "the request was carried out long ago");
+  }
   const std::string digest = RequestDigest(key.request);
   const auto kept = std::ranges::find(player.kept_replies, key.key, &KeptReply::key);
   if (kept != player.kept_replies.end()) {
     if (kept->digest != digest) throw Refusal(HttpStatus::Conflict, "the request key belongs to another request");
-    if (kept->reply.empty()) throw Refusal(HttpStatus::Conflict, "the request was carried out long ago");
     return Json::parse(kept->reply);
   }
   Json reply = operation.run(call, player);
   player.kept_replies.push_back({std::string(key.key), digest, reply.dump()});
-  TrimKeptReplies(player.kept_replies);
+  TrimKeptReplies(player);
   return reply;
 }
 

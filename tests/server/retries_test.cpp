@@ -17,10 +17,11 @@ std::string Cards(std::initializer_list<int> ids) { return fmt::format("conceptI
 
 class Retries : public ServerTest {
  protected:
-  /// The player as stored, but for the replies that are kept.
+  /// The player as stored, but for the replies and keys that are kept.
   std::string Holdings() {
     Player player = *server_.store().Find(player_.viewer_id);
     player.kept_replies.clear();
+    player.spent_keys.clear();
     return Encode(player);
   }
 };
@@ -84,19 +85,17 @@ TEST_F(Retries, AKeyWhoseReplyWasLetGoIsNeverCarriedOutAgain) {
   ASSERT_EQ(drawn.status, 200) << drawn.body;
   EXPECT_EQ(player_.Balance("free_gem"), 95);
   for (int each = 0; each < 60; ++each) player_.SendWithKey(fmt::format("present-{}", each), "get_present");
-  const auto kept = [&] { return server_.store().Find(player_.viewer_id)->kept_replies; };
-  EXPECT_EQ(std::ranges::count_if(kept(), [](const auto& each) { return !each.reply.empty(); }), 48)
-      << "the replies would outgrow the row";
+  EXPECT_EQ(server_.store().Find(player_.viewer_id)->kept_replies.size(), 48U) << "the replies would outgrow the row";
 
   // The draw's reply is gone, but not the record that it was paid for.
   EXPECT_EQ(player_.SendWithKey("draw", "gacha", "gachaId=3").status, 409);
   EXPECT_EQ(player_.SendWithKey("draw", "gacha", "gachaId=6").status, 409);
   EXPECT_EQ(player_.Balance("free_gem"), 95);
 
-  // The records are small, but not without end either.
-  for (int each = 0; each < 500; ++each) player_.SendWithKey(fmt::format("more-{}", each), "get_present");
-  EXPECT_LE(Encode(*server_.store().Find(player_.viewer_id)).size() - Holdings().size(), 40'000U);
-  EXPECT_EQ(kept().back().key, "more-499");
+  // The keys are small, but not without end: 300 of the longest kind would add 20 kB to the row.
+  for (int each = 0; each < 300; ++each) player_.SendWithKey(fmt::format("{:064}", each), "get_present");
+  EXPECT_LT(Encode(*server_.store().Find(player_.viewer_id)).size() - Holdings().size(), 16'000U);
+  EXPECT_EQ(server_.store().Find(player_.viewer_id)->kept_replies.back().key, fmt::format("{:064}", 299));
 }
 
 TEST_F(Retries, AReplyKeptWithItsWholeRequestStillAnswersThatRequestAlone) {
