@@ -20,7 +20,8 @@ enum class HttpStatus {
   LengthRequired = 411,
   TooManyRequests = 429,
   InternalError = 500,
-  Unavailable = 503
+  Unavailable = 503,
+  InsufficientStorage = 507,
 };
 
 /// The values of a reply's "result".

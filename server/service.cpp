@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "rules/paid_requests.h"
 #include "rules/version.h"
 
@@ -165,6 +167,11 @@ Reply Service::Answer(std::string_view form_text, const Sender& sender, std::str
     if (outdated && form.Text("uri") != "get_version") throw Refusal(HttpStatus::Forbidden, "the game is too old");
     return {HttpStatus::Ok, Run({form, catalog_, rules_, lottery_, Now()}, sender, {key, form_text}).dump()};
   } catch (const Refusal& refusal) {
+    return {refusal.status(), refusal.what()};
+  } catch (const DiskFull& full) {
+    // The game shows it as any failed request; the path is for whoever keeps the server.
+    fmt::print(stderr, "{}\n", full.what());
+    const Refusal refusal(HttpStatus::InsufficientStorage, "the server's disk is full");
     return {refusal.status(), refusal.what()};
   }
 }

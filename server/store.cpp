@@ -104,14 +104,9 @@ std::filesystem::path Writable(const std::filesystem::path& file) {
 
 /// A full disk shows itself as a failed write, or as a shared-memory file that cannot grow, whose error SQLite
 /// calls only "disk I/O error". `database` is null when the file could not even be opened.
-[[noreturn]] void ThrowOpenError(const SQLite::Exception& error, SQLite::Database* database,
-                                 const std::filesystem::path& file) {
+bool IsDiskFull(const SQLite::Exception& error, const SQLite::Database* database) {
   const int system_error = database ? sqlite3_system_errno(database->getHandle()) : 0;
-  if (error.getErrorCode() == SQLITE_FULL || system_error == ENOSPC || system_error == EDQUOT) {
-    throw std::runtime_error("the disk that holds " + std::filesystem::absolute(file).parent_path().string() +
-                             " is full");
-  }
-  throw error;
+  return error.getErrorCode() == SQLITE_FULL || system_error == ENOSPC || system_error == EDQUOT;
 }
 
 }  // namespace
@@ -129,29 +124,38 @@ Store::Lock::Lock(const std::filesystem::path& file) {
 
 Store::Lock::~Lock() { close(descriptor_); }
 
-Store::Store(const std::filesystem::path& file) : lock_(Writable(file)) {
+Store::Store(const std::filesystem::path& file)
+    : folder_(std::filesystem::absolute(file).parent_path()), lock_(Writable(file)) {
   try {
     database_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                    kBusyMilliseconds);
     database_->exec(kSchema);
     Upgrade(*database_);
   } catch (const SQLite::Exception& error) {
-    ThrowOpenError(error, database_.get(), file);
+    Rethrow(error);
   }
 }
 
 Store::~Store() = default;
 
-bool Store::Insert(const Player& player) {
+void Store::Rethrow(const SQLite::Exception& error) const {
+  // A transaction that fails takes back all that it did, so the disk is all there is to tell.
+  if (IsDiskFull(error, database_.get())) throw DiskFull("the disk that holds " + folder_.string() + " is full");
+  throw;
+}
+
+bool Store::Insert(const Player& player) try {
   const std::scoped_lock lock(mutex_);
   SQLite::Transaction transaction(*database_);
   if (Read(player.id)) return false;
   Write(*database_, player, Encode(player));
   transaction.commit();
   return true;
+} catch (const SQLite::Exception& error) {
+  Rethrow(error);
 }
 
-bool Store::Update(int id, const std::function<void(Player&)>& change) {
+bool Store::Update(int id, const std::function<void(Player&)>& change) try {
   const std::scoped_lock lock(mutex_);
   SQLite::Transaction transaction(*database_);
   const std::optional<Player> before = Read(id);
@@ -167,40 +171,52 @@ bool Store::Update(int id, const std::function<void(Player&)>& change) {
   }
   transaction.commit();
   return true;
+} catch (const SQLite::Exception& error) {
+  Rethrow(error);
 }
 
-std::optional<Player> Store::Find(int id) const {
+std::optional<Player> Store::Find(int id) const try {
   const std::scoped_lock lock(mutex_);
   return Read(id);
+} catch (const SQLite::Exception& error) {
+  Rethrow(error);
 }
 
-std::optional<std::string> Store::DeviceHash(int id) const {
+std::optional<std::string> Store::DeviceHash(int id) const try {
   const std::scoped_lock lock(mutex_);
   SQLite::Statement query(*database_, "SELECT IFNULL(device_hash, '') FROM players WHERE id = ?");
   query.bind(1, id);
   if (!query.executeStep()) return std::nullopt;
   return query.getColumn(0).getString();
+} catch (const SQLite::Exception& error) {
+  Rethrow(error);
 }
 
-bool Store::Claim(int id, const std::string& device_hash) {
+bool Store::Claim(int id, const std::string& device_hash) try {
   const std::scoped_lock lock(mutex_);
   SQLite::Statement claim(*database_, "UPDATE players SET device_hash = ? WHERE id = ? AND device_hash IS NULL");
   claim.bind(1, device_hash);
   claim.bind(2, id);
   return claim.exec() == 1;
+} catch (const SQLite::Exception& error) {
+  Rethrow(error);
 }
 
-std::optional<int> Store::FindDevice(const std::string& device_hash) const {
+std::optional<int> Store::FindDevice(const std::string& device_hash) const try {
   const std::scoped_lock lock(mutex_);
   SQLite::Statement query(*database_, "SELECT id FROM players WHERE device_hash = ? LIMIT 1");
   query.bind(1, device_hash);
   if (!query.executeStep()) return std::nullopt;
   return query.getColumn(0).getInt();
+} catch (const SQLite::Exception& error) {
+  Rethrow(error);
 }
 
-std::optional<int> Store::FindLinked(std::string_view facebook_id) const {
+std::optional<int> Store::FindLinked(std::string_view facebook_id) const try {
   const std::scoped_lock lock(mutex_);
   return ReadLinked(LinkHash(facebook_id));
+} catch (const SQLite::Exception& error) {
+  Rethrow(error);
 }
 
 std::optional<int> Store::ReadLinked(const std::string& facebook_hash) const {

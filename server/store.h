@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,16 @@
 
 namespace SQLite {
 class Database;
-}
+class Exception;
+}  // namespace SQLite
 
 namespace cd::server {
+
+/// Thrown by a call of the store when the disk that holds its file is full. The call has changed nothing.
+class DiskFull : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class Store {
  public:
@@ -44,6 +52,8 @@ class Store {
   std::optional<int> FindLinked(std::string_view facebook_id) const;
 
  private:
+  /// Throws `DiskFull` for a full disk, and any other error as it is. Called while the error is handled.
+  [[noreturn]] void Rethrow(const SQLite::Exception& error) const;
   std::optional<Player> Read(int id) const;
   std::optional<int> ReadLinked(const std::string& facebook_hash) const;
 
@@ -60,6 +70,7 @@ class Store {
   };
 
   mutable std::mutex mutex_;
+  std::filesystem::path folder_;
   Lock lock_;
   std::unique_ptr<SQLite::Database> database_;
 };

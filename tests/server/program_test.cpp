@@ -1,6 +1,7 @@
 // One player's whole career against the real program, which is killed on the way.
 #include "tests/server/program.h"
 
+#include <atomic>
 #include <random>
 #include <thread>
 
@@ -32,6 +33,18 @@ struct FullDisk : SqliteFiles {
             };
           }
         }) {}
+};
+
+/// A disk that fills up while its files are open, and has room again when the test says so.
+struct FillingDisk : SqliteFiles {
+  FillingDisk()
+      : SqliteFiles([](sqlite3_io_methods& methods) {
+          methods.xWrite = [](sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
+            return full ? NoRoom(SQLITE_FULL) : Real(file)->xWrite(file, data, size, offset);
+          };
+        }) {}
+
+  static inline std::atomic<bool> full = false;
 };
 
 class Career : public testing::Test {
@@ -207,6 +220,26 @@ TEST(ServerProgram, SaysSoWhenItsDiskIsFull) {
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(error.what(), fmt::format("the disk that holds {} is full", folder.path().string()));
   }
+}
+
+TEST(ServerProgram, AnswersADiskThatFillsUpWith507AndSaysWhichInItsLog) {
+  const FillingDisk disk;
+  const TempFolder folder;
+  server::Server server({.data_dir = folder.path(), .host_dir = folder.path(), .seed = 1});
+  const Caller player{server.port(), server.RegisterPlayer(kDeviceSecret)};
+  server.store().Update(player.viewer_id, [](server::Player& account) { account.free_gem = 10; });
+
+  FillingDisk::full = true;
+  testing::internal::CaptureStderr();
+  const HttpReply refused = player.SendWithKey("draw", "gacha", "gachaId=3");
+  const std::string log = testing::internal::GetCapturedStderr();
+  FillingDisk::full = false;
+  EXPECT_EQ(refused.status, 507);
+  EXPECT_EQ(refused.body, R"({"error":"the server's disk is full"})");
+  EXPECT_EQ(log, fmt::format("the disk that holds {} is full\n", folder.path().string()));
+  // Nothing of the draw was kept, its key included, so it is carried out once there is room.
+  EXPECT_EQ(player.SendWithKey("draw", "gacha", "gachaId=3").status, 200);
+  EXPECT_EQ(player.Balance("free_gem"), 5);
 }
 
 TEST(Kills, OfTheServerLoseNothingAnsweredAndPayNothingTwice) {
