@@ -61,7 +61,7 @@ struct KeptReply {
 
 struct Player {
   int id = 0;
-  /// The hash of the social id that the account is linked to, see `LinkHash`; empty while it is not linked.
+  /// The hash of the social id that the account is linked to, see `LinkKey`; empty while it is not linked.
   std::string facebook_hash;
   /// The hash of the secret of the device that may speak for the account; see secrets.h. Empty for an account made
   /// before devices had secrets, until its first request. The store keeps it beside the state, not in it.

@@ -165,7 +165,8 @@ Reply Service::Answer(std::string_view form_text, const Sender& sender, std::str
     const std::string_view version = sender.game_version;
     const bool outdated = !version.empty() && !rules::IsAtLeast(version, lowest_version_).value_or(false);
     if (outdated && form.Text("uri") != "get_version") throw Refusal(HttpStatus::Forbidden, "the game is too old");
-    return {HttpStatus::Ok, Run({form, catalog_, rules_, lottery_, Now()}, sender, {key, form_text}).dump()};
+    const Call call{form, catalog_, rules_, lottery_, Now(), store_.links()};
+    return {HttpStatus::Ok, Run(call, sender, {key, form_text}).dump()};
   } catch (const Refusal& refusal) {
     return {refusal.status(), refusal.what()};
   } catch (const DiskFull& full) {

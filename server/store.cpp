@@ -29,6 +29,23 @@ constexpr int kHashedLinks = 1;
 /// Since version 2 the hash of the device's secret has a column of its own, ahead of the state, so that a request is
 /// proven or refused without reading the account.
 constexpr int kDeviceColumn = 2;
+/// Since version 3 the hashes of links are HMACs under the server's own key, which is kept beside the file.
+constexpr int kKeyedLinks = 3;
+constexpr const char* kLinkKeyFile = "link-key";
+
+int Version(SQLite::Database& database) { return database.execAndGet("PRAGMA user_version").getInt(); }
+
+/// The key of the links, drawn on the first start. Without the key under which links are kept, none of them can be
+/// found again, so a file that has such links and no key is not opened.
+LinkKey OpenLinkKey(SQLite::Database& database, const std::filesystem::path& file) {
+  if (std::optional<LinkKey> kept = LinkKey::Read(file)) return *std::move(kept);
+  const bool linked =
+      database.execAndGet("SELECT EXISTS (SELECT 1 FROM players WHERE facebook_id IS NOT NULL)").getInt() != 0;
+  if (linked && Version(database) >= kKeyedLinks) {
+    throw std::runtime_error("the key of the accounts' links is missing: " + file.string());
+  }
+  return LinkKey::Create(file);
+}
 
 void Write(SQLite::Database& database, const Player& player, const std::string& state) {
   SQLite::Statement write(database,
@@ -41,36 +58,24 @@ void Write(SQLite::Database& database, const Player& player, const std::string& 
   write.exec();
 }
 
-void SetVersion(SQLite::Database& database, int version) {
-  database.exec(fmt::format("PRAGMA user_version = {}", version));
-}
-
-void HashLinks(SQLite::Database& database) {
-  // The links in the clear must not stay behind in the file's free space, nor in the old pages until a checkpoint.
-  database.exec("PRAGMA secure_delete = ON");
-  {
-    SQLite::Transaction transaction(database);
-    std::vector<std::pair<int, std::string>> links;
-    SQLite::Statement query(database, "SELECT id, facebook_id FROM players WHERE facebook_id IS NOT NULL");
-    while (query.executeStep()) links.emplace_back(query.getColumn(0).getInt(), query.getColumn(1).getString());
-    SQLite::Statement hash(database, "UPDATE players SET facebook_id = ? WHERE id = ?");
-    for (const auto& [id, link] : links) {
-      hash.bind(1, LinkHash(link));
-      hash.bind(2, id);
-      hash.exec();
-      hash.reset();
-    }
-    SetVersion(database, kHashedLinks);
-    transaction.commit();
+/// Keeps each link under the key: a file of `version` holds them in the clear before links were hashed, and as bare
+/// hashes after.
+void KeyLinks(SQLite::Database& database, const LinkKey& key, int version) {
+  std::vector<std::pair<int, std::string>> links;
+  SQLite::Statement query(database, "SELECT id, facebook_id FROM players WHERE facebook_id IS NOT NULL");
+  while (query.executeStep()) links.emplace_back(query.getColumn(0).getInt(), query.getColumn(1).getString());
+  SQLite::Statement hash(database, "UPDATE players SET facebook_id = ? WHERE id = ?");
+  for (const auto& [id, link] : links) {
+    hash.bind(1, version < kHashedLinks ? key.Hash(link) : key.HashOfDigest(link));
+    hash.bind(2, id);
+    hash.exec();
+    hash.reset();
   }
-  database.exec("PRAGMA wal_checkpoint(TRUNCATE)");
-  database.exec("PRAGMA secure_delete = OFF");
 }
 
 /// A column cannot be added ahead of another, so the table is made anew, and the hash moves out of the state. A
 /// state that cannot be read is left as it is.
 void SeparateDeviceHashes(SQLite::Database& database) {
-  SQLite::Transaction transaction(database);
   database.exec(R"(
     CREATE TABLE next_players (id INTEGER PRIMARY KEY, facebook_id TEXT UNIQUE, device_hash TEXT, state TEXT NOT NULL);
     INSERT INTO next_players
@@ -82,15 +87,25 @@ void SeparateDeviceHashes(SQLite::Database& database) {
     ALTER TABLE next_players RENAME TO players;
     CREATE INDEX players_by_device ON players (device_hash);
   )");
-  SetVersion(database, kDeviceColumn);
-  transaction.commit();
 }
 
-/// Brings a file of an earlier version up to this one, a version at a time.
-void Upgrade(SQLite::Database& database) {
-  const int version = database.execAndGet("PRAGMA user_version").getInt();
-  if (version < kHashedLinks) HashLinks(database);
-  if (version < kDeviceColumn) SeparateDeviceHashes(database);
+/// Brings a file of an earlier version up to this one, in one transaction, so that its version always tells what it
+/// holds.
+void Upgrade(SQLite::Database& database, const LinkKey& key) {
+  const int version = Version(database);
+  if (version >= kKeyedLinks) return;
+  // Neither the links in the clear nor their bare hashes, which can be tried, may stay behind in the file's free space,
+  // nor in the old pages until a checkpoint.
+  database.exec("PRAGMA secure_delete = ON");
+  {
+    SQLite::Transaction transaction(database);
+    KeyLinks(database, key, version);
+    if (version < kDeviceColumn) SeparateDeviceHashes(database);
+    database.exec(fmt::format("PRAGMA user_version = {}", kKeyedLinks));
+    transaction.commit();
+  }
+  database.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  database.exec("PRAGMA secure_delete = OFF");
 }
 
 /// Makes the file's folder and gives the file.
@@ -130,7 +145,8 @@ Store::Store(const std::filesystem::path& file)
     database_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                    kBusyMilliseconds);
     database_->exec(kSchema);
-    Upgrade(*database_);
+    links_ = OpenLinkKey(*database_, folder_ / kLinkKeyFile);
+    Upgrade(*database_, *links_);
   } catch (const SQLite::Exception& error) {
     Rethrow(error);
   }
@@ -214,7 +230,7 @@ std::optional<int> Store::FindDevice(const std::string& device_hash) const try {
 
 std::optional<int> Store::FindLinked(std::string_view facebook_id) const try {
   const std::scoped_lock lock(mutex_);
-  return ReadLinked(LinkHash(facebook_id));
+  return ReadLinked(links_->Hash(facebook_id));
 } catch (const SQLite::Exception& error) {
   Rethrow(error);
 }

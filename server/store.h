@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "server/player.h"
+#include "server/secrets.h"
 
 namespace SQLite {
 class Database;
@@ -28,8 +29,9 @@ class DiskFull : public std::runtime_error {
 
 class Store {
  public:
-  /// Creates the file and its folder when they are missing. Holds the file for itself until it is destroyed, and
-  /// throws if another store, in this process or another, holds it already.
+  /// Creates the file, its folder and the key of its links when they are missing. Holds the file for itself until it
+  /// is destroyed, and throws if another store, in this process or another, holds it already, or if the key under
+  /// which its links are kept is gone.
   explicit Store(const std::filesystem::path& file);
   ~Store();
 
@@ -50,6 +52,8 @@ class Store {
   std::optional<int> FindDevice(const std::string& device_hash) const;
   /// The account that holds the link, looked up by its hash.
   std::optional<int> FindLinked(std::string_view facebook_id) const;
+  /// The key under which the links are kept, in the file "link-key" beside the store's.
+  const LinkKey& links() const { return *links_; }
 
  private:
   /// Throws `DiskFull` for a full disk, and any other error as it is. Called while the error is handled.
@@ -73,6 +77,7 @@ class Store {
   std::filesystem::path folder_;
   Lock lock_;
   std::unique_ptr<SQLite::Database> database_;
+  std::optional<LinkKey> links_;
 };
 
 }  // namespace cd::server

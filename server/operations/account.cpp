@@ -31,7 +31,7 @@ Json GetUser(const Call& call, Player& player) {
 Json SetFacebookId(const Call& call, Player& player) {
   // "0" is what a login without an identity reports; like the empty text, it must never find an account.
   const std::string& id = call.form.Text("facebookid");
-  player.facebook_hash = id == "0" ? "" : LinkHash(id);
+  player.facebook_hash = id == "0" ? "" : call.links.Hash(id);
   return {{"transferId", std::to_string(player.id)}};
 }
 

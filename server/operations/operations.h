@@ -8,6 +8,7 @@
 #include "server/form.h"
 #include "server/lottery.h"
 #include "server/player.h"
+#include "server/secrets.h"
 
 namespace cd::server {
 
@@ -20,6 +21,7 @@ struct Call {
   const rules::Rules& rules;
   Lottery& lottery;
   Time now;
+  const LinkKey& links;
 };
 
 /// {"result": 200}

@@ -278,7 +278,7 @@ TEST_F(BootJourney, ADamagedSaveIsSetAsideAndGoesOnWithTheAccountWhereItCanBeRea
     game.device.social_user_id = fmt::format("linked-{}", number);
     game.CreatePlayer([&](server::Player& player) {
       player.soul = 777;
-      player.facebook_hash = server::LinkHash(game.device.social_user_id);
+      player.facebook_hash = game.server().store().links().Hash(game.device.social_user_id);
     });
     const std::string account = SaveStore(file).Load<std::string>(save_viewer_id).value();
     const std::string secret_hash = game.Account().device_hash;
@@ -328,7 +328,7 @@ TEST_F(BootJourney, NoSecretGoesOutBeforeItIsOnTheDisk) {
   Driver old_device(2, game.world());
   old_device.CreatePlayer([&](server::Player& player) {
     player.soul = 777;
-    player.facebook_hash = server::LinkHash(game.device.social_user_id);
+    player.facebook_hash = game.server().store().links().Hash(game.device.social_user_id);
   });
   const std::string old_hash = old_device.Account().device_hash;
   struct Start {
@@ -406,8 +406,9 @@ TEST_F(BootJourney, AccountTransfer) {
   game.Tap("リトライ");
   ExpectPanel("データを引き継げませんでした。", "not-linked");
 
-  old_device.ChangeAccount(
-      [this](server::Player& player) { player.facebook_hash = server::LinkHash(game.device.social_user_id); });
+  old_device.ChangeAccount([this](server::Player& player) {
+    player.facebook_hash = game.server().store().links().Hash(game.device.social_user_id);
+  });
   game.Tap("リトライ");
   game.WaitForScene(kMainScene);
   EXPECT_EQ(game.data().soul, 777);

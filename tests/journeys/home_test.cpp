@@ -190,7 +190,7 @@ TEST_F(HomeJourney, AccountLinkAndRelease) {
   game.Tap("続ける");
   Answer(kError);
   Answer("Facebookアカウントと連携しました");
-  EXPECT_EQ(game.Account().facebook_hash, server::LinkHash(game.device.social_user_id));
+  EXPECT_EQ(game.Account().facebook_hash, game.server().store().links().Hash(game.device.social_user_id));
 
   game.link.FailNext("set_facebookid", Fault::Refused);
   for (const char* outcome : {kError, "解除しました。"}) {
@@ -206,8 +206,9 @@ TEST_F(HomeJourney, AccountLinkAndRelease) {
 TEST_F(HomeJourney, ALoginThatAnotherAccountHoldsIsToldSoOnce) {
   // The stand-in login is one per person on the machine, so a second data folder meets the first one's link.
   Driver first_folder(2, game.world());
-  first_folder.CreatePlayer(
-      [&](server::Player& player) { player.facebook_hash = server::LinkHash(game.device.social_user_id); });
+  first_folder.CreatePlayer([&](server::Player& player) {
+    player.facebook_hash = game.server().store().links().Hash(game.device.social_user_id);
+  });
   Enter();
   OpenTab(kMenuTab);
   game.Tap("アカウント連携");
@@ -227,8 +228,9 @@ TEST_F(HomeJourney, ADeviceWhoseAccountWasTakenOverSaysSoAndLeadsToTheWelcome) {
   const std::filesystem::path file = game.settings.data_dir / Platform::kSaveFile;
   Driver new_device(2, game.world());
   new_device.device.social_user_id = game.device.social_user_id;
-  game.ChangeAccount(
-      [&](server::Player& player) { player.facebook_hash = server::LinkHash(game.device.social_user_id); });
+  game.ChangeAccount([&](server::Player& player) {
+    player.facebook_hash = game.server().store().links().Hash(game.device.social_user_id);
+  });
   new_device.Launch();
   new_device.Tap("TapStart");
   new_device.Tap("同意する");

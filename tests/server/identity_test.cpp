@@ -24,12 +24,17 @@ struct EarlierRow {
   json state;
 };
 
-/// A file of accounts as an earlier version of the server wrote it, before the device's hash had a column.
+/// A file of accounts as an earlier version of the server wrote it.
 void WriteEarlierFile(const std::filesystem::path& folder, int version, const std::vector<EarlierRow>& rows) {
   SQLite::Database database((folder / "players.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-  database.exec("CREATE TABLE players (id INTEGER PRIMARY KEY, facebook_id TEXT UNIQUE, state TEXT NOT NULL)");
+  // From the third version on the hash of the device's secret stands in a column of its own.
+  const bool device_column = version >= 2;
+  database.exec(device_column
+                    ? "CREATE TABLE players (id INTEGER PRIMARY KEY, facebook_id TEXT UNIQUE, "
+                      "device_hash TEXT, state TEXT NOT NULL)"
+                    : "CREATE TABLE players (id INTEGER PRIMARY KEY, facebook_id TEXT UNIQUE, state TEXT NOT NULL)");
   database.exec(fmt::format("PRAGMA user_version = {}", version));
-  SQLite::Statement insert(database, "INSERT INTO players VALUES (?, NULLIF(?, ''), ?)");
+  SQLite::Statement insert(database, "INSERT INTO players (id, facebook_id, state) VALUES (?, NULLIF(?, ''), ?)");
   for (const EarlierRow& row : rows) {
     insert.bind(1, row.id);
     insert.bind(2, row.link);
@@ -213,20 +218,48 @@ TEST_F(ServerTest, ATakeOverNeedsTheLinkAndEndsTheOldDevice) {
   EXPECT_EQ(player_.Send("get_user").status, 401);
 }
 
-TEST(Accounts, KeepOnlyTheHashOfALinkAndHashThoseStoredBefore) {
-  const TempFolder folder;
+TEST(Accounts, KeepLinksUnderAKeyOfTheServersOwnAndBringThoseStoredBeforeUnderIt) {
+  // A 17-digit id is too short a secret for a bare hash: all of them can be tried against it in days.
   const std::string old_link = "12345678901234567";
   const std::string new_link = "4f1c0a9e7b2d4c6e8a0b1c2d3e4f5a6b";
-  // A file as it was before links were hashed: its version is 0, and the link stands in the clear.
-  WriteEarlierFile(folder.path(), 0, {{.id = 111'111'111, .link = old_link, .state = EarlierState({})}});
-  server::Server server({.data_dir = folder.path(), .host_dir = folder.path(), .seed = 1});
-  const Caller player{server.port(), server.RegisterPlayer(kDeviceSecret), kDeviceSecret};
-  player.Ask("set_facebookid", "facebookid=" + new_link);
-  const Caller newcomer{server.port(), 0, kOtherSecret};
-  for (const auto& [link, id] : {std::pair{old_link, 111'111'111}, {new_link, player.viewer_id}}) {
-    EXPECT_EQ(newcomer.Ask("req_transfer", "facebookid=" + link + "&os=Android")["viewerId"], id) << link;
-    for (const char* file : {"players.db", "players.db-wal"}) {
-      EXPECT_EQ(ReadFile(folder.path() / file).value_or("").find(link), std::string::npos) << link << " " << file;
+  struct Earlier {
+    int version;
+    std::string stored;
+  };
+  // As files kept links before they were hashed, and before the hashes were keyed.
+  for (const auto& [version, stored] :
+       {Earlier{0, old_link}, Earlier{1, server::SecretHash(old_link)}, Earlier{2, server::SecretHash(old_link)}}) {
+    SCOPED_TRACE(version);
+    const TempFolder folder;
+    WriteEarlierFile(folder.path(), version, {{.id = 111'111'111, .link = stored, .state = EarlierState({})}});
+    std::optional<server::Server> server;
+    server.emplace(server::ServerOptions{.data_dir = folder.path(), .host_dir = folder.path(), .seed = 1});
+    const Caller player{server->port(), server->RegisterPlayer(kDeviceSecret), kDeviceSecret};
+    player.Ask("set_facebookid", "facebookid=" + new_link);
+    for (int start = 0; start < 2; ++start) {
+      Caller newcomer{server->port(), 0, kOtherSecret};
+      for (const auto& [link, id] : {std::pair{old_link, 111'111'111}, {new_link, player.viewer_id}}) {
+        EXPECT_EQ(newcomer.Ask("req_transfer", "facebookid=" + link + "&os=Android")["viewerId"], id) << link;
+        for (const char* file : {"players.db", "players.db-wal"}) {
+          const std::string text = ReadFile(folder.path() / file).value_or("");
+          EXPECT_EQ(text.find(link), std::string::npos) << link << " " << file;
+          EXPECT_EQ(text.find(server::SecretHash(link)), std::string::npos) << link << " " << file;
+        }
+      }
+      // The key is the server's alone, and the next start finds the links under it.
+      EXPECT_EQ(std::filesystem::status(folder.path() / "link-key").permissions(),
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+      server.reset();
+      server.emplace(server::ServerOptions{.data_dir = folder.path(), .host_dir = folder.path(), .seed = 1});
+    }
+    // Without the key no link could be found again, so the server does not start without it.
+    server.reset();
+    std::filesystem::remove(folder.path() / "link-key");
+    try {
+      const server::Store store(folder.path() / "players.db");
+      ADD_FAILURE() << "the store opened without the key of its links";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), "the key of the accounts' links is missing: " + (folder.path() / "link-key").string());
     }
   }
 }
