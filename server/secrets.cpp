@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <span>
@@ -98,12 +100,18 @@ LinkKey LinkKey::Create(const std::filesystem::path& file) {
   FillSecurely(key.data(), key.size());
   // Whole or not at all, and on the disk before any link is kept under it.
   const std::filesystem::path drawn = file.string() + ".new";
-  const int descriptor = open(drawn.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
   const std::string text = Hex(key) + "\n";
+  const int descriptor = open(drawn.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  errno = 0;
   const bool written =
       descriptor >= 0 && write(descriptor, text.data(), text.size()) == std::ssize(text) && fsync(descriptor) == 0;
+  int failure = written ? 0 : errno;
   if (descriptor >= 0) close(descriptor);
-  if (!written || rename(drawn.c_str(), file.c_str()) != 0) throw std::runtime_error("cannot write " + file.string());
+  if (written && rename(drawn.c_str(), file.c_str()) != 0) failure = errno;
+  if (!written || failure != 0) {
+    unlink(drawn.c_str());
+    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), std::strerror(failure ? failure : EIO)));
+  }
   const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     fsync(folder);
