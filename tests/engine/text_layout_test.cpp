@@ -28,40 +28,63 @@ class TextLayoutTest : public testing::Test {
   Fonts fonts{engine};
 };
 
+// The dictionary takes a run of katakana for one word, so these show the rules within a word wider than the line.
 TEST_F(TextLayoutTest, BreaksLinesByTheJapaneseRules) {
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"あいうえおかきくけ", "あいうえ|おかき|くけ"},
-      {"あいうえ。か", "あいう|え。か"},
-      {"あいうきゃく", "あいう|きゃく"},
-      {"あいうカード", "あいう|カード"},
-      {"あいう「えお」", "あいう|「えお」"},
-      {"あいう1234", "あいう|1234"},
-      {"あ\nい", "あ|い"},
+      {"アイウエオカキクケ", "アイウエ|オカキ|クケ"},
+      {"アイウエ。カ", "アイウ|エ。カ"},
+      {"アイウキャク", "アイウ|キャク"},
+      {"アイウカード", "アイウ|カード"},
+      {"アイウ「エオ」", "アイウ|「エオ」"},
+      {"アイウ1234", "アイウ|1234"},
+      {"ア\nイ", "ア|イ"},
       {"Tap to start", "Tap to|start"},
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, 4), lines);
-  EXPECT_EQ(Lines("あいうえおか", 5, Align::Center), "あいう|えおか");
+  EXPECT_EQ(Lines("アイウエオカ", 5, Align::Center), "アイウ|エオカ");
+}
+
+// A line that ends inside a word, or starts with the particle after one, reads as a misprint.
+TEST_F(TextLayoutTest, BreaksJapaneseBetweenPhrases) {
+  struct Case {
+    std::string_view text;
+    float letters;
+    std::string_view lines;
+  };
+  const Case cases[] = {
+      {"敵にダメージを与える", 6, "敵に|ダメージを|与える"},
+      {"ステージ初クリア報酬", 6, "ステージ初|クリア報酬"},
+      {"報酬を受け取り", 5, "報酬を|受け取り"},
+      {"ユーザーIDを入力してください", 4, "ユーザー|IDを|入力して|ください"},
+      {"300ソウルがプレゼントボックスに届きました", 10, "300ソウルが|プレゼントボックスに|届きました"},
+      {"この操作は取り消すことができません。", 8, "この操作は|取り消すことが|できません。"},
+      // A phrase wider than the line is cut where the strict rules let a line begin, and its last piece is not
+      // left with a letter or two.
+      {"初クリア報酬を受け取りました", 6, "初クリア|報酬を|受け取り|ました"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Lines(c.text, c.letters), c.lines) << c.text;
+  EXPECT_EQ(Lines("敵にダメージを与える", 6, Align::Center), "敵に|ダメージを|与える");
 }
 
 TEST_F(TextLayoutTest, KeepsANumberWithTheWordThatCountsIt) {
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"あいう12個のえおかき", "あいう|12個のえ|おかき"},
-      {"あいう3倍のえおかき", "あいう|3倍のえ|おかき"},
-      {"あいう2マスえおかき", "あいう|2マスえ|おかき"},
+      {"アイウ12個のエオカキ", "アイウ|12個の|エオカキ"},
+      {"アイウ3倍のエオカキ", "アイウ|3倍の|エオカキ"},
+      {"アイウ2マスエオカキ", "アイウ|2マスエ|オカキ"},
       // Before a number a line may still break.
-      {"あいうえ12345", "あいうえ|12345"},
+      {"アイウエ12345", "アイウエ|12345"},
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, 4.5f), lines) << text;
 }
 
 TEST_F(TextLayoutTest, ALeftAlignedParagraphDoesNotEndInALetterOrTwo) {
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"あいうえおかきくけこす。", "あいうえおかきく|けこす。"},
+      {"アイウエオカキクケコス。", "アイウエオカキク|ケコス。"},
       // A small kana cannot start the line, so the last takes its syllable whole.
-      {"あいうえおかきしゃけす。", "あいうえおかき|しゃけす。"},
+      {"アイウエオカキシャケス。", "アイウエオカキ|シャケス。"},
       // A line after a hard break is the paragraph's own.
-      {"あいうえおかきくけこさ\nし", "あいうえおかき|くけこさ|し"},
-      {"あいうえおかきくけこ", "あいうえおかきくけこ"},
+      {"アイウエオカキクケコサ\nシ", "アイウエオカキ|クケコサ|シ"},
+      {"アイウエオカキクケコ", "アイウエオカキクケコ"},
   };
   for (const auto& [text, lines] : cases) {
     EXPECT_EQ(Lines(text, 10), lines);

@@ -67,10 +67,13 @@ struct Fonts::State {
     return faces[file];
   }
 
-  icu::BreakIterator& Breaker() {
+  /// Breaks by letter, or with `phrases`, only between phrases, which ICU finds with its dictionary of Japanese.
+  icu::BreakIterator& Breaker(bool phrases) {
+    std::unique_ptr<icu::BreakIterator>& breaker = breakers[phrases];
     if (breaker) return *breaker;
     UErrorCode status = U_ZERO_ERROR;
-    breaker.reset(icu::BreakIterator::createLineInstance(icu::Locale("ja@lb=strict"), status));
+    const icu::Locale locale(phrases ? "ja@lb=strict;lw=phrase" : "ja@lb=strict");
+    breaker.reset(icu::BreakIterator::createLineInstance(locale, status));
     if (U_FAILURE(status)) throw std::runtime_error("ICU has no line-breaking rules for Japanese.");
     return *breaker;
   }
@@ -79,7 +82,7 @@ struct Fonts::State {
   FT_Library library = nullptr;
   std::array<FT_Face, kFiles.size()> faces{};
   std::array<std::unordered_map<char32_t, float>, kFiles.size()> advances;
-  std::unique_ptr<icu::BreakIterator> breaker;
+  std::array<std::unique_ptr<icu::BreakIterator>, 2> breakers;
 };
 
 Fonts::Fonts(Engine&, const std::filesystem::path& directory) : state_(std::make_unique<State>()) {
@@ -125,21 +128,25 @@ GlyphBitmap Fonts::Rasterize(Font font, char32_t letter, float pixel_size, float
   return bitmap;
 }
 
-std::vector<bool> Fonts::LineStarts(std::u32string_view text) {
+std::vector<LineStart> Fonts::LineStarts(std::u32string_view text) {
   icu::UnicodeString units;
   for (const char32_t letter : text) units.append(static_cast<UChar32>(letter));
-  icu::BreakIterator& breaker = state_->Breaker();
-  breaker.setText(units);
 
-  std::vector<bool> starts(text.size());
-  int boundary = breaker.next();
-  int offset = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (offset == boundary) {
-      starts[i] = true;
-      boundary = breaker.next();
+  std::vector<LineStart> starts(text.size(), LineStart::Never);
+  for (const bool phrases : {false, true}) {
+    icu::BreakIterator& breaker = state_->Breaker(phrases);
+    breaker.setText(units);
+    const LineStart kind = phrases ? LineStart::Phrase : LineStart::WithinPhrase;
+    int boundary = breaker.next();
+    int offset = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      // A phrase never begins where the strict rules forbid a line to.
+      if (offset == boundary) {
+        if (starts[i] != LineStart::Never || !phrases) starts[i] = kind;
+        boundary = breaker.next();
+      }
+      offset += U16_LENGTH(text[i]);
     }
-    offset += U16_LENGTH(text[i]);
   }
   return starts;
 }

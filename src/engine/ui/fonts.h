@@ -21,6 +21,9 @@ struct GlyphBitmap {
   std::vector<std::uint8_t> coverage;
 };
 
+/// Where a line may begin. Within a phrase only when the phrase is wider than the line.
+enum class LineStart : std::uint8_t { Never, WithinPhrase, Phrase };
+
 /// An engine-wide system. Icons (icon.h) belong to every font.
 class Fonts : public EngineSystem {
  public:
@@ -32,8 +35,9 @@ class Fonts : public EngineSystem {
   float Advance(Font font, char32_t letter);
   /// `stroke` widens the letter on every side, in pixels.
   GlyphBitmap Rasterize(Font font, char32_t letter, float pixel_size, float stroke);
-  /// For each letter, whether a line may begin with it under the strict Japanese rules.
-  std::vector<bool> LineStarts(std::u32string_view text);
+  /// For each letter, whether a line may begin with it under the strict Japanese rules, and whether it begins a
+  /// phrase: a word with the particles that follow it, as in 「ダメージを」 or 「できません。」.
+  std::vector<LineStart> LineStarts(std::u32string_view text);
 
  private:
   struct State;

@@ -20,7 +20,7 @@ struct Letter {
   char32_t code = 0;
   std::optional<Color> color;
   float advance = 0;
-  bool starts_line = false;
+  LineStart start = LineStart::Never;
 };
 
 /// Widths are in multiples of the font size.
@@ -87,13 +87,21 @@ bool IsJapaneseLetter(char32_t code) {
 void MarkLineStarts(Fonts& fonts, std::span<Letter> letters) {
   std::u32string codes;
   for (const Letter& letter : letters) codes += letter.code;
-  const std::vector<bool> starts = fonts.LineStarts(codes);
+  const std::vector<LineStart> starts = fonts.LineStarts(codes);
   for (std::size_t i = 0; i < letters.size(); ++i) {
     // The rules would let a number end a line and its counter start the next.
     const bool counts = i > 0 && IsDigit(letters[i - 1].code) && IsJapaneseLetter(letters[i].code);
-    letters[i].starts_line = starts[i] && !counts;
+    letters[i].start = counts ? LineStart::Never : starts[i];
   }
 }
+
+/// How far a line may cut into what is wider than the line itself.
+enum class Cut {
+  /// Into a phrase, where the strict rules let a line begin; a wider number or Latin word makes its line too wide.
+  Phrase,
+  /// Also into a number or a Latin word.
+  Word,
+};
 
 Line MakeLine(std::span<const Letter> letters) {
   Line line{letters};
@@ -101,10 +109,11 @@ Line MakeLine(std::span<const Letter> letters) {
   return line;
 }
 
-/// A word longer than the line is cut only with `cut_words`; otherwise its line is too wide.
-std::vector<Line> BreakLines(std::span<const Letter> letters, float max_width, bool cut_words) {
+/// Lines break between phrases; one that is wider than the line is cut as far as `cut` allows.
+std::vector<Line> BreakLines(std::span<const Letter> letters, float max_width, Cut cut) {
   std::vector<Line> lines;
   std::size_t begin = 0;
+  std::size_t last_phrase = 0;
   std::size_t last_start = 0;
   float width = 0;
   for (std::size_t i = 0; i < letters.size(); ++i) {
@@ -114,10 +123,12 @@ std::vector<Line> BreakLines(std::span<const Letter> letters, float max_width, b
       width = 0;
       continue;
     }
-    if (letters[i].starts_line) last_start = i;
+    if (letters[i].start == LineStart::Phrase) last_phrase = i;
+    if (letters[i].start != LineStart::Never) last_start = i;
     width += letters[i].advance;
     if (width <= max_width + kTolerance || letters[i].code == ' ') continue;
-    const std::size_t next = last_start > begin || !cut_words ? last_start : i;
+    std::size_t next = last_phrase > begin ? last_phrase : last_start;
+    if (next <= begin && cut == Cut::Word) next = i;
     if (next <= begin) continue;
     std::size_t end = next;
     while (end > begin && letters[end - 1].code == ' ') --end;
@@ -132,12 +143,23 @@ std::vector<Line> BreakLines(std::span<const Letter> letters, float max_width, b
 /// Top, Center and Bottom.
 bool CentredAcross(Align align) { return static_cast<int>(align) % 3 == 1; }
 
-/// Narrows the lines for as long as they stay as many, so that the last is not left with a letter or two.
+/// How many of the lines begin inside a phrase.
+std::ptrdiff_t CutPhrases(std::span<const Line> lines) {
+  return std::ranges::count_if(lines, [](const Line& line) {
+    return !line.letters.empty() && line.letters.front().start == LineStart::WithinPhrase;
+  });
+}
+
+/// Narrows the lines for as long as they stay as many and cut no more phrases, so that the last is not left with a
+/// letter or two.
 void Balance(std::span<const Letter> letters, std::vector<Line>& lines) {
   for (;;) {
     const float narrower = std::ranges::max(lines, {}, &Line::width).width - 0.5f;
-    std::vector<Line> tried = BreakLines(letters, narrower, /*cut_words=*/false);
-    if (tried.size() != lines.size() || std::ranges::max(tried, {}, &Line::width).width > narrower + kTolerance) return;
+    std::vector<Line> tried = BreakLines(letters, narrower, Cut::Phrase);
+    if (tried.size() != lines.size() || std::ranges::max(tried, {}, &Line::width).width > narrower + kTolerance ||
+        CutPhrases(tried) > CutPhrases(lines)) {
+      return;
+    }
     lines = std::move(tried);
   }
 }
@@ -155,8 +177,10 @@ void FillLastLines(std::span<const Letter> letters, std::vector<Line>& lines, fl
     if (!ends_paragraph || letters[start - 1].code == '\n' || lines[last].width >= kShortestLastLine) continue;
     const std::size_t above = begin_of(lines[last - 1]);
     const std::size_t end = start + lines[last].letters.size();
+    // A phrase that was cut for being wider than the line may be cut elsewhere, but a whole one stays whole.
+    const LineStart lowest = std::min(letters[start].start, LineStart::Phrase);
     for (std::size_t next = start - 1; next > above; --next) {
-      if (!letters[next].starts_line) continue;
+      if (letters[next].start < lowest) continue;
       std::size_t cut = next;
       while (cut > above && letters[cut - 1].code == ' ') --cut;
       const Line upper = MakeLine(letters.subspan(above, cut - above));
@@ -200,7 +224,8 @@ TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextFormat& for
   for (;; layout.size -= 1) {
     // Numbers and Latin words stay whole while smaller letters can still make room for them.
     const bool last_try = !format.shrink || layout.size <= kSmallestSize;
-    lines = BreakLines(letters, box.x / layout.size, format.wrap && (last_try || layout.size < format.size / 2));
+    const bool cut_words = format.wrap && (last_try || layout.size < format.size / 2);
+    lines = BreakLines(letters, box.x / layout.size, cut_words ? Cut::Word : Cut::Phrase);
     layout.extent = Extent(lines, layout.size, format.line_spacing);
     if (last_try || glm::all(glm::lessThanEqual(layout.extent, box + kTolerance * layout.size))) break;
   }
