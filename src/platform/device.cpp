@@ -1,7 +1,10 @@
 #include "platform/device.h"
 
+#include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include <SDL.h>
@@ -9,7 +12,9 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <openssl/rand.h>
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
 
 #include "engine/core/files.h"
 #include "engine/core/text.h"
@@ -22,6 +27,9 @@ namespace fs = std::filesystem;
 
 // A desktop can do all that the game ever asks of a recent phone.
 constexpr int kOsLevel = 34;
+
+/// The desktop's own way to open an address in the program that the user has chosen for it.
+constexpr char kOpener[] = "xdg-open";
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -106,9 +114,25 @@ bool DesktopDevice::CanReach(const std::string& url) const {
 
 void DesktopDevice::KeepScreenAwake() { SDL_DisableScreenSaver(); }
 
-void DesktopDevice::OpenAddress(const std::string& address) {
-  // SDL passes the address to xdg-open as one argument, with no shell between.
-  if (IsWebAddress(address) || address.starts_with("mailto:")) SDL_OpenURL(address.c_str());
+std::future<bool> DesktopDevice::OpenAddress(const std::string& address) {
+  std::promise<bool> answer;
+  std::future<bool> opened = answer.get_future();
+  // The address is one argument of the desktop's opener, with no shell between.
+  std::array<char*, 3> arguments{const_cast<char*>(kOpener), const_cast<char*>(address.c_str()), nullptr};
+  pid_t opener = 0;
+  if ((!IsWebAddress(address) && !address.starts_with("mailto:")) ||
+      posix_spawnp(&opener, kOpener, nullptr, nullptr, arguments.data(), environ) != 0) {
+    answer.set_value(false);
+    return opened;
+  }
+  // The opener may wait for the program that it starts, so its end is awaited away from the game.
+  std::thread([opener, answer = std::move(answer)]() mutable {
+    int status = 0;
+    while (waitpid(opener, &status, 0) < 0 && errno == EINTR) {
+    }
+    answer.set_value(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }).detach();
+  return opened;
 }
 
 }  // namespace cd

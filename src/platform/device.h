@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <string>
 
 namespace cd {
@@ -29,8 +30,9 @@ class Device {
   virtual bool CanReach(const std::string& url) const = 0;
   virtual bool ShowingSplash() const = 0;
   virtual void KeepScreenAwake() = 0;
-  /// Hands an http, https or mailto address to the system's browser or mail app, and ignores any other.
-  virtual void OpenAddress(const std::string& address) = 0;
+  /// Hands an http, https or mailto address to the system's browser or mail app, and ignores any other. The answer
+  /// comes once the system has said whether anything took the address; false when nothing could open it.
+  virtual std::future<bool> OpenAddress(const std::string& address) = 0;
   /// Who the social login's stand-in signs in as. It belongs to the person, not to the installation, and since it is
   /// all that a take-over asks for, it is as hard to guess as a key.
   virtual std::string SocialUserId() const = 0;
@@ -53,7 +55,7 @@ class DesktopDevice final : public Device {
   bool CanReach(const std::string& url) const override;
   bool ShowingSplash() const override { return false; }
   void KeepScreenAwake() override;
-  void OpenAddress(const std::string& address) override;
+  std::future<bool> OpenAddress(const std::string& address) override;
   std::string SocialUserId() const override;
 
  private:

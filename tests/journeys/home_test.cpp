@@ -289,6 +289,23 @@ TEST_F(HomeJourney, Menus) {
   game.WaitForScene(kTitleScene);
 }
 
+// A desktop without a mail program still tells the player where to write, and what.
+TEST_F(HomeJourney, ContactWithoutAMailAppShowsTheMail) {
+  Enter();
+  game.device.opens = false;
+  OpenTab(kMenuTab);
+  game.Tap("お問い合わせ");
+  game.Tap("はい");
+  game.WaitFor("メールアプリを開けませんでした");
+  for (const std::string& part : {game.settings.support_mail, "【" + game.settings.display_name + "】お問い合わせ",
+                                  "[ユーザーID]" + std::to_string(game.Account().id)}) {
+    EXPECT_TRUE(game.Sees(part)) << part;
+  }
+  Photograph("OK", "no-mail-app");
+  game.Tap("OK");
+  EXPECT_FALSE(game.Sees("メールアプリを開けませんでした"));
+}
+
 TEST_F(HomeJourney, GalleryReplaysAStoryAndComesBack) {
   Enter([](server::Player& player) { player.cleared_quests = {1, 5, 10, 25}; });
   OpenTab(kMenuTab);

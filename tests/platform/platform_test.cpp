@@ -527,6 +527,28 @@ TEST(DeviceTest, DrawsItsIdsAsKeysAreDrawnAndKeepsOnesItHasAlready) {
   before.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", before.c_str(), 1);
 }
 
+// The desktop's opener says by its exit status whether any program took the address.
+TEST(DeviceTest, TellsWhetherTheDesktopCouldOpenAnAddress) {
+  const test::TempFolder folder;
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", folder.path().c_str(), 1);
+  DesktopDevice device(folder.path());
+  const auto opens = [&](const std::string& exit_status, const std::string& address) {
+    const std::filesystem::path opener = folder.path() / "xdg-open";
+    EXPECT_TRUE(
+        WriteFileAtomically(opener, "#!/bin/sh\n[ \"$1\" = '" + address + "' ] || exit 9\nexit " + exit_status + "\n"));
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    return device.OpenAddress(address).get();
+  };
+  EXPECT_TRUE(opens("0", "mailto:help@game.example?subject=a%20b"));
+  // What it says when the desktop has no mail program.
+  EXPECT_FALSE(opens("3", "mailto:help@game.example"));
+  EXPECT_FALSE(opens("0", "file:///etc/passwd"));
+  std::filesystem::remove(folder.path() / "xdg-open");
+  EXPECT_FALSE(device.OpenAddress("https://game.example/").get());
+  setenv("PATH", path.c_str(), 1);
+}
+
 TEST(UrlTest, IsNotFooledByLookalikes) {
   const std::string news = "https://game.example/news";
   EXPECT_TRUE(IsWithin("https://game.example:443/news/2?page=1", news));

@@ -19,7 +19,12 @@ struct FakeDevice final : Device {
   bool CanReach(const std::string& /*url*/) const override { return online; }
   bool ShowingSplash() const override { return splash; }
   void KeepScreenAwake() override {}
-  void OpenAddress(const std::string& address) override { opened.push_back(address); }
+  std::future<bool> OpenAddress(const std::string& address) override {
+    opened.push_back(address);
+    std::promise<bool> answer;
+    answer.set_value(opens);
+    return answer.get_future();
+  }
   std::string SocialUserId() const override { return social_user_id; }
 
   std::string version = "1.0.0";
@@ -30,6 +35,8 @@ struct FakeDevice final : Device {
   bool japanese = true;
   bool online = true;
   bool splash = false;
+  /// Whether the system has a program that takes the addresses.
+  bool opens = true;
   std::vector<std::string> opened;
 };
 

@@ -8,17 +8,47 @@ namespace {
 
 enum class ReviewAnswer { Later = 1, Settled = 2 };
 
-std::string SupportMailAddress(const Platform& platform) {
+/// What the game would have the mail app send.
+struct SupportMail {
+  std::string to;
+  std::string subject;
+  std::string body;
+};
+
+/// How long the mail app may take to say that it has opened, in real seconds; one that is still opening by then is
+/// taken to have opened.
+constexpr float kMailAppPatience = 10.0f;
+
+SupportMail MakeSupportMail(const Platform& platform) {
   const Device& device = platform.device;
-  const std::string subject = "【" + platform.settings.display_name + "】お問い合わせ";
-  const std::string body = fmt::format(
-      "こちらにお問い合わせ内容をご記入ください。\n\n\n--------------------\n"
-      "以下の内容は削除せずにそのまま送信してください。\n"
-      "[ユーザーID]{}\n[アプリバージョン]{}\n[ご利用機種名]{}\n[OSバージョン]{}",
-      platform.save.Load<std::string>(save_viewer_id).value_or(""), device.AppVersion(), device.Model(),
-      device.OsDescription());
-  return fmt::format("mailto:{}?subject={}&body={}", platform.settings.support_mail, PercentEncode(subject),
-                     PercentEncode(body));
+  return {.to = platform.settings.support_mail,
+          .subject = "【" + platform.settings.display_name + "】お問い合わせ",
+          .body = fmt::format("こちらにお問い合わせ内容をご記入ください。\n\n\n--------------------\n"
+                              "以下の内容は削除せずにそのまま送信してください。\n"
+                              "[ユーザーID]{}\n[アプリバージョン]{}\n[ご利用機種名]{}\n[OSバージョン]{}",
+                              platform.save.Load<std::string>(save_viewer_id).value_or(""), device.AppVersion(),
+                              device.Model(), device.OsDescription())};
+}
+
+std::string MailAddress(const SupportMail& mail) {
+  return fmt::format("mailto:{}?subject={}&body={}", mail.to, PercentEncode(mail.subject), PercentEncode(mail.body));
+}
+
+/// Opens the mail app, and when the machine has none, shows what the player would have sent and where to.
+Routine SendSupportMail(Services& services) {
+  const SupportMail mail = MakeSupportMail(services.platform);
+  const std::shared_future<bool> opened = services.platform.device.OpenAddress(MailAddress(mail)).share();
+  const Time& time = services.engine.time();
+  const double until = time.real() + kMailAppPatience;
+  const auto answered = [&opened] { return opened.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+  co_await Until([&] { return answered() || time.real() >= until; });
+  if (!answered() || opened.get()) co_return;
+  services.dialogs.ShowLongDialog(
+      "お問い合わせ",
+      fmt::format("メールアプリを開けませんでした。\nお手数ですが、次のあて先に下の内容でメールをお送りください。\n\n"
+                  "あて先：{}\n件名：{}\n\n{}",
+                  mail.to, mail.subject, mail.body),
+      "OK", "", {});
 }
 
 void Remember(Services& services, ReviewAnswer answer) {
@@ -63,7 +93,7 @@ void OpenReviewPrompt(Node& parent, Services& services) {
 
 void Contact(Services& services) {
   services.dialogs.Ask("お問い合わせ", "メールアプリを開きます。\nよろしいですか？",
-                       [&platform = services.platform] { platform.device.OpenAddress(SupportMailAddress(platform)); });
+                       [&services] { services.dialogs.Start(SendSupportMail(services)); });
 }
 
 void AskForReviewIfDue(HomeController& home) {

@@ -41,7 +41,10 @@ void WebView::Stop() {
 }
 
 void WebView::Open(const std::string& url) {
-  if (!IsWithin(url, home_)) return platform_.device.OpenAddress(url);
+  if (!IsWithin(url, home_)) {
+    platform_.device.OpenAddress(url);
+    return;
+  }
   Stop();
   Start(Fetch(url));
 }
