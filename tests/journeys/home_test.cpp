@@ -108,13 +108,15 @@ TEST_F(HomeJourney, EveryPrizeStopsUnderThePointer) {
   }
 }
 
-// A pointer on the line between two prizes looks rigged, whichever of them is paid.
+// A pointer on the line between two prizes looks rigged, whichever of them is paid. A loaded machine gives frames of
+// any length, and the wheel stops in the same place after each.
 TEST_F(HomeJourney, TheWheelComesToRestWellInsideThePrizesSector) {
   constexpr float kClearOfEdges = 10;
   const std::vector<DrawnPrize> prizes = DrawnPrizes();
   // Degrees from one angle on to the next, the way the angles grow.
   const auto onward = [](float from, float to) { return std::fmod(to - from + 720.0f, 360.0f); };
   std::set<int> paid;
+  game.frame_seconds = [frames = Random(7)]() mutable { return frames.Float(1.0f / 120, 0.3f); };
   game.CreatePlayer();
   for (int spin = 0; spin < 12; ++spin) {
     game.ChangeAccount([](server::Player& player) { player.bonus_date.clear(); });

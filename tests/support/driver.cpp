@@ -145,7 +145,7 @@ void Driver::Step(int frames) {
     // However slow the machine is, no simulated time passes while the server works.
     while (http.busy() && http.in_flight() > link.held()) http.Settle(std::chrono::milliseconds(1));
     while (services().platform.bundles.checking()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    clock().Advance(1.0 / engine().time().target_frame_rate);
+    clock().Advance(frame_seconds ? frame_seconds() : 1.0 / engine().time().target_frame_rate);
     app_->Step();
   }
 }

@@ -132,6 +132,8 @@ class Driver {
   FlakyLink link;
   Settings settings;
   std::unique_ptr<Random> random;
+  /// The seconds that each frame lasts; an even 1 / `target_frame_rate` when empty, as on an idle machine.
+  std::function<double()> frame_seconds;
 
  private:
   std::unique_ptr<App> app_;
