@@ -87,6 +87,20 @@ TEST_F(HomeJourney, PresentsAllAtOnce) {
   EXPECT_EQ(game.Account().gifts.size(), 4U);
 }
 
+TEST_F(HomeJourney, ABoxOfTicketsAloneHasNothingToTakeAtOnce) {
+  Enter([](server::Player& player) {
+    player.gifts.clear();
+    player.AddGift({PresentKind::Ticket, 1, ""});
+  });
+  game.Tap(kBox);
+  game.PointOf(kTicket);
+  game.Tap(kTakeAll);
+  game.Wait(1);
+  EXPECT_FALSE(game.Sees("受け取る"));
+  EXPECT_FALSE(game.Sees("を受け取りました。"));
+  EXPECT_EQ(game.link.Count("get_gift"), 0);
+}
+
 TEST_F(HomeJourney, SelectTicket) {
   Enter();
   game.Tap(kBox);
