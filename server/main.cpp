@@ -7,10 +7,14 @@
 #include <sys/stat.h>
 
 #include "server/server.h"
+#include "server/store.h"
 
 namespace {
 
 constexpr int kDefaultPort = 10355;
+/// The exit status when another server holds the data folder, by which a launcher tells a game that already runs
+/// there from a failure.
+constexpr int kFolderInUse = 3;
 
 void Serve(const cd::server::ServerOptions& options) {
   // The accounts' file holds the links by which an account is taken over onto another device.
@@ -49,6 +53,9 @@ int main(int argc, char** argv) {
   try {
     Serve(options);
     return 0;
+  } catch (const cd::server::Store::InUse& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return kFolderInUse;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -133,7 +133,7 @@ Store::Lock::Lock(const std::filesystem::path& file) {
   if (descriptor_ < 0) throw std::runtime_error("cannot write to " + folder);
   if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
     close(descriptor_);
-    throw std::runtime_error("another server is already using " + folder);
+    throw InUse("another server is already using " + folder);
   }
 }
 

@@ -29,9 +29,14 @@ class DiskFull : public std::runtime_error {
 
 class Store {
  public:
+  /// What a store meets when another, in this process or another, holds its file.
+  struct InUse : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
   /// Creates the file, its folder and the key of its links when they are missing. Holds the file for itself until it
-  /// is destroyed, and throws if another store, in this process or another, holds it already, or if the key under
-  /// which its links are kept is gone.
+  /// is destroyed, and throws `InUse` if another store holds it already, or another error if the key under which its
+  /// links are kept is gone.
   explicit Store(const std::filesystem::path& file);
   ~Store();
 

@@ -204,7 +204,9 @@ TEST(ServerProgram, RefusesToShareItsFolderWithAnotherServer) {
   ASSERT_NE(second, nullptr);
   std::string output;
   for (char line[256]; std::fgets(line, sizeof line, second);) output += line;
-  EXPECT_NE(pclose(second), 0);
+  // The launcher tells it from other failures, and says that the game already runs there.
+  const int status = pclose(second);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
   EXPECT_EQ(output, fmt::format("another server is already using {}\n", folder.path().string()));
   EXPECT_EQ(Caller{first.port()}.Ask("get_version")["version"], "1.0.0");
 }
