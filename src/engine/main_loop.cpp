@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/audio/mixer.h"
+#include "engine/display_watch.h"
 #include "engine/render/renderer.h"
 
 namespace cd {
@@ -72,8 +73,9 @@ class EventPump {
 void RunMainLoop(Engine& engine, Window& window, const std::function<void()>& step) {
   using std::chrono::steady_clock;
   EventPump events(engine, window);
+  WatchDisplay(engine);
   steady_clock::time_point next_frame = steady_clock::now();
-  for (events.Drain(); !events.quitting() && !engine.end_asked(); events.Drain()) {
+  for (events.Drain(); !events.quitting() && !engine.end_asked() && !WindowDestroyed(); events.Drain()) {
     if (!events.minimised()) {
       step();
       engine.Get<Renderer>().Draw(window);
@@ -86,6 +88,7 @@ void RunMainLoop(Engine& engine, Window& window, const std::function<void()>& st
     std::this_thread::sleep_until(next_frame);
   }
   engine.Quit();
+  StopWatchingDisplay();
 }
 
 }  // namespace cd

@@ -8,7 +8,8 @@
 
 namespace cd {
 
-/// Calls `step` once a frame until the window is closed or the process is told to end, which both count as quitting.
+/// Calls `step` once a frame until the window is closed or destroyed or the process is told to end, which all count as
+/// quitting.
 /// While the window is minimised the engine is paused.
 void RunMainLoop(Engine& engine, Window& window, const std::function<void()>& step);
 

@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/display_watch.h"
+
 namespace cd {
 namespace {
 
@@ -51,6 +53,7 @@ bool Screenshot::SavePng(const std::filesystem::path& file) const {
 }
 
 Window::Result Window::Open(const std::string& title) {
+  TakeDisplayErrors();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failure("There is no display to open a window on");
   if (ShowsNothing()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
