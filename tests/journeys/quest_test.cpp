@@ -412,14 +412,16 @@ TEST(QuestJourney, TapsInAHurryAreHeardOnceTheMomentAfterATakenTouchHasPassed) {
             kMostSpentTaps + 1)
       << "the first tap on a square after the one that closed the tip panel";
 
+  // A dialog opened from the close of another keeps the box up, so that the closing tap takes nothing; this one opens
+  // once the tap has closed the dialog before it.
   quest.WaitForTurn();
   const std::string kLast = "行きたい場所をタップするとそこまで移動します。";
-  quest.services().dialogs.ShowSystemDialog(
-      {"はい。"}, [&quest, kLast] { quest.services().dialogs.ShowSystemDialog({"次へ。", kLast}); });
+  quest.services().dialogs.ShowSystemDialog({"はい。"});
   quest.WaitFor("はい。");
   quest.Wait(1.0f);
   const Vec2 box = quest.PointOf("TapNext");
-  quest.TapFastUntil(box, [&] { return quest.Sees("次へ。"); }, "the next dialog");
+  quest.TapFastUntil(box, [&] { return !quest.Sees("SystemDialog"); }, "the dialog to close");
+  quest.services().dialogs.ShowSystemDialog({"次へ。", kLast});
   EXPECT_LE(quest.TapFastUntil(
                 box, [&] { return quest.Sees(kLast); }, "the next line"),
             kMostSpentTaps + 1)
