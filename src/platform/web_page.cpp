@@ -32,7 +32,10 @@ constexpr std::string_view kSiblingElements[] = {"p", "li", "dt", "dd", "option"
 constexpr std::string_view kFormattingElements[] = {"a",    "b", "big",   "code",   "em",     "font", "i",
                                                     "nobr", "s", "small", "strike", "strong", "tt",   "u"};
 /// Elements whose text runs to their own end tag, whatever it holds.
-constexpr std::string_view kTextElements[] = {"script", "style", "textarea", "title"};
+constexpr std::string_view kTextElements[] = {"iframe", "noembed",  "noframes", "script",
+                                              "style",  "textarea", "title",    "xmp"};
+/// An element whose text runs to the end of the page.
+constexpr std::string_view kLastElement = "plaintext";
 /// Elements whose content is read as drawings or formulas, in which the elements above hold markup again.
 constexpr std::string_view kForeignElements[] = {"svg", "math"};
 /// Elements that an end tag of another name does not reach past: the parser ignores such an end tag.
@@ -280,6 +283,7 @@ bool OpensFewEnoughElements(std::string_view html) {
       open.push_back(name);
       foreign += IsAmong(name, kForeignElements) ? 1 : 0;
       if (IsAmong(name, kTextElements) && foreign == 0) scanner.SkipText(name);
+      if (name == kLastElement && foreign == 0) return open.size() + formatting <= kMostOpenElements;
     }
     if (open.size() + formatting > kMostOpenElements) return false;
   }

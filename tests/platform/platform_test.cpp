@@ -593,6 +593,10 @@ TEST(WebPageTest, APageThatNestsTooDeeplyIsNotRead) {
       {Repeated("<p><!-- <div> --></p>", 10'000), true},
       {Repeated("<p title=\"<div>\">x</p>", 10'000), true},
       {Repeated("<script>document.write('<div>')</script>", 10'000), true},
+      {Repeated("<div><xmp></div></xmp>", 10'000), false},
+      {Repeated("<div><iframe></div></iframe>", 10'000), false},
+      {Repeated("<div><noembed></div></noembed>", 10'000), false},
+      {"<plaintext>" + Repeated("<div>", 10'000), true},
       {"<svg>" + Repeated("<path d=\"M0 0\"/>", 10'000) + "</svg>", true},
       // An end tag that the parser ignores, as it does one that would reach past a special element or a table.
       {Repeated("<span><div></span>", 10'000), false},
