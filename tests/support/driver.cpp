@@ -22,6 +22,9 @@ namespace {
 
 constexpr float kLongPressSeconds = 1.2f;
 constexpr float kRestingDrift = 2.0f;
+/// The longest a player may find touches spent: a moment after what took one, a few times over when several things
+/// take touches in a row. Anything longer shuts the player out, and fails the journey.
+constexpr float kLongestSpentSpell = 4 * PointerEvents::kSettleSeconds;
 
 std::chrono::system_clock::time_point ToSystemTime(DateTime local) {
   const DateParts parts = SplitDateTime(local);
@@ -305,7 +308,7 @@ void Driver::LongPress(std::string_view name_or_text, int index) {
 }
 
 void Driver::AwaitTouch() {
-  WaitUntil([this] { return engine().Get<PointerEvents>().taking(); }, "a touch to be heard");
+  WaitUntil([this] { return engine().Get<PointerEvents>().taking(); }, "a touch to be heard", kLongestSpentSpell);
 }
 
 void Driver::TapAt(Vec2 point, float hold_seconds) {

@@ -120,7 +120,8 @@ class Driver {
  private:
   std::optional<Vec2> Locate(std::string_view name_or_text, int index) const;
   int PlayerId() const;
-  /// Lets pass, as a player does, the moment after a tap that closed something, in which a touch would be spent.
+  /// Lets pass, as a player does, the moment after something took a touch, in which a touch would be spent; fails
+  /// when touches stay spent for longer than such moments last.
   void AwaitTouch();
 
   std::shared_ptr<World> world_;
