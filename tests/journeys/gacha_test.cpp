@@ -213,6 +213,9 @@ TEST(CollectionJourney, GachaRefusalsSpendNothing) {
     while (std::ssize(player.cards) < player.CardCapacity(rules::Storage{})) player.AddCard(1);
   });
   Draw(game);
+  // The refusal says the bar was stale, and the bar shows what the server holds beside it.
+  game.WaitFor("スタミナが足りません。");
+  EXPECT_THAT(game.ShownTexts(), testing::Contains(fmt::format("0/{}", game.data().stamina_max)));
   expect_refusal("スタミナが足りません。", "stamina", "はい");
   Draw(game);
   expect_refusal("概念の所持数がオーバーします。", "storage", "はい");

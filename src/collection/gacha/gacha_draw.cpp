@@ -32,7 +32,9 @@ void TellRefusal(HomeController& home, const GachaItem& draw, Refusal refusal) {
   switch (refusal) {
     case Refusal::LimitReached: return dialogs.Tell("回数制限", "このガチャは\nこれ以上引くことはできません。");
     case Refusal::StaminaShort:
-    case Refusal::GemsShort: return TellShortage(home, draw);
+    case Refusal::GemsShort:
+      // The server holds less than the bar shows, so the bar is stale: it is redrawn before the dialog counts.
+      return home.PlayerInfoSet([&home, draw] { TellShortage(home, draw); });
     case Refusal::StorageFull:
       return dialogs.Ask("所持数制限",
                          "概念の所持数がオーバーします。\n" + home::ExtensionQuestion(home.services.data.rules, "\n"),
