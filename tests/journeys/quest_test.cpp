@@ -7,9 +7,11 @@
 #include "data/texts.h"
 #include "dungeon/play/floor_change.h"
 #include "dungeon/play/footing.h"
+#include "dungeon/play/player_image.h"
 #include "dungeon/play/route_search.h"
 #include "dungeon/play/vitals.h"
 #include "engine/render/camera.h"
+#include "engine/ui/finder.h"
 #include "engine/ui/pointer.h"
 #include "tests/support/quest_driver.h"
 #include "ui/palette.h"
@@ -27,6 +29,12 @@ constexpr float kLongFight = 600.0f;
 
 Vec2 OnScreen(const QuestDriver& quest, Point cell) {
   return Vec2(quest.game().scene.main_camera->WorldToScreenPoint(WorldPosition(cell, dungeon::kGroundHeight)));
+}
+
+/// The upper half of the upright box of a figure on the screen, where its face is.
+Bounds FaceOf(const QuestDriver& quest, const dungeon::Actor& actor) {
+  const Bounds body = actor.pi->BodyBounds(ScreenProjector(*quest.game().scene.main_camera));
+  return {{body.min.x, body.center().y}, body.max};
 }
 
 /// The won cards are shown for their names, which read as the rest of the game does however many there are.
@@ -257,6 +265,11 @@ TEST(QuestJourney, BossAndReward) {
     return !enemies.empty() && enemies.front()->visible && Distance(enemies.front()->pos(), quest.floor().pos()) <= 2;
   };
   PlayOnAutoUntil(quest, face_to_face, "the boss");
+  quest.Step();
+  ASSERT_TRUE(quest.game().autoplay.automode);
+  const Bounds badge = FindWidgets(quest.engine(), "Badge").at(0)->ScreenBounds();
+  EXPECT_TRUE(badge.Intersection(FaceOf(quest, *quest.floor().enemies.front())).empty())
+      << "the auto badge at " << badge.min.y << " to " << badge.max.y << " lies over the boss's face";
   quest.Shot("boss-bar");
   PlayOnAutoUntil(quest, "QUEST CLEAR");
   quest.Wait(2.5f);

@@ -127,12 +127,32 @@ void AddEye(HudView& hud, GameController& game) {
   hud.eye = &pad.Add<CameraMove>(*game.scene.camera, knob, wall);
 }
 
+/// Holds the auto-mode badge just above the log, which stays in view while auto mode is on and grows upward by its
+/// lines: there the badge lies over the floor behind the player rather than over the figures ahead of him.
+class OverTheLog : public Component {
+ public:
+  explicit OverTheLog(const Widget& log) : log_(log) {}
+
+  void LateUpdate() override {
+    constexpr float kGap = 6;
+    Widget& badge = WidgetOf(node());
+    const Bounds log = log_.ScreenBounds();
+    const float bottom = log_.node().active_in_hierarchy() ? log.max.y + kGap : log.min.y;
+    const Vec3 at = node().position();
+    node().SetPosition({at.x, ScreenToUi({0, bottom + badge.size().y * badge.pivot().y}).y, at.z});
+  }
+
+ private:
+  const Widget& log_;
+};
+
 void AddModeButtons(HudView& hud, GameController& game) {
   // Any tap but one on these buttons ends auto mode.
   hud.auto_badge = &AddTapArea(*hud.root, {}, "AutoBadge", [&game] { AutoModeCancel(game); }, UiSound::Cancel).node();
   Text& badge =
-      AddBadge(*hud.auto_badge, {140, 262, 260, 38}, Glyph(Icon::Auto) + " オート中（タップで解除）", theme::kBlue);
+      AddBadge(*hud.auto_badge, {140, 0, 260, 38}, Glyph(Icon::Auto) + " オート中（タップで解除）", theme::kBlue);
   badge.node().Add<Flashing>(0.4f, true);
+  badge.node().Add<OverTheLog>(WidgetOf(*hud.log->node().parent()));
   hud.auto_badge->SetActive(false);
   // A finger that misses a button of the row by the width of a gap meant the button, not the end of auto mode.
   WidgetOf(AddGroup(*hud.root, "ModeButtons", {kModeRowLeft, kButtonRow, kModeRowRight - kModeRowLeft, 46})).blocks =
