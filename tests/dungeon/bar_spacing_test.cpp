@@ -5,6 +5,7 @@
 #include "dungeon/actors/presence.h"
 #include "dungeon/play/battle_view.h"
 #include "dungeon/play/hp_slider.h"
+#include "engine/ui/finder.h"
 #include "tests/dungeon/play_fixture.h"
 
 namespace cd::dungeon {
@@ -63,6 +64,22 @@ TEST_F(BarSpacingTest, BarsStandClearAfterOneIsHiddenShownAgainOrDestroyed) {
   quest.Step();
   EXPECT_EQ(Shown().size(), 2U);
   ExpectApart("with one destroyed");
+}
+
+TEST_F(BarSpacingTest, BarsAtTheBackOfALongRoomStayBelowTheStatusBarAndOffTheMap) {
+  // Monsters at the far end of a long room, straight ahead and to the right, where the map is.
+  Play({"a.a.a.a", ".......", ".......", ".......", ".......", "...@..."});
+  quest.Step(3);
+  const Bounds status_bar = FindWidgets(quest.engine(), "StatusBar").at(0)->ScreenBounds();
+  const Bounds map = FindWidgets(quest.engine(), "MapPanel").at(0)->ScreenBounds();
+  const std::vector<Footprint> shown = Shown();
+  ASSERT_GE(shown.size(), 3U);
+  for (const Footprint& bar : shown) {
+    const Bounds place{Vec2(UiToScreen(Vec3(bar.min, 0))), Vec2(UiToScreen(Vec3(bar.max, 0)))};
+    EXPECT_LE(place.max.y, status_bar.min.y) << "a bar from " << place.min.x << " to " << place.max.x;
+    EXPECT_TRUE(place.Intersection(map).empty()) << "a bar from " << place.min.x << " to " << place.max.x;
+  }
+  ExpectApart("at the back of the room");
 }
 
 }  // namespace

@@ -85,5 +85,22 @@ TEST(BarSpacing, ABarBehindAnotherRisesClearOfIt) {
   for (const auto& [footprints, lifts] : cases) EXPECT_THAT(Lifts(footprints), testing::ElementsAreArray(lifts));
 }
 
+TEST(BarSpacing, ABarUnderAPanelAtTheTopDropsBelowItAndThoseBelowMakeWay) {
+  const auto at = [](float x, float y) { return Footprint{{x, y}, {x + 100, y + 20}}; };
+  // A panel 100 high over the right half of a screen whose top is at 200.
+  const std::vector<Footprint> panels{{{150, 100}, {300, 200}}};
+  const std::pair<std::vector<Footprint>, std::vector<float>> cases[] = {
+      {{at(0, 150), at(200, 50)}, {0, 0}},
+      {{at(200, 90)}, {-12}},
+      {{at(120, 150)}, {-72}},
+      // The one that drops takes the place of the one below it, which drops in turn.
+      {{at(160, 120), at(160, 60)}, {-42, -4}},
+      // One that rose clear of another comes down again, and the other with it.
+      {{at(160, 70), at(160, 80)}, {-14, -2}},
+  };
+  for (const auto& [footprints, shifts] : cases)
+    EXPECT_THAT(Shifts(footprints, panels), testing::ElementsAreArray(shifts));
+}
+
 }  // namespace
 }  // namespace cd::dungeon

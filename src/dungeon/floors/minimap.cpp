@@ -13,7 +13,6 @@
 namespace cd::dungeon {
 namespace {
 
-constexpr Area kPlace{378, 96, 150, 150};
 constexpr float kLargestSquare = 10.0f;
 constexpr float kSmallestMark = 5.0f;
 /// How much of the map still shows over an actor.
@@ -132,7 +131,7 @@ class MapFade : public Component {
 
 Node& AddMinimap(Node& parent, const GameController& game) {
   Node& canvas = AddCanvas(parent, "Minimap", theme::kScreenDepth - 1);
-  Node& panel = AddPanel(canvas, kPlace, PanelStyle::Glass, "MapPanel");
+  Node& panel = AddPanel(canvas, kMapPlace, PanelStyle::Glass, "MapPanel");
   // The squares behind it can still be tapped.
   WidgetOf(panel).blocks = false;
   panel.Add<MapFade>(game);

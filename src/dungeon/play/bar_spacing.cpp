@@ -41,6 +41,35 @@ std::vector<float> Lifts(std::span<const Footprint> footprints) {
   return lifts;
 }
 
+std::vector<float> Shifts(std::span<const Footprint> footprints, std::span<const Footprint> panels) {
+  std::vector<float> shifts = Lifts(footprints);
+  std::vector<std::size_t> order(footprints.size());
+  std::iota(order.begin(), order.end(), 0);
+  // From the top down, so that a bar that drops finds those above it already in their places.
+  std::ranges::sort(order, std::greater(),
+                    [&](std::size_t i) { return std::pair(footprints[i].max.y + shifts[i], i); });
+  std::vector<Footprint> placed;
+  for (const std::size_t i : order) {
+    const Footprint& own = footprints[i];
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const Footprint& panel : panels) {
+        const bool across = own.min.x < panel.max.x && panel.min.x < own.max.x;
+        if (!across || own.max.y + shifts[i] <= panel.min.y - kGap) continue;
+        shifts[i] = panel.min.y - kGap - own.max.y;
+        moved = true;
+      }
+      for (const Footprint& other : placed) {
+        if (!Overlap(own, other, shifts[i])) continue;
+        shifts[i] = other.min.y - kGap - own.max.y;
+        moved = true;
+      }
+    }
+    placed.push_back({own.min + Vec2(0, shifts[i]), own.max + Vec2(0, shifts[i])});
+  }
+  return shifts;
+}
+
 void BarSpacing::LateUpdate() {
   std::erase_if(pops_, [](const Handle<DamagePop>& pop) { return !pop; });
   std::vector<HPSlider*> bars;
@@ -50,9 +79,9 @@ void BarSpacing::LateUpdate() {
     bars.push_back(bar);
     footprints.push_back(bar->footprint());
   }
-  const std::vector<float> lifts = Lifts(footprints);
+  const std::vector<float> shifts = Shifts(footprints, panels_);
   for (std::size_t i = 0; i < bars.size(); ++i) {
-    if (lifts[i] > 0) bars[i]->node().SetPosition(bars[i]->node().position() + Vec3(0, lifts[i], 0));
+    if (shifts[i] != 0) bars[i]->node().SetPosition(bars[i]->node().position() + Vec3(0, shifts[i], 0));
   }
 }
 

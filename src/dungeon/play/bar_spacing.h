@@ -22,10 +22,17 @@ struct Footprint {
 /// camera, keeps its place; one behind it rises just clear of what it would cover.
 std::vector<float> Lifts(std::span<const Footprint> footprints);
 
+/// The same, and then how far each must come down again so that none reaches into a panel at the top of the screen
+/// that spans part of its width: a bar under one drops just below it, and the bars below it make way in turn.
+std::vector<float> Shifts(std::span<const Footprint> footprints, std::span<const Footprint> panels);
+
 /// On the canvas of the bars: puts each over its actor, then spreads those that would overlap. It ticks before the
 /// bars, which are made after it.
 class BarSpacing : public Component {
  public:
+  /// The bars stay below `panels`, given on the canvas.
+  explicit BarSpacing(std::vector<Footprint> panels = {}) : panels_(std::move(panels)) {}
+
   void LateUpdate() override;
 
   /// Each bar says when it is shown and hidden, and `made` is its place among the bars in the order of their making.
@@ -41,6 +48,7 @@ class BarSpacing : public Component {
   // The canvas also holds the hidden bars of every floor built so far, which a frame has no need to walk.
   std::vector<std::pair<int, HPSlider*>> shown_;
   std::vector<Handle<DamagePop>> pops_;
+  std::vector<Footprint> panels_;
   int made_ = 0;
 };
 

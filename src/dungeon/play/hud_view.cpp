@@ -1,5 +1,6 @@
 #include "dungeon/play/hud_view.h"
 
+#include "dungeon/floors/minimap.h"
 #include "dungeon/play/auto_mode.h"
 #include "dungeon/play/bar_spacing.h"
 #include "dungeon/play/battle_view.h"
@@ -11,6 +12,7 @@
 namespace cd::dungeon {
 namespace {
 
+constexpr float kStatusBarHeight = 88;
 constexpr float kButtonRow = 784;
 /// Where the row of the log, speed and auto buttons begins and ends.
 constexpr float kModeRowLeft = 262;
@@ -24,7 +26,7 @@ constexpr TextStyle kCounter{.size = 22, .font = Font::Bold, .align = Align::Rig
 
 void AddStatusBar(HudView& hud, GameController& game) {
   AssetManager& assets = game.services.assets;
-  Node& bar = AddPanel(*hud.root, {0, 0, 0, 88}, PanelStyle::Bar, "StatusBar");
+  Node& bar = AddPanel(*hud.root, {0, 0, 0, kStatusBarHeight}, PanelStyle::Bar, "StatusBar");
   hud.portrait = &AddPicture(bar, {8, 6, 76, 76});
   hud.hp_bar = &AddGauge(bar, {94, 10, 370, 30});
   hud.hp_bar->node().Add<Flashing>(0.6f).SetEnabled(false);
@@ -200,9 +202,14 @@ void AddHints(HudView& hud, GameController& game) {
 
 HudView BuildHud(Node& screen, GameController& game) {
   HudView hud{.root = &AddGroup(screen, "Hud")};
-  // Under the minimap, which a bar would cross as its monster walks by.
+  // Under the minimap, which a bar would cross as its monster walks by. The bars of monsters at the back of a room,
+  // which would stand under the status bar or the map, are held just below them.
   hud.hp_bars = &AddCanvas(*hud.root, "HpBars", theme::kScreenDepth - 2);
-  hud.hp_bars->Add<BarSpacing>();
+  const auto on_canvas = [](Area area) {
+    return Footprint{Vec2(ScreenToUi({area.x, kDesignHeight - area.y - area.h})),
+                     Vec2(ScreenToUi({area.x + area.w, kDesignHeight - area.y}))};
+  };
+  hud.hp_bars->Add<BarSpacing>(std::vector{on_canvas({0, 0, kDesignWidth, kStatusBarHeight}), on_canvas(kMapPlace)});
   game.battle_ui.warp_overlay = AddDim(*hud.root, "Warp", 0.45f);
   game.battle_ui.warp_overlay->SetActive(false);
   AddStatusBar(hud, game);
