@@ -37,6 +37,17 @@ Bounds FaceOf(const QuestDriver& quest, const dungeon::Actor& actor) {
   return {{body.min.x, body.center().y}, body.max};
 }
 
+/// The one hand that is shown points at the control: its tip lies on it.
+void ExpectHandOn(QuestDriver& quest, std::string_view control) {
+  const std::vector<Widget*> hands = FindWidgets(quest.engine(), "Hand");
+  ASSERT_EQ(hands.size(), 1U) << control;
+  const Bounds hand = hands.front()->ScreenBounds();
+  const Bounds target = FindWidgets(quest.engine(), control).at(0)->ScreenBounds();
+  EXPECT_FALSE(hand.Intersection(target).empty())
+      << "the hand stands at " << hand.min.x << ", " << hand.min.y << " off " << control << " at " << target.min.x
+      << ", " << target.min.y;
+}
+
 /// The won cards are shown for their names, which read as the rest of the game does however many there are.
 void ExpectWonNamesRead(const QuestDriver& quest) {
   for (const ConceptRef& card : quest.data().gacha_concepts) {
@@ -182,6 +193,15 @@ TEST(QuestJourney, Tutorial) {
     quest.WaitForTurn();
     quest.Wait(0.3f);
   };
+  // The host's later lines, which no hand that was left on stands beside.
+  const auto read_alone = [&](std::string_view text, std::string_view shot = {}) {
+    for (int taps = 0; !quest.Sees(text); ++taps) {
+      ASSERT_LT(taps, 100) << text;
+      quest.Tap("TapNext");
+    }
+    EXPECT_THAT(FindWidgets(quest.engine(), "Hand"), testing::IsEmpty()) << text;
+    read(text, shot);
+  };
   const auto go = [&quest](Point cell) {
     quest.TapSquare(cell);
     quest.WaitForTurn();
@@ -210,6 +230,7 @@ TEST(QuestJourney, Tutorial) {
   go({5, 16});
   EXPECT_EQ(quest.floor().pos(), (Point{5, 17}));
   go({5, 17});
+  ExpectHandOn(quest, "攻撃");
   quest.Tap("攻撃");
   read("目の前の敵を", "attack");
   advance({5, 16});
@@ -227,11 +248,11 @@ TEST(QuestJourney, Tutorial) {
   quest.Shot("item-tab");
   EXPECT_THAT(quest.WordsUnder("Hand"), testing::IsEmpty()) << "the hand that points at the item tab";
   advance({13, 7});
-  read("一対一");
+  read_alone("一対一");
   advance({5, 4});
-  read("階段をおあがり", "stairs");
+  read_alone("階段をおあがり", "stairs");
   advance({5, 4});
-  read("なるべく多く", "goal");
+  read_alone("なるべく多く", "goal");
   EXPECT_EQ(quest.game().progress.now_floor, 1);
 }
 

@@ -183,16 +183,60 @@ Node& AddHand(Node& parent, AssetManager& assets, Vec2 tip, Vec2 gesture, bool f
   return hand;
 }
 
+/// Hides a hand that stays on after its own lines while other lines are read: their box would cover what it points
+/// at, or leave it moving beside words about something else.
+class AwayWhileDialogs : public Component {
+ public:
+  explicit AwayWhileDialogs(const DialogController& dialogs) : dialogs_(dialogs) {}
+  void LateUpdate() override { WidgetOf(node()).alpha = dialogs_.showing() ? 0.0f : 1.0f; }
+
+ private:
+  const DialogController& dialogs_;
+};
+
+/// Points at the player until a tap on him shows the ring, and then at its attack button, as the lines ask.
+class ThenAtTheAttackButton : public Component {
+ public:
+  ThenAtTheAttackButton(const Node& button, Node& at_player, Node& at_button)
+      : button_(button), at_player_(at_player), at_button_(at_button) {}
+
+  void LateUpdate() override {
+    const bool ring = button_.active_in_hierarchy();
+    at_player_.SetActive(!ring);
+    at_button_.SetActive(ring);
+    if (!ring) return;
+    // The hand stands at the top-left corner of its screen-sized holder, and comes up from below the button.
+    const Bounds button = button_.Get<Widget>()->ScreenBounds();
+    const Vec3 tip = ScreenToUi({button.center().x, button.min.y + kIntoTheButton});
+    at_button_.SetPosition(tip + Vec3(kDesignWidth / 2, -kDesignHeight / 2, 0));
+  }
+
+ private:
+  static constexpr float kIntoTheButton = 14;
+  const Node& button_;
+  Node& at_player_;
+  Node& at_button_;
+};
+
 void AddHints(HudView& hud, GameController& game) {
   AssetManager& assets = game.services.assets;
   Node& root = *hud.root;
   const Vec2 nudge(0, 14);
+  Node& player = AddGroup(root, "PlayerHint");
+  Node& at_player = AddHand(player, assets, {270, 430}, nudge, true);
+  Node& at_button = AddGroup(player, "AttackHint");
+  AddHand(at_button, assets, {0, 0}, nudge).SetActive(true);
+  player.Add<ThenAtTheAttackButton>(*hud.attack_button, at_player, at_button);
+  player.SetActive(false);
   // The tabs' hands come from below, since the log above them says what was just found.
-  hud.hints = {{Hint::Player, &AddHand(root, assets, {270, 430}, nudge, true)},
-               {Hint::ItemTab, &AddHand(root, assets, {173, kButtonRow + 44}, nudge)},
+  Node& item_tab = AddHand(root, assets, {173, kButtonRow + 44}, nudge);
+  item_tab.Add<AwayWhileDialogs>(game.services.dialogs);
+  hud.hints = {{Hint::Player, &player},
+               {Hint::ItemTab, &item_tab},
                {Hint::Eye, &AddHand(root, assets, kEyeCentre - Vec2(0, 40), nudge, true)},
                {Hint::AutoMode, &AddHand(root, assets, {483, kButtonRow + 44}, nudge)}};
   game.battle_ui.swipe_hint = AddHand(root, assets, {60, kCardRow + 40}, {0, 110});
+  game.battle_ui.swipe_hint->Add<AwayWhileDialogs>(game.services.dialogs);
   // From below: a hand from above would stand off the screen's left edge and over the log.
   game.battle_ui.uses_hint = AddHand(root, assets, {36, kCardRow + 24}, nudge);
   game.battle_ui.drag_hint = AddHand(root, assets, {270, 500}, {90, 0});
