@@ -354,6 +354,7 @@ TEST(CollectionJourney, Lessons) {
   game.Tap("強化する");
   game.TapThrough();
   EXPECT_EQ(game.data().tutorial_step(), TutorialStep::AwakeningLesson);
+  EXPECT_THAT(game.WordsUnder("Hand"), testing::IsEmpty()) << "the hand that points at the strength tab";
 
   game.Tap("Tab3");
   game.Look("sub-tab");
@@ -367,9 +368,11 @@ TEST(CollectionJourney, Lessons) {
   game.Look("awaken");
   game.Tap("覚醒する");
   game.Look("material");
+  EXPECT_THAT(game.WordsUnder("Hand"), testing::IsEmpty()) << "the hand that points at the material";
   game.TapEach({Card(2), "はい"});
   game.TapThrough();
   EXPECT_EQ(game.data().tutorial_step(), TutorialStep::PartyLesson);
+  EXPECT_THAT(game.WordsUnder("Hand"), testing::IsEmpty()) << "the hand that points at the party tab";
 
   game.Tap("Tab2");
   game.TapThrough();

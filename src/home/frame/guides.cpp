@@ -18,7 +18,10 @@ Node& AddPointer(Parent parent, Area target, TexturePtr hand, bool from_above) {
   const bool low = bounds.min.y < kTabBarHeight + kHandSize / 2;
   const bool beside = low && !from_above && bounds.max.x + kHandSize < kDesignSize.x;
   const bool above = low || from_above;
-  Area place{size.x * 0.7f - kHandSize * 0.4f, above ? 14 - kHandSize : size.y - 22, kHandSize, kHandSize};
+  // The fingertip stands a little inside the picture's edge; from below it rests on the target's lower edge, where
+  // a card or a row writes its name and its figures.
+  constexpr float kFingertip = 10;
+  Area place{size.x * 0.7f - kHandSize * 0.4f, above ? 14 - kHandSize : size.y - kFingertip - 2, kHandSize, kHandSize};
   if (beside) place = {size.x - 8, (size.y - kHandSize) / 2, kHandSize, kHandSize};
   // A hand above a target high on the screen comes further down it rather than under the status bar.
   const float hand_top = bounds.max.y - place.y + kBobReach;

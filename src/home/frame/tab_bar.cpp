@@ -10,6 +10,7 @@ constexpr std::array<const char*, kTabCount> kCaptions{"ホーム", "クエス�
 constexpr std::pair<Guide, HomeTab> kPointers[] = {
     {Guide::WeaponTab, HomeTab::Weapon}, {Guide::QuestTab, HomeTab::Quest}, {Guide::StrengthTab, HomeTab::Strength}};
 constexpr float kWidth = 76;
+constexpr float kHandSize = 58;
 constexpr Color kSelectedOutline{0.1f, 0.3f, 1.0f};
 constexpr Color kOutline{0.0f, 0.0f, 0.0f};
 
@@ -34,10 +35,12 @@ TabBar::TabBar(Node& parent, AssetManager& assets, Guides& guides, const std::fu
   for (const auto& [guide, tab] : kPointers) {
     Node& pointer = guides.Bind(guide, AddGroup(pointers, "Pointer", PlaceOf(std::to_underlying(tab))));
     AddHighlight(pointer).node().Add<Flashing>(0.7f);
-    Node& hand = AddPicture(pointer, {-12, -88, 84, 84}, assets.Ui("hand")).node();
+    // From the side, within the bar and over the next tab's icon alone: above the bar the hand would lie over the
+    // button that the lesson before has just had the player tap, and lower over the next tab's caption.
+    Node& hand = AddPicture(pointer, {kWidth - 10, 0, kHandSize, kHandSize}, assets.Ui("hand")).node();
     hand.name = "Hand";
-    hand.SetLocalEuler({0, 0, 180});
-    hand.Add<Bob>(Vec2(0, 10), 0.8f);
+    hand.SetLocalEuler({0, 0, 90});
+    hand.Add<Bob>(Vec2(10, 0), 0.8f);
   }
   guides.on_change = [this, &guides] { FollowGuides(guides); };
 }
