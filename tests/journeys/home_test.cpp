@@ -345,5 +345,19 @@ TEST_F(HomeJourney, ReviewPromptReturnsUntilItIsAnswered) {
   Settle();
 }
 
+TEST_F(HomeJourney, TheNewsFadesOutWhereItGoesOnBelow) {
+  Enter();
+  game.Tap("お知らせ");
+  game.WaitFor("毎日の運だめし");
+  game.Wait(0.5f);
+  // The last heading stands at the page's edge, and is faded, not cut.
+  EXPECT_THAT(game.WordsUnder("PageFade"), testing::Contains("毎日の運だめし"));
+  const Vec2 middle = game.PointOf("Page");
+  for (int drags = 0; drags < 3; ++drags) game.Drag(middle, middle + Vec2(0, 300));
+  game.Wait(1.0f);
+  EXPECT_FALSE(game.Sees("PageFade")) << "the fade at the end of the page";
+  EXPECT_TRUE(game.Sees("ルーレット"));
+}
+
 }  // namespace
 }  // namespace cd::test
