@@ -19,6 +19,7 @@ TEST_F(HomeJourney, PresentsOneByOne) {
   Enter([](server::Player& player) { player.AddGift({PresentKind::Concept, 104, "お近づきのしるしに。"}); });
   game.Tap(kBox);
   Photograph(kTicket, "box");
+  EXPECT_EQ(std::ranges::count(game.ShownTexts(), "有償"), 1) << "the paid gems' row, and it alone, says so";
 
   for (const Fault fault : {Fault::Dropped, Fault::Refused, Fault::TimedOut}) {
     game.link.FailNext("get_gift", fault);

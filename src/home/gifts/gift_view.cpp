@@ -28,8 +28,12 @@ void AddGiftIcon(Node& frame, Services& services, const GiftItem& gift) {
     case GiftType::Character:
       AddPicture(frame, {}, assets.GetSpriteFromBundle("charaicon", services.data.chara_code(id)));
       return;
-    case GiftType::FreeGem:
-    case GiftType::ChargeGem: return tilt(AddPicture(frame, {}, assets.Ui("gem")), 0.8f);
+    case GiftType::FreeGem: return tilt(AddPicture(frame, {}, assets.Ui("gem")), 0.8f);
+    case GiftType::ChargeGem:
+      tilt(AddPicture(frame, {}, assets.Ui("gem")), 0.8f);
+      // Both rows read "スカルジェム" under the same gem; this tells the paid ones, which alone buy a limited draw.
+      AddBadge(frame, {8, 58, 68, 24}, "有償", kRed);
+      return;
     case GiftType::Soul:
     case GiftType::GoldSoul:
     case GiftType::BlackSoul: return tilt(AddPicture(frame, {}, assets.Ui("soul")), 0.8f);
