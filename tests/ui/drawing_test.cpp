@@ -63,5 +63,26 @@ TEST_F(DrawingTest, LettersSurviveAFullAtlas) {
   EXPECT_THAT((std::array{RedAt(50, 50), RedAt(150, 50), RedAt(250, 50)}), testing::ElementsAre(255, 0, 255));
 }
 
+TEST_F(DrawingTest, LettersShrunkWithTheirNodeAreAsSharpAsLettersOfThatSize) {
+  // The same name twice at 20 on the screen: once of that size, once of 25 in a node scaled by 0.8, as a table of
+  // cards that shrinks to hold them all.
+  AddLabel(canvas, {20, 100, 300, 40}, "手当て", {.size = 20, .color = kPureRed});
+  Node& table = AddGroup(canvas, "Table", {20, 300, 500, 80});
+  table.SetLocalScale(0.8f);
+  AddLabel(table, {}, "手当て", {.size = 25, .color = kPureRed});
+  Draw();
+  // How many pixels of each the letters cover fully: a smeared letter has few.
+  const auto solid = [&](int top) {
+    int count = 0;
+    for (int y = top; y < top + 40; ++y) {
+      for (int x = 0; x < shot.width; ++x) count += RedAt(x, y) >= 250;
+    }
+    return count;
+  };
+  const int sized = solid(100);
+  ASSERT_GT(sized, 30);
+  EXPECT_GE(solid(320), sized * 19 / 20) << "of " << sized;
+}
+
 }  // namespace
 }  // namespace cd

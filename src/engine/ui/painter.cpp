@@ -199,9 +199,13 @@ void Painter::DrawSector(const Texture& picture, const Bounds& bounds, float sha
 }
 
 void Painter::DrawLetters(std::span<const PlacedLetter> letters, Vec2 top_left, const LetterStyle& style) {
-  const float scale = context_.scale;
+  // Letters are rasterised at the height that they stand on the window, which a node scaled on the way up changes:
+  // drawn from a larger raster they would be shrunk by the texture's filter, which smears them.
+  const float shown = glm::length(Vec2(transform[1]));
+  if (shown <= 0) return;
+  const float scale = context_.scale * shown;
   const int pixel_size = std::max(1, static_cast<int>(std::lround(style.size * scale)));
-  const bool upright = transform[0][0] == 1 && transform[1][1] == 1;
+  const bool upright = transform[0][1] == 0 && transform[1][0] == 0 && transform[0][0] == shown;
   const Vec2 origin = UiToScreen(transform[3]);
   GlyphAtlas& atlas = batch_.atlas;
 
@@ -217,7 +221,7 @@ void Painter::DrawLetters(std::span<const PlacedLetter> letters, Vec2 top_left, 
 
     Vec2 pen = top_left + Vec2(letter.pen.x, -letter.pen.y);
     // On whole pixels of the window a letter is as sharp as it was rasterised.
-    if (upright) pen = glm::round((pen + origin) * scale) / scale - origin;
+    if (upright) pen = (glm::round((pen * shown + origin) * context_.scale) / context_.scale - origin) / shown;
     const Color color = style.stroke == 0 && letter.color
                             ? Lerp(*letter.color, style.color, kTagBlend).WithAlpha(style.color.a)
                             : style.color;
