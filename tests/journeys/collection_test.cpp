@@ -253,6 +253,7 @@ TEST(CollectionJourney, Awakening) {
   game.Look("no-material");
   game.TapEach({"Back", "Back", Card(kSpare)});
   game.Look("screen");
+  EXPECT_THAT(game.WordsUnder("Badge"), testing::Not(testing::Contains("3"))) << "the card's uses";
   game.Tap("覚醒する");
   game.Look("materials");
   game.TapEach({Card(kSpare), Card(kInParty), Card(kLocked)});

@@ -54,9 +54,11 @@ ConceptCard AddConceptCard(Parent parent, Area area, AssetManager& assets) {
   const Area socket = SocketOn(size.x);
   Text& uses =
       AddLabel(art, socket, {}, {.size = std::max(theme::kSmall, 36 * scale), .font = Font::Bold, .outlined = true});
+  // The laid mark is its letters on a badge of their own, and the badge goes with them: left alone it would cover the
+  // socket and the uses in it with an empty disc.
   Node& passive_mark = CardWordsRead(size.x) || size.x < kLeastLetteredWidth
                            ? AddPicture(art, socket, assets.Ui("passive")).node()
-                           : AddPassiveMark(art, {0, 0, size.x, size.y}).node();
+                           : *AddPassiveMark(art, {0, 0, size.x, size.y}).node().parent();
   return {art, uses, passive_mark};
 }
 
