@@ -135,5 +135,37 @@ TEST_F(DamagePops, NumbersRiseClearOfTheBarsOfOtherFigures) {
   EXPECT_GT(crossings, 0) << "numbers and bars stand in one column on the screen";
 }
 
+TEST_F(DamagePops, TheOlderNumbersOfAFigureRiseClearOfItsOwnBar) {
+  Play({".a.", "...", ".@."});
+  quest.Step();
+  const PlayerImage& slime = *floor().enemies.front()->pi;
+  const HPSlider& bar = *floor().enemies.front()->hps;
+  // Blows in a row, as a combo or an area attack leaves them, each pushing the older ones up.
+  for (int blow = 0; blow < 3; ++blow) {
+    PopNumber(game(), slime, 10 + blow, PopKind::Blow);
+    quest.Step(2);
+  }
+  constexpr float kSway = 4;
+  int older = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    quest.Step();
+    const std::vector<const DamagePop*> pops = Over(slime);
+    const Footprint place = bar.footprint();
+    const Vec2 min = Vec2(place.min) + kDesignSize / 2.0f;
+    const Vec2 max = Vec2(place.max) + kDesignSize / 2.0f;
+    // The newest may rise towards the bar; those before it stand above it or below it.
+    for (std::size_t i = 0; i + 1 < pops.size(); ++i) {
+      const DamagePop& pop = *pops[i];
+      const Vec2 at = pop.screen_point();
+      const float half_height = pop.dtext->PreferredSize().y / 2;
+      if (max.x <= at.x - pop.width / 2 || at.x + pop.width / 2 <= min.x) continue;
+      ++older;
+      EXPECT_TRUE(at.y - half_height >= max.y - kSway || at.y + half_height <= min.y + kSway)
+          << "frame " << frame << ": number " << i << " at " << at.y << " on its bar from " << min.y << " to " << max.y;
+    }
+  }
+  EXPECT_GT(older, 0);
+}
+
 }  // namespace
 }  // namespace cd::dungeon

@@ -92,17 +92,20 @@ void MakeRoom(std::span<DamagePop* const> pops, std::span<const BarPlace> bars) 
     // What is below it must stay clear by as much as it has still to rise.
     const float rise_left = kRise - pop.height() + pop.lift;
     taken.clear();
+    bool pushed = false;
     for (const DamagePop* newer : pops.first(own)) {
       const Vec2 other = newer->screen_point();
+      pushed |= newer->owner == pop.owner;
       if (std::abs(other.x - at.x) * 2 >= (pop.width + newer->width) * kLandingRoom) continue;
       // The numbers of one figure stand in a column, the oldest on top.
       const float below =
           newer->owner == pop.owner ? -std::numeric_limits<float>::infinity() : other.y - DamagePop::kRow - rise_left;
       taken.emplace_back(below, other.y + DamagePop::kRow);
     }
-    // A number may rise towards its own bar, but it reaches no other.
+    // The newest number of a figure may rise towards its own bar, and one that newer ones push up goes over it; none
+    // reaches a bar.
     for (const BarPlace& bar : bars) {
-      if (bar.owner == pop.owner.get() || bar.max.x <= at.x - reach || at.x + reach <= bar.min.x) continue;
+      if ((bar.owner == pop.owner.get() && !pushed) || bar.max.x <= at.x - reach || at.x + reach <= bar.min.x) continue;
       taken.emplace_back(bar.min.y - kHalfRow - rise_left, bar.max.y + kHalfRow);
     }
     pop.lift += NearestFree(at.y, taken) - at.y;

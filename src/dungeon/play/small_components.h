@@ -120,10 +120,10 @@ struct BarPlace {
 };
 
 /// Moves the numbers shown, newest first, the least that keeps each a row clear of every newer one that it would
-/// touch across, and, as it rises, clear of the bars of other figures; a number with nothing in its way keeps its
-/// place. Of one figure the older numbers stand above, and rise at least as fast as newer ones while they show; one
-/// below a newer number of another figure stays as far below as it has still to rise. So numbers spaced once stay
-/// clear of each other until they go.
+/// touch across, and, as it rises, clear of the bars of other figures, and of its own figure's once a newer number
+/// of that figure pushes it up; a number with nothing in its way keeps its place. Of one figure the older numbers stand
+/// above, and rise at least as fast as newer ones while they show; one below a newer number of another figure stays as
+/// far below as it has still to rise. So numbers spaced once stay clear of each other until they go.
 void MakeRoom(std::span<DamagePop* const> pops, std::span<const BarPlace> bars = {});
 
 }  // namespace cd::dungeon
