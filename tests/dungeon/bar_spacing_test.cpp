@@ -5,6 +5,8 @@
 #include "dungeon/actors/presence.h"
 #include "dungeon/play/battle_view.h"
 #include "dungeon/play/hp_slider.h"
+#include "dungeon/play/player_image.h"
+#include "engine/render/camera.h"
 #include "engine/ui/finder.h"
 #include "tests/dungeon/play_fixture.h"
 
@@ -80,6 +82,24 @@ TEST_F(BarSpacingTest, BarsAtTheBackOfALongRoomStayBelowTheStatusBarAndOffTheMap
     EXPECT_TRUE(place.Intersection(map).empty()) << "a bar from " << place.min.x << " to " << place.max.x;
   }
   ExpectApart("at the back of the room");
+}
+
+TEST_F(BarSpacingTest, NoBarLiesOverThePlayersFace) {
+  constexpr int kCharacters = 6;
+  for (int chara = 1; chara <= kCharacters; ++chara) {
+    SCOPED_TRACE(chara);
+    // Monsters around him, whose bars stand at the height of a tall character's head and reach across to it.
+    quest.SetParty({.chara = chara, .lv = 40});
+    Play({"aaa", "a@a"});
+    quest.Step(3);
+    const Bounds body = floor().pi->BodyBounds(ScreenProjector(*game().scene.main_camera));
+    const Bounds face{{body.min.x, body.center().y}, body.max};
+    for (const Footprint& bar : Shown()) {
+      const Bounds place{Vec2(UiToScreen(Vec3(bar.min, 0))), Vec2(UiToScreen(Vec3(bar.max, 0)))};
+      EXPECT_TRUE(place.Intersection(face).empty()) << "a bar from " << place.min.y << " to " << place.max.y
+                                                    << " on a face from " << face.min.y << " to " << face.max.y;
+    }
+  }
 }
 
 }  // namespace

@@ -83,6 +83,9 @@ TEST(BarSpacing, ABarBehindAnotherRisesClearOfIt) {
       {{at(0, 0), at(0, 0), at(50, 10)}, {0, 22, 34}},
   };
   for (const auto& [footprints, lifts] : cases) EXPECT_THAT(Lifts(footprints), testing::ElementsAreArray(lifts));
+  // A face that keeps its place, under a bar and beside another.
+  const std::vector<Footprint> face{{{20, 10}, {60, 50}}};
+  EXPECT_THAT(Lifts(std::vector{at(0, 40), at(200, 40)}, face), testing::ElementsAre(12, 0));
 }
 
 TEST(BarSpacing, ABarUnderAPanelAtTheTopDropsBelowItAndThoseBelowMakeWay) {

@@ -20,12 +20,12 @@ bool Overlap(const Footprint& a, const Footprint& b, float lift) {
 
 }  // namespace
 
-std::vector<float> Lifts(std::span<const Footprint> footprints) {
+std::vector<float> Lifts(std::span<const Footprint> footprints, std::span<const Footprint> fixed) {
   std::vector<std::size_t> order(footprints.size());
   std::iota(order.begin(), order.end(), 0);
   std::ranges::sort(order, {}, [&](std::size_t i) { return std::pair(footprints[i].min.y, i); });
   std::vector<float> lifts(footprints.size(), 0);
-  std::vector<Footprint> placed;
+  std::vector<Footprint> placed(fixed.begin(), fixed.end());
   for (const std::size_t i : order) {
     const Footprint& own = footprints[i];
     for (bool moved = true; moved;) {
@@ -41,14 +41,15 @@ std::vector<float> Lifts(std::span<const Footprint> footprints) {
   return lifts;
 }
 
-std::vector<float> Shifts(std::span<const Footprint> footprints, std::span<const Footprint> panels) {
-  std::vector<float> shifts = Lifts(footprints);
+std::vector<float> Shifts(std::span<const Footprint> footprints, std::span<const Footprint> panels,
+                          std::span<const Footprint> fixed) {
+  std::vector<float> shifts = Lifts(footprints, fixed);
   std::vector<std::size_t> order(footprints.size());
   std::iota(order.begin(), order.end(), 0);
   // From the top down, so that a bar that drops finds those above it already in their places.
   std::ranges::sort(order, std::greater(),
                     [&](std::size_t i) { return std::pair(footprints[i].max.y + shifts[i], i); });
-  std::vector<Footprint> placed;
+  std::vector<Footprint> placed(fixed.begin(), fixed.end());
   for (const std::size_t i : order) {
     const Footprint& own = footprints[i];
     for (bool moved = true; moved;) {
@@ -79,7 +80,7 @@ void BarSpacing::LateUpdate() {
     bars.push_back(bar);
     footprints.push_back(bar->footprint());
   }
-  const std::vector<float> shifts = Shifts(footprints, panels_);
+  const std::vector<float> shifts = Shifts(footprints, panels_, faces_ ? faces_() : std::vector<Footprint>{});
   for (std::size_t i = 0; i < bars.size(); ++i) {
     if (shifts[i] != 0) bars[i]->node().SetPosition(bars[i]->node().position() + Vec3(0, shifts[i], 0));
   }

@@ -1,6 +1,7 @@
 // Keeps the HP bars of neighbouring actors from lying on one another.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -18,20 +19,25 @@ struct Footprint {
   Vec2 max{0};
 };
 
-/// How far each footprint must rise so that none overlaps another. The lowest on the screen, which stands nearest the
-/// camera, keeps its place; one behind it rises just clear of what it would cover.
-std::vector<float> Lifts(std::span<const Footprint> footprints);
+/// How far each footprint must rise so that none overlaps another or one of `fixed`. The lowest on the screen, which
+/// stands nearest the camera, keeps its place; one behind it rises just clear of what it would cover.
+std::vector<float> Lifts(std::span<const Footprint> footprints, std::span<const Footprint> fixed = {});
 
 /// The same, and then how far each must come down again so that none reaches into a panel at the top of the screen
 /// that spans part of its width: a bar under one drops just below it, and the bars below it make way in turn.
-std::vector<float> Shifts(std::span<const Footprint> footprints, std::span<const Footprint> panels);
+std::vector<float> Shifts(std::span<const Footprint> footprints, std::span<const Footprint> panels,
+                          std::span<const Footprint> fixed = {});
 
 /// On the canvas of the bars: puts each over its actor, then spreads those that would overlap. It ticks before the
 /// bars, which are made after it.
 class BarSpacing : public Component {
  public:
-  /// The bars stay below `panels`, given on the canvas.
-  explicit BarSpacing(std::vector<Footprint> panels = {}) : panels_(std::move(panels)) {}
+  /// What the bars keep clear of in a frame, given on the canvas as footprints are.
+  using Faces = std::function<std::vector<Footprint>()>;
+
+  /// The bars stay below `panels` and off what `faces` gives.
+  explicit BarSpacing(std::vector<Footprint> panels = {}, Faces faces = {})
+      : panels_(std::move(panels)), faces_(std::move(faces)) {}
 
   void LateUpdate() override;
 
@@ -49,6 +55,7 @@ class BarSpacing : public Component {
   std::vector<std::pair<int, HPSlider*>> shown_;
   std::vector<Handle<DamagePop>> pops_;
   std::vector<Footprint> panels_;
+  Faces faces_;
   int made_ = 0;
 };
 

@@ -4,7 +4,9 @@
 #include "dungeon/play/auto_mode.h"
 #include "dungeon/play/bar_spacing.h"
 #include "dungeon/play/battle_view.h"
+#include "dungeon/play/player_image.h"
 #include "dungeon/play/tap_input.h"
+#include "engine/render/camera.h"
 #include "shell/services.h"
 #include "ui/gestures.h"
 #include "ui/motion.h"
@@ -253,7 +255,14 @@ HudView BuildHud(Node& screen, GameController& game) {
     return Footprint{Vec2(ScreenToUi({area.x, kDesignHeight - area.y - area.h})),
                      Vec2(ScreenToUi({area.x + area.w, kDesignHeight - area.y}))};
   };
-  hud.hp_bars->Add<BarSpacing>(std::vector{on_canvas({0, 0, kDesignWidth, kStatusBarHeight}), on_canvas(kMapPlace)});
+  // Nor over the player's face, across which the level and bar of a monster beside him would reach.
+  const auto face = [&game]() -> std::vector<Footprint> {
+    if (!game.current_floor || !game.floor().pi || !game.floor().pi->node().active_in_hierarchy()) return {};
+    const Bounds body = game.floor().pi->BodyBounds(ScreenProjector(*game.scene.main_camera));
+    return {{Vec2(ScreenToUi({body.min.x, body.center().y})), Vec2(ScreenToUi(body.max))}};
+  };
+  hud.hp_bars->Add<BarSpacing>(std::vector{on_canvas({0, 0, kDesignWidth, kStatusBarHeight}), on_canvas(kMapPlace)},
+                               face);
   game.battle_ui.warp_overlay = AddDim(*hud.root, "Warp", 0.45f);
   game.battle_ui.warp_overlay->SetActive(false);
   AddStatusBar(hud, game);
