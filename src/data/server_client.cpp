@@ -39,7 +39,14 @@ Routine ServerClient::WWWConnect(HttpRequest www, ReplyCallback callback, bool l
       NowLoading(false);
     });
   }
-  if (account_lost || !co_await PassGate()) {
+  if (account_lost) {
+    // Lost by an exchange that told nobody, such as a direct one: the player is told here.
+    const bool untold = AccountLostUntold();
+    callback(std::nullopt, RequestStatus::Failure);
+    if (untold) TellAccountLost();
+    co_return;
+  }
+  if (!co_await PassGate()) {
     callback(std::nullopt, RequestStatus::Failure);
     co_return;
   }
@@ -48,16 +55,21 @@ Routine ServerClient::WWWConnect(HttpRequest www, ReplyCallback callback, bool l
   data_.connecting = true;
   const ScopeExit in_flight = OnRunnerEnd(this, [this] { data_.connecting = false; });
   const Reply reply = co_await SendOnce(std::move(www));
+  const bool untold = AccountLostUntold();
+  callback(reply, reply ? RequestStatus::Success : RequestStatus::Failure);
+  if (untold) TellAccountLost();
+}
+
+bool ServerClient::AccountLostUntold() { return account_lost && !std::exchange(app_finish, true); }
+
+void ServerClient::TellAccountLost() {
   // Asking again would be refused again: the player is told, and led to the title, which offers a new start and the
   // take-over.
-  const bool refusal = account_lost && !std::exchange(app_finish, true);
-  callback(reply, reply ? RequestStatus::Success : RequestStatus::Failure);
-  if (refusal) {
-    ShowRefusal("アカウント",
-                "この端末では、このアカウントで遊べなくなりました。\n"
-                "データが別の端末に引き継がれたか、この端末の引き継ぎ用の鍵が失われています。\n"
-                "この端末のデータは別に保管します。");
-  }
+  ShowRefusal("アカウント",
+              "この端末では、このアカウントで遊べなくなりました。\n"
+              "データが別の端末に引き継がれたか、この端末の引き継ぎ用の鍵が失われています。\n"
+              "この端末のデータは別に保管します。\n"
+              "連携済みのアカウントは「データ引き継ぎ」で引き継げます。");
 }
 
 Task<Reply> ServerClient::SendOnce(HttpRequest www) {

@@ -60,6 +60,10 @@ class ServerClient : public Component {
  protected:
   /// Opens a dialog whose one button, "OK", leads to the title scene.
   virtual void ShowRefusal(const std::string& title, const std::string& message) = 0;
+  /// Whether the account is lost and the player not told yet. Marks the refusal as on screen, so that no error
+  /// dialog covers `TellAccountLost`, which must follow.
+  bool AccountLostUntold();
+  void TellAccountLost();
 
   /// A request that asked for the overlay is under way.
   bool overlay_held() const { return overlay_holds_ > 0; }

@@ -224,10 +224,8 @@ TEST_F(HomeJourney, ALoginThatAnotherAccountHoldsIsToldSoOnce) {
   EXPECT_EQ(game.Account().facebook_hash, "");
 }
 
-TEST_F(HomeJourney, ADeviceWhoseAccountWasTakenOverSaysSoAndLeadsToTheWelcome) {
-  Enter([](server::Player& player) { player.soul = 777; });
-  const std::string account = std::to_string(game.Account().id);
-  const std::filesystem::path file = game.settings.data_dir / Platform::kSaveFile;
+/// Links the account of the device at home and takes it over onto a second one.
+void TakeOverOnAnotherDevice(Driver& game) {
   Driver new_device(2, game.world());
   new_device.device.social_user_id = game.device.social_user_id;
   game.ChangeAccount([&](server::Player& player) {
@@ -239,6 +237,13 @@ TEST_F(HomeJourney, ADeviceWhoseAccountWasTakenOverSaysSoAndLeadsToTheWelcome) {
   new_device.Tap("データ引き継ぎ");
   new_device.Tap("続ける");
   new_device.WaitForScene(kMainScene);
+}
+
+TEST_F(HomeJourney, ADeviceWhoseAccountWasTakenOverSaysSoAndLeadsToTheWelcome) {
+  Enter([](server::Player& player) { player.soul = 777; });
+  const std::string account = std::to_string(game.Account().id);
+  const std::filesystem::path file = game.settings.data_dir / Platform::kSaveFile;
+  TakeOverOnAnotherDevice(game);
 
   game.Tap("プレゼント");
   game.Tap("受取");
@@ -259,6 +264,18 @@ TEST_F(HomeJourney, ADeviceWhoseAccountWasTakenOverSaysSoAndLeadsToTheWelcome) {
   game.WaitForScene(kMainScene);
   EXPECT_EQ(save().Load<std::string>(save_viewer_id), account);
   EXPECT_EQ(game.data().soul, 777);
+}
+
+TEST_F(HomeJourney, ADeviceWhoseAccountWasTakenOverSaysSoWhateverItAsksFirst) {
+  Enter();
+  TakeOverOnAnotherDevice(game);
+  // The tab asks for the draws' step without the runner, and then shows the failure itself.
+  game.Tap("ガチャ");
+  game.WaitFor("この端末では、このアカウントで遊べなくなりました。");
+  EXPECT_FALSE(game.Sees(kError));
+  game.Tap("OK");
+  game.PointOf("はじめから");
+  EXPECT_TRUE(game.CanTap("データ引き継ぎ"));
 }
 
 TEST_F(HomeJourney, Menus) {

@@ -81,6 +81,8 @@ void DialogController::ShowSystemDialogAt(float top, const std::vector<std::stri
 }
 
 void DialogController::ErrorDialog(Action then) {
+  // An exchange of the screen's own found that the device no longer holds its account: no retry can mend that.
+  if (AccountLostUntold()) return TellAccountLost();
   if (app_finish) return;
   Tell("エラーが発生しました。", server_failed() ? kServerFailedText : "電波の良いところでやり直してください。",
        std::move(then));

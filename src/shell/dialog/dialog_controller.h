@@ -51,7 +51,8 @@ class DialogController : public ServerClient {
   }
   /// With its box from `top` down, for a screen that must keep things both above and below it in view.
   void ShowSystemDialogAt(float top, const std::vector<std::string>& mess, Action then = {});
-  /// The shared report of a failed exchange. It stays away while a refusal is on screen.
+  /// The shared report of a failed exchange. It stays away while a refusal is on screen, and tells a device that no
+  /// longer holds its account so instead.
   void ErrorDialog(Action then = {});
   void GemDialog(std::int64_t cost, Action cb = {});
 
