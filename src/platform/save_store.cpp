@@ -29,13 +29,41 @@ void CreateOwnerOnly(const fs::path& file) {
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
 }
 
-/// Throws when a file cannot be moved, so that nothing is opened in its place.
+constexpr const char* kJournals[] = {"-wal", "-shm"};
+
+/// The name of the `number`th file set aside in place of `file`.
+std::string AsideName(const fs::path& file, int number) { return file.string() + ".damaged-" + std::to_string(number); }
+
+/// Throws when a file cannot be moved, so that nothing is opened in its place. The file goes before its journals, so
+/// that a file is never opened with the journals of another.
 void MoveAside(const fs::path& file) {
-  std::string aside;
-  for (int number = 1; fs::exists(aside = file.string() + ".damaged-" + std::to_string(number));) ++number;
+  int number = 1;
+  while (fs::exists(AsideName(file, number))) ++number;
+  const std::string aside = AsideName(file, number);
   for (const char* suffix : {"", "-wal", "-shm"}) {
     if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
   }
+}
+
+/// Where the file that follows one set aside is written whole before the old one is moved.
+fs::path SuccessorOf(const fs::path& file) { return file.string() + ".next"; }
+
+/// A successor takes the place of a file that was moved aside; beside a file still in place it is left over from a
+/// setting aside that was cut short before the move, which begins again.
+void TakeSuccessor(const fs::path& file) {
+  const fs::path next = SuccessorOf(file);
+  if (!fs::exists(next)) return;
+  if (fs::exists(file)) {
+    fs::remove(next);
+    return;
+  }
+  // Journals left behind by a move cut short belong to the last file set aside.
+  int last = 1;
+  while (fs::exists(AsideName(file, last + 1))) ++last;
+  for (const char* suffix : kJournals) {
+    if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, AsideName(file, last) + suffix);
+  }
+  fs::rename(next, file);
 }
 
 /// Thrown for a file that holds a value in a format that only a later build can read.
@@ -58,6 +86,7 @@ bool SaveStore::Reopen() {
   if (database_) return true;
   try {
     written_later_ = false;
+    TakeSuccessor(file_);
     if (!OpenReadable()) {
       MoveAside(file_);
       set_aside_ = true;
@@ -124,28 +153,52 @@ void SaveStore::ReadAll() {
   }
 }
 
-bool SaveStore::SetAside(std::span<const std::string_view> kept) {
+bool SaveStore::SetAside(std::span<const std::string_view> kept, std::span<const Encoded> added) {
   std::map<std::string, std::string, std::less<>> carried;
   for (const std::string_view key : kept) {
     if (const auto found = values_.find(key); found != values_.end()) carried.insert(*found);
   }
+  for (const auto& [key, bytes] : added) carried.insert_or_assign(std::string(key), bytes);
   database_.reset();
   values_.clear();
   damaged_.clear();
   unwritten_.clear();
+  // The new file is on the disk before the old one moves, so that a kill at any moment leaves what is carried in
+  // the one or the other.
+  const fs::path next = SuccessorOf(file_);
+  try {
+    WriteWhole(next, carried);
+  } catch (const std::exception&) {
+    std::error_code ignored;
+    fs::remove(next, ignored);
+    return false;
+  }
   try {
     MoveAside(file_);
   } catch (const fs::filesystem_error&) {
     return false;
   }
   set_aside_ = true;
-  if (!Reopen()) return false;
-  Transaction(
-      [&] {
-        for (auto& [key, bytes] : carried) Put(key, std::move(bytes));
-      },
-      Reach::Disk);
-  return true;
+  return Reopen();
+}
+
+void SaveStore::WriteWhole(const fs::path& file, const std::map<std::string, std::string, std::less<>>& values) {
+  fs::remove(file);
+  CreateOwnerOnly(file);
+  SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
+  database.exec(
+      "PRAGMA synchronous = FULL;"
+      "CREATE TABLE saved (key TEXT PRIMARY KEY, value BLOB NOT NULL, checksum INTEGER NOT NULL)");
+  SQLite::Transaction transaction(database);
+  SQLite::Statement insert(database, "INSERT INTO saved (key, value, checksum) VALUES (?, ?, ?)");
+  for (const auto& [key, bytes] : values) {
+    insert.bind(1, key);
+    insert.bind(2, bytes.data(), static_cast<int>(bytes.size()));
+    insert.bind(3, Checksum(bytes));
+    insert.exec();
+    insert.reset();
+  }
+  transaction.commit();
 }
 
 void SaveStore::Put(std::string_view key, std::optional<std::string> bytes) {

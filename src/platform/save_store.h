@@ -81,10 +81,12 @@ class SaveStore {
   /// Tries to write that again. True when nothing is left behind.
   bool Retry() { return Flush(); }
 
+  /// A key and its value as `Archive::Encode` gives it.
+  using Encoded = std::pair<std::string_view, std::string>;
   /// For a file that opens but holds nothing that the game can use: it is set aside as a damaged file is, and the
-  /// store goes on with the values under the `kept` keys alone. False, with the store closed, when the file could not
-  /// be moved.
-  bool SetAside(std::span<const std::string_view> kept = {});
+  /// store goes on with the values under the `kept` keys and the `added` ones alone, which are on the disk before the
+  /// file is moved. False, with the store closed, when the new file could not be written or the old one moved.
+  bool SetAside(std::span<const std::string_view> kept = {}, std::span<const Encoded> added = {});
   /// True once after a damaged file has been set aside.
   bool TakeSetAside() { return std::exchange(set_aside_, false); }
   /// Whether the file holds a value that only a later build can read. It is left as it is, and the store stays closed.
@@ -96,6 +98,9 @@ class SaveStore {
  private:
   /// False, with nothing opened, for a file that is damaged.
   bool OpenReadable();
+  /// Writes `values` to a new file and syncs it.
+  static void WriteWhole(const std::filesystem::path& file,
+                         const std::map<std::string, std::string, std::less<>>& values);
   void Open();
   void ReadAll();
   /// Saves `bytes` under the key, or deletes it when there are none.

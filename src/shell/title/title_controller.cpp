@@ -113,10 +113,13 @@ bool TitleController::SetSaveAside(bool account_kept) {
   for (const char* name : AssetBundleLoad::bundleName) bundle_keys.push_back(BundleHashKey(name));
   kept.insert(kept.end(), bundle_keys.begin(), bundle_keys.end());
   if (account_kept) kept.insert(kept.end(), {save_viewer_id, save_device_secret, save_facebook_id, save_first_flg});
-  if (!save.SetAside(kept)) return false;
-  // A registration that cannot be read is taken for a finished one, as after a take-over.
-  if (account_kept && !save.Exists(save_first_flg)) services_.data.SaveTutorialStep(TutorialStep::AllHintsShown);
-  return true;
+  // A registration that cannot be read is taken for a finished one, as after a take-over. It is written with the
+  // account: a kept account without it would be taken for an unregistered device, which draws a new secret.
+  std::vector<SaveStore::Encoded> added;
+  if (account_kept && !save.Exists(save_first_flg)) {
+    added.emplace_back(save_first_flg, Archive::Encode(TutorialStep::AllHintsShown));
+  }
+  return save.SetAside(kept, added);
 }
 
 void TitleController::Show(std::optional<TitlePanel> panel) {
