@@ -39,7 +39,9 @@ Form NumberedConceptIds(std::span<const int> card_ids) {
 Requests::Requests(const Time& time, Platform& platform) : time_(time), platform_(platform) {}
 
 HttpRequest Requests::init_user(std::string_view udid, std::string_view name) const {
-  KeepNewDeviceSecret();
+  // A registration asked again after its reply was lost goes with the same secret, for which the server answers with
+  // the account that it opened then.
+  if (!platform_.save.Exists(save_device_secret)) KeepNewDeviceSecret();
   return Post("init_user", {{"udid", std::string(udid)}, {"name", std::string(name)}, {"os", kOs}});
 }
 

@@ -1,6 +1,3 @@
-#include <functional>
-#include <set>
-
 #include <gmock/gmock.h>
 
 #include "data/request_keys.h"
@@ -88,17 +85,22 @@ TEST_F(RequestsTest, EveryRequestCarriesTheDevicesSecretInAHeader) {
   EXPECT_EQ(requests.get_version().headers, carried(kept));
   EXPECT_EQ(requests.gacha(1).headers, carried(kept));
 
-  // A new account and one taken over each get a secret of their own.
-  std::set<std::string> secrets = {kept};
-  const std::function<HttpRequest()> renewing[] = {[&] { return requests.init_user("", ""); },
-                                                   [&] { return requests.req_transfer("5"); }};
-  for (const auto& build : renewing) {
-    const HttpRequest request = build();
-    EXPECT_TRUE(secrets.insert(secret()).second);
-    EXPECT_EQ(request.headers, carried(secret()));
-  }
-  EXPECT_EQ(requests.get_user().headers, carried(secret()));
+  // An account taken over gets a secret of its own; a registration asked again keeps the one that it went with, to
+  // be answered with the account that it opened.
+  const HttpRequest transfer = requests.req_transfer("5");
+  const std::string taken_over = secret();
+  EXPECT_NE(taken_over, kept);
+  EXPECT_EQ(transfer.headers, carried(taken_over));
+  EXPECT_EQ(requests.init_user("", "").headers, carried(taken_over));
+  EXPECT_EQ(requests.get_user().headers, carried(taken_over));
   EXPECT_EQ(first.form, requests.get_user().form);
+
+  // A new account on a device without a secret gets one of its own.
+  data.save().Delete(save_device_secret);
+  const HttpRequest registration = requests.init_user("", "");
+  EXPECT_THAT(secret(), testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_NE(secret(), taken_over);
+  EXPECT_EQ(registration.headers, carried(secret()));
 }
 
 TEST_F(RequestsTest, TheMaintenanceFlagIsAStampedGet) {

@@ -150,6 +150,20 @@ TEST_F(BootJourney, EveryRefusalLeadsOnOrBack) {
   game.WaitForScene(kStoryScene);
 }
 
+TEST_F(BootJourney, ARegistrationWhoseReplyIsLostIsAskedAgainForTheAccountThatItOpened) {
+  AcceptTerms();
+  game.link.FailNext("init_user", Fault::ReplyLost);
+  game.Tap("はじめから");
+  game.WaitFor("プレイデータを読み込めませんでした。");
+  const std::string secret = save().Load<std::string>(save_device_secret).value();
+  const std::optional<int> opened = game.server().store().FindDevice(server::SecretHash(secret));
+  ASSERT_TRUE(opened);
+  game.Tap("リトライ");
+  game.WaitForScene(kStoryScene);
+  EXPECT_EQ(save().Load<std::string>(save_viewer_id), std::to_string(*opened));
+  EXPECT_EQ(game.link.Count("init_user"), 2);
+}
+
 TEST_F(BootJourney, BrokenDownloadsCanBeRepeated) {
   using enum ContentHost::Answer;
   const std::pair<std::string, ContentHost::Answer> faults[] = {{ContentHost::kManifest, NotFound},
