@@ -1,13 +1,10 @@
 #include "data/quest_save.h"
 
-#include <csignal>
-#include <thread>
-
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "tests/data/model_fixture.h"
+#include "tests/support/kill_in_mid.h"
 
 namespace cd::test {
 namespace {
@@ -108,20 +105,9 @@ TEST(Kills, InMidSaveLeaveTheOldSnapshotOrTheNewOne) {
   for (int round = 0; round < 25; ++round) {
     const TempFolder folder;
     const Settings settings = Settings::ForLocalServer(folder.path());
-    int saved[2];
-    ASSERT_EQ(pipe(saved), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) SaveForEver(settings, saved[1]);
-    close(saved[1]);
-
-    char byte = 0;
-    int finished = read(saved[0], &byte, 1) == 1 ? 1 : 0;
-    std::this_thread::sleep_for(std::chrono::microseconds(round * 370));
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    while (read(saved[0], &byte, 1) == 1) ++finished;
-    close(saved[0]);
+    const int finished =
+        KillInMid([&](int saved) { SaveForEver(settings, saved); }, std::chrono::microseconds(round * 370));
+    ASSERT_GE(finished, 0);
 
     const ModelFixture restarted(settings);
     const std::optional<QuestSnapshot> found = LoadQuestSnapshot(restarted.data);
