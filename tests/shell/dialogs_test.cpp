@@ -107,6 +107,22 @@ TEST_F(Dialogs, ARefusalLeadsToTheTitleEvenFromALaterScene) {
   EXPECT_FALSE(dialogs().app_finish);
 }
 
+TEST_F(Dialogs, EveryFailureTellsADeviceThatNoLongerHoldsItsAccountSoUntilItIsAtTheTitle) {
+  constexpr std::string_view kLost = "このアカウントで遊べなくなりました";
+  dialogs().account_lost = true;
+  dialogs().ErrorDialog([] { FAIL(); });
+  game.WaitFor(kLost);
+  // A dialog that covers it takes its answer; the next failure tells it again.
+  dialogs().Tell("確認", "よろしいですか？");
+  game.Tap("OK");
+  EXPECT_FALSE(game.Sees(kLost));
+  dialogs().ErrorDialog([] { FAIL(); });
+  game.WaitFor(kLost);
+  EXPECT_FALSE(game.Sees("エラーが発生しました。"));
+  game.Tap("OK");
+  game.WaitForScene(kTitleScene);
+}
+
 TEST_F(Dialogs, TheOverlayCoversDialogsAndObeysItsLock) {
   dialogs().Tell("確認", "待っています。");
   dialogs().NowLoading(true);

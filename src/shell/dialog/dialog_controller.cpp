@@ -81,8 +81,12 @@ void DialogController::ShowSystemDialogAt(float top, const std::vector<std::stri
 }
 
 void DialogController::ErrorDialog(Action then) {
-  // An exchange of the screen's own found that the device no longer holds its account: no retry can mend that.
-  if (AccountLostUntold()) return TellAccountLost();
+  // No retry can mend a device that no longer holds its account. Each failure says so until the player has been led
+  // to the title, also after a dialog of the screen's own has covered the first word of it.
+  if (account_lost) {
+    app_finish = true;
+    return TellAccountLost();
+  }
   if (app_finish) return;
   Tell("エラーが発生しました。", server_failed() ? kServerFailedText : "電波の良いところでやり直してください。",
        std::move(then));
