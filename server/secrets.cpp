@@ -101,16 +101,17 @@ LinkKey LinkKey::Create(const std::filesystem::path& file) {
   // Whole or not at all, and on the disk before any link is kept under it.
   const std::filesystem::path drawn = file.string() + ".new";
   const std::string text = Hex(key) + "\n";
-  const int descriptor = open(drawn.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
   errno = 0;
+  const int descriptor = open(drawn.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
   const bool written =
       descriptor >= 0 && write(descriptor, text.data(), text.size()) == std::ssize(text) && fsync(descriptor) == 0;
-  int failure = written ? 0 : errno;
+  // A write that stops short without an error has found the disk full.
+  int failure = written ? 0 : errno != 0 ? errno : ENOSPC;
   if (descriptor >= 0) close(descriptor);
   if (written && rename(drawn.c_str(), file.c_str()) != 0) failure = errno;
   if (!written || failure != 0) {
     unlink(drawn.c_str());
-    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), std::strerror(failure ? failure : EIO)));
+    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), std::strerror(failure)));
   }
   const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {

@@ -35,6 +35,13 @@ constexpr const char* kLinkKeyFile = "link-key";
 
 int Version(SQLite::Database& database) { return database.execAndGet("PRAGMA user_version").getInt(); }
 
+/// A later build may keep what this one does not know of, which a row written back by this one would drop.
+void RefuseLaterVersion(SQLite::Database& database, const std::filesystem::path& file) {
+  if (Version(database) > kKeyedLinks) {
+    throw std::runtime_error("a newer version of the server wrote " + std::filesystem::absolute(file).string());
+  }
+}
+
 /// The key of the links, drawn on the first start. Without the key under which links are kept, none of them can be
 /// found again, so a file that has such links and no key is not opened.
 LinkKey OpenLinkKey(SQLite::Database& database, const std::filesystem::path& file) {
@@ -144,6 +151,7 @@ Store::Store(const std::filesystem::path& file)
   try {
     database_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                    kBusyMilliseconds);
+    RefuseLaterVersion(*database_, file);
     database_->exec(kSchema);
     links_ = OpenLinkKey(*database_, folder_ / kLinkKeyFile);
     Upgrade(*database_, *links_);

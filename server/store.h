@@ -36,7 +36,7 @@ class Store {
 
   /// Creates the file, its folder and the key of its links when they are missing. Holds the file for itself until it
   /// is destroyed, and throws `InUse` if another store holds it already, or another error if the key under which its
-  /// links are kept is gone.
+  /// links are kept is gone or cannot be written, or if a later version of the server wrote the file.
   explicit Store(const std::filesystem::path& file);
   ~Store();
 

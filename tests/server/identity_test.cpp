@@ -1,4 +1,7 @@
 // Who may speak for an account: tried as someone who knows everything the game shows, and guesses the rest.
+#include <cstring>
+#include <functional>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 #include <httplib.h>
@@ -262,6 +265,64 @@ TEST(Accounts, KeepLinksUnderAKeyOfTheServersOwnAndBringThoseStoredBeforeUnderIt
       EXPECT_EQ(error.what(), "the key of the accounts' links is missing: " + (folder.path() / "link-key").string());
     }
   }
+}
+
+TEST(Accounts, WaitForTheirLinkKeyWhereItCannotBeWrittenAndTouchNothingMeanwhile) {
+  const std::string link = "12345678901234567";
+  struct Obstacle {
+    std::string name;
+    std::function<void(const std::filesystem::path&)> place;
+    int error;
+  };
+  // Where the key is written before it takes its name: a full disk, and a folder in the way.
+  const std::vector<Obstacle> obstacles = {
+      {"a full disk", [](const auto& drawn) { std::filesystem::create_symlink("/dev/full", drawn); }, ENOSPC},
+      {"a folder", [](const auto& drawn) { std::filesystem::create_directory(drawn); }, EISDIR},
+  };
+  for (const Obstacle& obstacle : obstacles) {
+    SCOPED_TRACE(obstacle.name);
+    const TempFolder folder;
+    WriteEarlierFile(folder.path(), 2,
+                     {{.id = 111'111'111, .link = server::SecretHash(link), .state = EarlierState({})}});
+    const std::filesystem::path key = folder.path() / "link-key";
+    const std::filesystem::path drawn = key.string() + ".new";
+    obstacle.place(drawn);
+    try {
+      const server::Store store(folder.path() / "players.db");
+      ADD_FAILURE() << "the store opened without a key for its links";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), fmt::format("cannot write {}: {}", key.string(), std::strerror(obstacle.error)));
+    }
+    EXPECT_FALSE(std::filesystem::exists(key));
+    {
+      SQLite::Database database((folder.path() / "players.db").string());
+      EXPECT_EQ(database.execAndGet("PRAGMA user_version").getInt(), 2);
+      EXPECT_EQ(database.execAndGet("SELECT facebook_id FROM players").getString(), server::SecretHash(link));
+    }
+
+    // Once the key can be written, the links are brought under it.
+    std::filesystem::remove(drawn);
+    server::Server server({.data_dir = folder.path(), .host_dir = folder.path(), .seed = 1});
+    const Caller newcomer{server.port(), 0, kOtherSecret};
+    EXPECT_EQ(newcomer.Ask("req_transfer", "facebookid=" + link + "&os=Android")["viewerId"], 111'111'111);
+  }
+}
+
+TEST(Accounts, AreNotOpenedFromAFileThatALaterVersionWrote) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder.path() / "players.db";
+  constexpr int kLater = 4;
+  WriteEarlierFile(folder.path(), kLater,
+                   {{.id = 111'111'111, .link = "a later build's link", .state = EarlierState({})}});
+  const std::optional<std::string> before = ReadFile(file);
+  try {
+    const server::Store store(file);
+    ADD_FAILURE() << "the store opened a file of a later version";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(error.what(), "a newer version of the server wrote " + file.string());
+  }
+  EXPECT_TRUE(ReadFile(file) == before) << "the file of a later version was written";
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "link-key"));
 }
 
 TEST_F(ServerTest, OnlyTheCallerThatIsRefusedTooOftenWaitsAndOnlyForWhatItCannotProve) {
