@@ -111,7 +111,6 @@ void Upgrade(SQLite::Database& database, const LinkKey& key) {
     database.exec(fmt::format("PRAGMA user_version = {}", kKeyedLinks));
     transaction.commit();
   }
-  database.exec("PRAGMA wal_checkpoint(TRUNCATE)");
   database.exec("PRAGMA secure_delete = OFF");
 }
 
@@ -155,6 +154,8 @@ Store::Store(const std::filesystem::path& file)
     database_->exec(kSchema);
     links_ = OpenLinkKey(*database_, folder_ / kLinkKeyFile);
     Upgrade(*database_, *links_);
+    // On every start, so that an upgrade cut short by a kill after its commit leaves none of its old pages behind.
+    database_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
   } catch (const SQLite::Exception& error) {
     Rethrow(error);
   }

@@ -308,6 +308,26 @@ TEST(Accounts, WaitForTheirLinkKeyWhereItCannotBeWrittenAndTouchNothingMeanwhile
   }
 }
 
+TEST(Accounts, LeaveNoBareHashOfALinkInTheFileWhenTheServerIsKilledRightAfterItsUpgrade) {
+  const TempFolder folder;
+  const std::string bare = server::SecretHash("12345678901234567");
+  WriteEarlierFile(folder.path(), 2, {{.id = 111'111'111, .link = bare, .state = EarlierState({})}});
+  const std::string file = (folder.path() / "players.db").string();
+  // A reader's snapshot from before the upgrade keeps its pages out of the file, as a kill before they reach it does.
+  SQLite::Database reader(file, SQLite::OPEN_READWRITE);
+  reader.exec("PRAGMA journal_mode = WAL");
+  reader.exec("BEGIN");
+  reader.execAndGet("SELECT COUNT(*) FROM players");
+  {
+    const server::Store upgraded(file);
+  }
+  reader.exec("COMMIT");
+  ASSERT_NE(ReadFile(file).value_or("").find(bare), std::string::npos) << "the upgrade reached the file after all";
+
+  const server::Store restarted(file);
+  EXPECT_EQ(ReadFile(file).value_or("").find(bare), std::string::npos);
+}
+
 TEST(Accounts, AreNotOpenedFromAFileThatALaterVersionWrote) {
   const TempFolder folder;
   const std::filesystem::path file = folder.path() / "players.db";
