@@ -5,11 +5,6 @@
 #include "server/secrets.h"
 
 namespace cd::server {
-namespace {
-
-constexpr int kFeaturedWeight = 3;
-
-}  // namespace
 
 DrawSource::DrawSource(std::optional<std::uint64_t> seed) {
   if (seed) seeded_.emplace(*seed);
@@ -21,11 +16,11 @@ bool Lottery::Percent(int chance) { return std::uniform_int_distribution(1, 100)
 
 int Lottery::Rarity(const content::ByRarity& odds) { return static_cast<int>(Weighted(odds)) + 1; }
 
-int Lottery::Concept(int rarity, Residents residents, int featured) {
+int Lottery::Concept(int rarity, Residents residents, Featured featured) {
   std::vector<int> weights;
   for (const content::ConceptEntry& entry : catalog_.concepts) {
     const bool eligible = entry.rarity == rarity && (entry.character == 0 || residents == Residents::Included);
-    weights.push_back(!eligible ? 0 : entry.id == featured ? kFeaturedWeight : 1);
+    weights.push_back(!eligible ? 0 : entry.id == featured.concept_id ? featured.weight : 1);
   }
   return catalog_.concepts[Weighted(weights)].id;
 }

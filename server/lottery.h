@@ -14,6 +14,12 @@ namespace cd::server {
 /// Whether the cards that bring a character can come up.
 enum class Residents { Excluded, Included };
 
+/// A concept that comes up `weight` times as often as any other of its rarity; 0 for none.
+struct Featured {
+  int concept_id = 0;
+  int weight = 1;
+};
+
 /// Where the lottery's numbers come from. A seed gives a fixed generator, so that tests and the catalog of what a seed
 /// deals can name every card. Without one, every number is the system's secure generator's: what a generator of a
 /// seed deals can be solved from the cards that it showed, and then foreseen, and steered by throwaway draws.
@@ -38,8 +44,7 @@ class Lottery {
 
   bool Percent(int chance);
   int Rarity(const content::ByRarity& odds);
-  /// The `featured` concept is three times as likely as any other of its rarity.
-  int Concept(int rarity, Residents residents, int featured = 0);
+  int Concept(int rarity, Residents residents, Featured featured = {});
   const content::Present& Present(std::span<const content::PresentEntry> entries);
 
  private:

@@ -86,7 +86,14 @@ void CheckReferences(const Catalog& catalog) {
     CheckRarity(quest.place, quest.first_clear_rarity);
   }
   for (const Draw& draw : catalog.draws) {
-    CheckOdds(catalog, draw.place, draw.odds);
+    if (draw.gems == 0) {
+      CheckOdds(catalog, draw.place, draw.odds);
+    } else if (!draw.odds.empty()) {
+      Reject(draw.place, "a draw paid in gems deals by the odds of the shared rules");
+    }
+    if (draw.featured != 0 && draw.cards > 1 && !draw.steps.empty()) {
+      Reject(draw.place, "the shared rules give the last card of a featured draw");
+    }
     if (draw.featured != 0) CheckConcept(catalog, draw.place, draw.featured);
     for (const int rarity : draw.steps) CheckRarity(draw.place, rarity);
   }

@@ -30,6 +30,7 @@ struct Draw {
   /// The price of a draw that costs no gems.
   int stamina = 0;
   int cards = 1;
+  /// A row of the odds table; empty for a draw paid in gems, which deals by the shared rules.
   std::string odds;
   /// The concept that comes up more often than others of its rarity; 0 for none.
   int featured = 0;

@@ -33,13 +33,20 @@ int Step(const Player& player, const Draw& draw) {
   return draw.steps.empty() ? 0 : TimesDrawn(player, draw) % static_cast<int>(draw.steps.size());
 }
 
+int LeastRarity(const Call& call, const Player& player, const Draw& draw) {
+  if (!draw.steps.empty()) return draw.steps[Step(player, draw)];
+  return draw.featured != 0 && draw.cards > 1 ? call.rules.draws.featured_least_rarity : 1;
+}
+
 /// The last card has at least `least_rarity`.
 Json Deal(const Call& call, Player& player, const Draw& draw, int least_rarity) {
+  const content::ByRarity& odds = draw.gems == 0 ? call.catalog.odds.at(draw.odds) : call.rules.draws.odds;
+  const Featured featured{draw.featured, call.rules.draws.featured_weight};
   Json cards = Json::array();
   for (int card = 1; card <= draw.cards; ++card) {
-    int rarity = call.lottery.Rarity(call.catalog.odds.at(draw.odds));
+    int rarity = call.lottery.Rarity(odds);
     if (card == draw.cards) rarity = std::max(rarity, least_rarity);
-    cards.push_back(GrantConcept(call, player, call.lottery.Concept(rarity, Residents::Included, draw.featured)));
+    cards.push_back(GrantConcept(call, player, call.lottery.Concept(rarity, Residents::Included, featured)));
   }
   return {{"ConceptList", cards}};
 }
@@ -83,7 +90,7 @@ Json Gacha(const Call& call, Player& player) {
   Pay(call, player, draw);
   if (!player.HasRoomFor(call.rules.storage, draw.cards)) throw Refusal(Result::StorageFull);
 
-  const int least_rarity = draw.steps.empty() ? 1 : draw.steps[Step(player, draw)];
+  const int least_rarity = LeastRarity(call, player, draw);
   ++player.draw_counts[draw.id];
   if (draw.premium()) player.AddGift({content::PresentKind::Ticket, 1, "限定ガチャのおまけです。"});
   return Deal(call, player, draw, least_rarity);

@@ -1,5 +1,6 @@
-// The rules that the game and its server must agree on: what gems and souls buy, how many cards fit, and which
-// quests are open. Both hold a `Rules`; a test may change one to see that every text, check and charge follows.
+// The rules that the game and its server must agree on: what gems and souls buy, what draws deal, how many cards fit,
+// and which quests are open. Both hold a `Rules`, which a test may change on both at once to see that every text,
+// check and charge follows. The constants of this folder are fixed: saves, layouts and tables are built to them.
 #pragma once
 
 #include <array>
@@ -30,6 +31,16 @@ struct Prices {
   ByRarity trade_rise_percent{70, 60, 50, 40, 0};
 };
 
+/// What a draw paid in gems deals; the explanation of a banner states each of these.
+struct Draws {
+  /// The chance in percent of each rarity.
+  ByRarity odds{0, 55, 30, 12, 3};
+  /// A banner's featured concept comes up this many times as often as any other of its rarity.
+  int featured_weight = 3;
+  /// The least rarity of the last card of a featured banner's draw of several cards.
+  int featured_least_rarity = 4;
+};
+
 struct Storage {
   int base = 50;
   int per_extension = 5;
@@ -48,6 +59,7 @@ struct QuestOpening {
 
 struct Rules {
   Prices prices;
+  Draws draws;
   Storage storage;
   QuestOpening opening;
 };

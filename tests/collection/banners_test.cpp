@@ -47,5 +47,24 @@ TEST(Banners, APeriodThatEndsFrom2020IsNotShown) {
   EXPECT_EQ(PeriodText(Draw(1, kNow, MakeDateTime(2020, 1, 1))), "");
 }
 
+TEST(Banners, TheTermsOfAFeaturedBannerReadAsUsualOnTheUsualRules) {
+  EXPECT_EQ(FeatureTerms({}, 5, 10), "・出現率がほかの★5概念の3倍になります。\n・10回引くと★4以上が1枚確定します。");
+  EXPECT_EQ(FeatureTerms({.featured_weight = 2, .featured_least_rarity = 5}, 4, 1),
+            "・出現率がほかの★4概念の2倍になります。");
+  EXPECT_EQ(MostCards({{Draw(6), {.id = 7, .emissions = 10}}}), 10);
+}
+
+TEST(Banners, TheOddsRunFromTheTopRarityDownToTheLowestThatCanComeUp) {
+  const auto rows = [](rules::ByRarity odds) {
+    std::vector<std::pair<int, int>> shown;
+    for (const ShownOdds& row : OddsRows({.odds = odds})) shown.emplace_back(row.rarity, row.percent);
+    return shown;
+  };
+  using Rows = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(rows(rules::Draws{}.odds), (Rows{{5, 3}, {4, 12}, {3, 30}, {2, 55}}));
+  EXPECT_EQ(rows({0, 0, 0, 0, 100}), (Rows{{5, 100}}));
+  EXPECT_EQ(rows({10, 0, 90, 0, 0}), (Rows{{5, 0}, {4, 0}, {3, 90}, {2, 0}, {1, 10}}));
+}
+
 }  // namespace
 }  // namespace cd::collection

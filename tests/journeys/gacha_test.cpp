@@ -184,6 +184,38 @@ TEST(CollectionJourney, GachaDrawsAgreeWithTheServer) {
   game.WaitFor("これ以上引くことはできません。");
 }
 
+/// Odds and promises of draws that differ from the usual, which the game and the server share.
+rules::Rules ChangedDraws() {
+  rules::Rules changed;
+  changed.draws = {.odds = {0, 0, 0, 100, 0}, .featured_weight = 1000, .featured_least_rarity = 5};
+  return changed;
+}
+
+TEST(CollectionJourney, GachaExplainsAndDealsByTheSharedRules) {
+  Driver game(1, std::make_shared<World>(1, ChangedDraws()));
+  EnterGachaTab(game, [](server::Player& player) { player.free_gem = 50, player.charge_gem = 0; });
+  game.Tap("詳細");
+  game.WaitFor("100%");
+  EXPECT_TRUE(game.Sees("・出現率がほかの★5概念の1000倍になります。\n・10回引くと★5以上が1枚確定します。"));
+  EXPECT_FALSE(game.Sees("55%"));
+  game.Shot("changed-details");
+  game.Tap("閉じる");
+
+  Draw(game, 1);
+  Deal(game);
+  std::vector<int> dealt;
+  for (const ConceptRef& card : game.data().gacha_concepts) {
+    dealt.push_back(card->rare);
+    EXPECT_THAT(game.Account().cards, testing::Contains(testing::Field(&server::Card::id, card->id)));
+  }
+  std::ranges::sort(dealt);
+  EXPECT_EQ(dealt, (std::vector<int>{4, 4, 4, 4, 4, 4, 4, 4, 4, 5}));
+  const auto top = std::ranges::find(game.data().gacha_concepts, 5, [](const ConceptRef& card) { return card->rare; });
+  ASSERT_NE(top, game.data().gacha_concepts.end());
+  EXPECT_EQ((*top)->concept_id, 105) << "the featured concept, at the shared weight";
+  FinishReveal(game);
+}
+
 TEST(CollectionJourney, GachaRefusalsSpendNothing) {
   Driver game;
   EnterGachaTab(game, [](server::Player& player) { player.free_gem = 20, player.charge_gem = 12; });

@@ -57,4 +57,24 @@ std::string PeriodText(const GachaItem& draw) {
   return fmt::format("期間：{}/{} {:02}:{:02} まで", end.month, end.day, end.hour, end.minute);
 }
 
+int MostCards(const Banner& banner) {
+  int most = 0;
+  for (const GachaItem& draw : banner.draws) most = std::max(most, draw.emissions);
+  return most;
+}
+
+std::string FeatureTerms(const rules::Draws& draws, int rarity, int cards) {
+  std::string terms = fmt::format("・出現率がほかの★{}概念の{}倍になります。", rarity, draws.featured_weight);
+  if (cards > 1) terms += fmt::format("\n・{}回引くと★{}以上が1枚確定します。", cards, draws.featured_least_rarity);
+  return terms;
+}
+
+std::vector<ShownOdds> OddsRows(const rules::Draws& draws) {
+  std::vector<ShownOdds> rows;
+  for (int rarity = rules::kTopRarity; rarity >= 1; --rarity)
+    rows.push_back({rarity, rules::OfRarity(draws.odds, rarity)});
+  while (rows.size() > 1 && rows.back().percent == 0) rows.pop_back();
+  return rows;
+}
+
 }  // namespace cd::collection

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/records.h"
+#include "rules/rules.h"
 
 namespace cd::collection {
 
@@ -38,5 +39,19 @@ bool ShowsStep(const Banner& banner);
 
 /// When the draw ends; empty for one that counts as permanent.
 std::string PeriodText(const GachaItem& draw);
+
+/// The cards of the banner's largest draw.
+int MostCards(const Banner& banner);
+
+/// What a featured banner promises for its concept of `rarity`, given the cards of its largest draw. A draw of one
+/// card promises no least rarity, so that line is left out.
+std::string FeatureTerms(const rules::Draws& draws, int rarity, int cards);
+
+struct ShownOdds {
+  int rarity = 0;
+  int percent = 0;
+};
+/// The odds that the explanation lists: the highest rarity first, down to the lowest that can come up.
+std::vector<ShownOdds> OddsRows(const rules::Draws& draws);
 
 }  // namespace cd::collection

@@ -7,16 +7,15 @@
 namespace cd::collection {
 namespace {
 
-struct Odds {
-  int rare;
-  int percent;
-};
-/// Those of every draw paid in gems, as in content/economy/odds.csv.
-constexpr std::array<Odds, 4> kOdds{{{5, 3}, {4, 12}, {3, 30}, {2, 55}}};
-
 constexpr TextStyle kParagraph{.size = 18, .align = Align::TopLeft};
+/// Where the rows of the odds stand, and the room that they share.
+constexpr float kOddsTop = 448;
+constexpr float kOddsRoom = 170;
+constexpr float kOddsStep = 42;
+constexpr float kOddsGap = 6;
 
-void AddFeature(Services& services, Node& panel, int concept_id) {
+void AddFeature(Services& services, Node& panel, const Banner& banner) {
+  const int concept_id = banner.explanation.featured;
   const Data& data = services.data;
   const auto cell = [&](std::size_t column) { return ParseInt(data.concept_row(concept_id).at(column)).value_or(0); };
   AddSection(panel, {28, 80, -28, 28}, "ピックアップ");
@@ -29,7 +28,7 @@ void AddFeature(Services& services, Node& panel, int concept_id) {
     AddLabel(panel, {262, 274, -28, 56}, data.chara_name(chara) + "が\n仲間になります",
              {.size = 18, .align = Align::Left, .color = theme::kGoodText});
   }
-  AddLabel(panel, {30, 344, -28, 58}, "・出現率がほかの★5概念の3倍になります。\n・10回引くと★4以上が1枚確定します。",
+  AddLabel(panel, {30, 344, -28, 58}, FeatureTerms(data.rules.draws, cell(ConceptColumn::Rare), MostCards(banner)),
            kParagraph);
 }
 
@@ -40,25 +39,27 @@ void AddRules(Node& panel, std::string caption, TexturePtr picture, std::string 
   AddLabel(panel, {30, 262, -28, 140}, std::move(rules), kParagraph);
 }
 
-void AddOdds(Node& panel) {
+void AddOdds(Node& panel, const rules::Draws& draws) {
   AddSection(panel, {28, 410, -28, 28}, "提供割合");
-  for (float y = 448; const auto& [rare, percent] : kOdds) {
+  const std::vector<ShownOdds> rows = OddsRows(draws);
+  const float step = std::min(kOddsStep, kOddsRoom / static_cast<float>(rows.size()));
+  for (float y = kOddsTop; const auto& [rare, percent] : rows) {
     std::string stars;
     for (int star = 0; star < rare; ++star) stars += "★";
-    Node& row = AddPanel(panel, {30, y, -30, 36}, PanelStyle::Inset);
+    Node& row = AddPanel(panel, {30, y, -30, step - kOddsGap}, PanelStyle::Inset);
     AddLabel(row, {14, 0, 120, 0}, stars, {.align = Align::Left, .color = RarityColor(rare)});
     AddGauge(row, {140, 11, 200, 14}, RarityColor(rare)).fill_amount = static_cast<float>(percent) / 100;
     AddLabel(row, {344, 0, -14, 0}, fmt::format("{}%", percent), {.font = Font::Bold, .align = Align::Right});
-    y += 42;
+    y += step;
   }
 }
 
 }  // namespace
 
-void OpenExplanation(Services& services, Node& parent, const Explanation& explanation) {
+void OpenExplanation(Services& services, Node& parent, const Banner& banner) {
   const Modal modal = AddModal(parent, "Explanation", {484, 712}, "ガチャ詳細");
-  switch (explanation.kind) {
-    case Explanation::Kind::Pickup: AddFeature(services, modal.panel, explanation.featured); break;
+  switch (banner.explanation.kind) {
+    case Explanation::Kind::Pickup: AddFeature(services, modal.panel, banner); break;
     case Explanation::Kind::Limited:
       AddRules(modal.panel, "★5確定ガチャ", services.assets.Ui("ticket"),
                "・有償スカルジェムでのみ引けます。\n・おひとり様1回限りです。\n・10枚のうち1枚は★5が確定します。\n"
@@ -71,7 +72,7 @@ void OpenExplanation(Services& services, Node& parent, const Explanation& explan
       break;
     case Explanation::Kind::None: break;
   }
-  AddOdds(modal.panel);
+  AddOdds(modal.panel, services.data.rules.draws);
   AddButton(modal.panel, {142, 630, 200, 56}, "閉じる", [&root = modal.root] { root.Destroy(); },
             {.style = ButtonStyle::Secondary, .sound = UiSound::Cancel});
   modal.root.SetActive(true);

@@ -7,6 +7,6 @@
 namespace cd::collection {
 
 /// Opens it over `parent`. Closing it removes it.
-void OpenExplanation(Services& services, Node& parent, const Explanation& explanation);
+void OpenExplanation(Services& services, Node& parent, const Banner& banner);
 
 }  // namespace cd::collection

@@ -86,8 +86,6 @@ void GachaTab::GachaPlayTwo(std::size_t sel) {
   GachaPlay(home_, gacha_list_selected_.at(now_id_).draws.at(sel), now_id_);
 }
 
-void GachaTab::GachaDetail() {
-  OpenExplanation(home_.services, home_.modal_layer(), gacha_list_selected_.at(now_id_).explanation);
-}
+void GachaTab::GachaDetail() { OpenExplanation(home_.services, home_.modal_layer(), gacha_list_selected_.at(now_id_)); }
 
 }  // namespace cd::collection
