@@ -19,11 +19,10 @@
 #include <openssl/sha.h>
 #include <unistd.h>
 
+#include "rules/headers.h"
+
 namespace cd::server {
 namespace {
-
-constexpr std::string_view kScheme = "Bearer ";
-constexpr std::size_t kSecretDigits = 32;
 
 void FillSecurely(void* bytes, std::size_t size) {
   if (RAND_bytes(static_cast<unsigned char*>(bytes), static_cast<int>(size)) != 1) {
@@ -66,9 +65,9 @@ std::int64_t SecureNumber(std::int64_t low, std::int64_t high) {
 }
 
 std::string_view DeviceSecret(std::string_view authorization) {
-  if (!authorization.starts_with(kScheme)) return {};
-  const std::string_view secret = authorization.substr(kScheme.size());
-  return secret.size() == kSecretDigits && std::ranges::all_of(secret, IsLowerHex) ? secret : std::string_view{};
+  if (!authorization.starts_with(rules::kSecretScheme)) return {};
+  const std::string_view secret = authorization.substr(rules::kSecretScheme.size());
+  return secret.size() == rules::kSecretDigits && std::ranges::all_of(secret, IsLowerHex) ? secret : std::string_view{};
 }
 
 std::string SecretHash(std::string_view secret) { return Sha256(secret); }

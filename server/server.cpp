@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "rules/account.h"
+#include "rules/headers.h"
 #include "server/listener.h"
 #include "server/service.h"
 
@@ -40,9 +41,9 @@ Outgoing Route(Service& service, const ServerOptions& options, const Incoming& r
     const bool form = request.content_type.starts_with(kFormType);
     const std::string version = GameVersion(request.user_agent);
     const Sender sender{.game_version = version,
-                        .device_secret = DeviceSecret(request.Header("Authorization")),
+                        .device_secret = DeviceSecret(request.Header(rules::kSecretHeader)),
                         .caller = request.peer};
-    const Reply reply = service.Answer(form ? request.body : "", sender, request.Header(kRequestKeyHeader));
+    const Reply reply = service.Answer(form ? request.body : "", sender, request.Header(rules::kRequestKeyHeader));
     Outgoing outgoing{.status = std::to_underlying(reply.status), .type = kJson, .body = reply.body};
     if (outgoing.status == rules::kUnprovenStatus) {
       outgoing.headers.emplace_back("WWW-Authenticate", rules::kUnprovenChallenge);

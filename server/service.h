@@ -17,8 +17,6 @@
 namespace cd::server {
 
 inline constexpr const char* kNewsPath = "/news";
-/// The header under which the game names a request that pays or spends.
-inline constexpr std::string_view kRequestKeyHeader = "Idempotency-Key";
 
 struct Reply {
   HttpStatus status = HttpStatus::Ok;

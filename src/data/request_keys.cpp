@@ -4,13 +4,12 @@
 #include <string_view>
 
 #include "platform/device.h"
+#include "rules/headers.h"
 #include "rules/paid_requests.h"
 
 namespace cd {
 namespace {
 
-/// The header that the server reads the key from.
-constexpr char kKeyHeader[] = "Idempotency-Key";
 /// From the system's secure source, so that no key can be foreseen.
 constexpr std::size_t kKeyBytes = 16;
 
@@ -25,7 +24,7 @@ bool Pays(const HttpRequest& request) {
 void RequestKeys::Attach(HttpRequest& request) {
   if (!Pays(request)) return;
   if (!unanswered_ || unanswered_->form != *request.form) unanswered_ = Unanswered{*request.form, SecureHex(kKeyBytes)};
-  request.headers.emplace_back(kKeyHeader, unanswered_->key);
+  request.headers.emplace_back(rules::kRequestKeyHeader, unanswered_->key);
 }
 
 bool RequestKeys::Settle(const HttpRequest& request, bool answered) {

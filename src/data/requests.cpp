@@ -11,6 +11,7 @@
 #include "data/save_keys.h"
 #include "data/version_check.h"
 #include "engine/core/text.h"
+#include "rules/headers.h"
 #include "rules/version.h"
 
 namespace cd {
@@ -24,8 +25,6 @@ constexpr char kOs[] = "Android";
 constexpr char kGameName[] = "ConceptDungeon/";
 constexpr char kConceptId[] = "conceptId";
 constexpr std::size_t kMd5Bytes = 16;
-/// 128 bits.
-constexpr std::size_t kDeviceSecretBytes = 16;
 
 /// The keys of a JSON object must differ, so the ids are numbered; `post_request` takes the numbers off again.
 Form NumberedConceptIds(std::span<const int> card_ids) {
@@ -165,7 +164,7 @@ HttpRequest Requests::post_request(std::string_view json) const {
                    .user_agent = kGameName + VersionCheck(platform_.device).GetAppVersion()};
   // In a header, so that the fields stay as the server has always read them.
   if (const auto secret = platform_.save.Load<std::string>(save_device_secret)) {
-    post.headers.emplace_back(kDeviceSecretHeader, "Bearer " + *secret);
+    post.headers.emplace_back(rules::kSecretHeader, std::string(rules::kSecretScheme) + *secret);
   }
   return post;
 }
@@ -197,7 +196,7 @@ void Requests::KeepNewDeviceSecret() const {
   save.Transaction([&] { save.Save(save_device_secret, DrawDeviceSecret()); }, SaveStore::Reach::Disk);
 }
 
-std::string DrawDeviceSecret() { return SecureHex(kDeviceSecretBytes); }
+std::string DrawDeviceSecret() { return SecureHex(rules::kSecretBytes); }
 
 std::string GetMd5(std::string_view text) {
   std::array<unsigned char, kMd5Bytes> digest{};

@@ -12,9 +12,6 @@
 
 namespace cd {
 
-/// The header in which a request carries the device's secret.
-inline constexpr std::string_view kDeviceSecretHeader = "Authorization";
-
 class Requests {
  public:
   Requests(const Time& time, Platform& platform);

@@ -7,6 +7,7 @@
 #include "data/version_check.h"
 #include "engine/core/text.h"
 #include "rules/account.h"
+#include "rules/headers.h"
 
 namespace cd {
 namespace {
@@ -127,7 +128,7 @@ Task<std::optional<std::string>> ServerClient::SendDirect(HttpRequest www) {
 bool ServerClient::SecretUnstored(const HttpRequest& www) const {
   SaveStore& save = platform_.save;
   const bool carries_secret =
-      std::ranges::any_of(www.headers, [](const auto& header) { return header.first == kDeviceSecretHeader; });
+      std::ranges::any_of(www.headers, [](const auto& header) { return header.first == rules::kSecretHeader; });
   return carries_secret && !save.Stored(save_device_secret) && !save.Retry();
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "rules/headers.h"
 #include "server/service.h"
 
 namespace cd::test {
@@ -39,7 +40,7 @@ HttpReply Caller::SendWithKey(const std::string& key, const std::string& uri, co
   client.set_tcp_nodelay(true);
   client.set_interface(address);
   httplib::Headers headers;
-  if (!key.empty()) headers.emplace(server::kRequestKeyHeader, key);
+  if (!key.empty()) headers.emplace(rules::kRequestKeyHeader, key);
   if (!device_secret.empty()) headers.emplace("Authorization", "Bearer " + device_secret);
   return ReplyOf(client.Post("/", headers, fmt::format("uri={}&viewerId={}&{}", uri, viewer_id, fields),
                              "application/x-www-form-urlencoded"));
