@@ -10,15 +10,13 @@ namespace {
 using content::Present;
 using content::PresentKind;
 
-constexpr int kTicketItem = 99;
-
 /// The keys that say what a present is.
 Json DescribePresent(const Present& present) {
   switch (present.kind) {
     case PresentKind::FreeGems: return {{"free_gem", present.value}};
     case PresentKind::PaidGems: return {{"charge_gem", present.value}};
     case PresentKind::Souls: return {{"soul", present.value}};
-    case PresentKind::Ticket: return {{"itemId", kTicketItem}, {"count", present.value}};
+    case PresentKind::Ticket: return {{"itemId", rules::kSelectTicketItem}, {"count", present.value}};
     case PresentKind::Concept: return {{"conceptId", present.value}};
   }
   std::unreachable();
@@ -96,7 +94,8 @@ Json GetItemList(const Call&, Player& player) {
 }
 
 Json UseItem(const Call& call, Player& player) {
-  if (call.form.Count("itemId") != kTicketItem || call.form.Count("count") != 1) throw Refusal(Result::Invalid);
+  if (call.form.Count("itemId") != rules::kSelectTicketItem || call.form.Count("count") != 1)
+    throw Refusal(Result::Invalid);
   const int concept_id = call.form.Count("conceptId");
   if (std::ranges::count(rules::kTicketConcepts, concept_id) == 0) throw Refusal(Result::Invalid);
   content::Present exchanged = call.catalog.presents.ticket.front().present;
@@ -111,7 +110,7 @@ Json UseItem(const Call& call, Player& player) {
   } else if (concept_id != player.last_ticket_concept) {
     throw Refusal(Result::Invalid);
   }
-  return {{"itemId", kTicketItem}};
+  return {{"itemId", rules::kSelectTicketItem}};
 }
 
 }  // namespace cd::server

@@ -14,6 +14,8 @@ inline constexpr int kPartyCount = 5;
 /// The cards of a party, besides its leader.
 inline constexpr int kPartySlots = 5;
 
+/// The item that a select ticket is, in the present box and when it is used.
+inline constexpr int kSelectTicketItem = 99;
 /// The concepts that a select ticket buys, in the order in which the ticket's screen shows them.
 inline constexpr std::array kTicketConcepts{105, 104, 108, 107, 106};
 

@@ -5,15 +5,14 @@
 
 #include "data/json_tree.h"
 #include "data/master_tables.h"
+#include "rules/account.h"
 
 namespace cd::home {
-
-inline constexpr int kSelectTicket = 99;
 
 enum class GiftType { None, FreeGem, ChargeGem, Soul, GoldSoul, BlackSoul, Item, Concept, Character };
 
 struct GiftItem {
-  bool is_ticket() const { return type == GiftType::Item && gift_id == kSelectTicket; }
+  bool is_ticket() const { return type == GiftType::Item && gift_id == rules::kSelectTicketItem; }
 
   int sqno = 0;  ///< Larger is newer.
   std::string title;

@@ -95,7 +95,8 @@ Routine SelectTicket::GiftSelectTicketLoad() {
 Routine SelectTicket::GiftSelectTicketLoad2() {
   DialogController& dialogs = services_.dialogs;
   const int concept_id = gift_concepts[now_id_];
-  const Reply reply = co_await dialogs.Exchange(services_.data.requests.use_gift_ticket(kSelectTicket, 1, concept_id));
+  const Reply reply =
+      co_await dialogs.Exchange(services_.data.requests.use_gift_ticket(rules::kSelectTicketItem, 1, concept_id));
   if (!reply) {
     dialogs.ErrorDialog([this] { home_.Start(GiftSelectTicketLoad2()); });
   } else if (reply->Has("itemId")) {
