@@ -52,6 +52,8 @@ TEST_F(HomeJourney, PresentsAllAtOnce) {
   const std::int64_t before = game.data().soul;
   game.Tap(kBox);
   game.Tap(kTakeAll);
+  game.WaitFor(
+      "プレゼントを古い順から最大20個まで一括で受け取ります。\n(セレクトチケットは一括受け取りでは受け取れません。)");
   game.Tap("受け取る");
   game.WaitFor("を受け取りました。");
   Photograph("OK", "received");

@@ -97,12 +97,13 @@ Routine GiftBox::GiftGetLoad(GiftItem gift) {
 void GiftBox::GiftGetAllDialog() {
   // A run over tickets alone would say that it received nothing.
   if (!AnyForBulk(gifts_)) return;
-  services_.dialogs.ShowDialog(
-      "一括受け取り",
-      "プレゼントを古い順から最大20個まで一括で受け取ります。\n(セレクトチケットは一括受け取りでは受け取れません。)",
-      "受け取る", "キャンセル", [this](DialogResult result) {
-        if (result == DialogResult::Yes) home_.Start(GiftGetAll(gifts_));
-      });
+  services_.dialogs.ShowDialog("一括受け取り",
+                               fmt::format("プレゼントを古い順から最大{}個まで一括で受け取ります。\n"
+                                           "(セレクトチケットは一括受け取りでは受け取れません。)",
+                                           kBulkLimit),
+                               "受け取る", "キャンセル", [this](DialogResult result) {
+                                 if (result == DialogResult::Yes) home_.Start(GiftGetAll(gifts_));
+                               });
 }
 
 Routine GiftBox::GiftGetAll(std::vector<GiftItem> gifts) {
