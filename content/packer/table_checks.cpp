@@ -157,6 +157,12 @@ void CheckTips(const Sheet& rows, const Inventory& inventory) {
     const std::string& speaker = row.Text(ScenarioColumn::Speaker);
     Require(!get_chara_name_id(speaker).empty(), row.place(), fmt::format("the speaker {} has no name", speaker));
     RequireAsset(inventory, row.place(), "ui", speaker);
+    std::string bare = row.Text(ScenarioColumn::Tip);
+    for (std::size_t mark; (mark = bare.find(kRevivePriceMark)) != std::string::npos;) {
+      bare.erase(mark, kRevivePriceMark.size());
+    }
+    Require(!bare.contains('{') && !bare.contains('}'), row.place(),
+            fmt::format("a tip may stand a number for {} alone", kRevivePriceMark));
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cd {
@@ -31,6 +32,8 @@ struct ScenarioColumn {
 };
 /// The tips that a quest's boot draws from.
 inline constexpr int kTipCount = 62;
+/// In a tip, stands for the gems that getting up again after a fall costs; a tip holds no other braces.
+inline constexpr std::string_view kRevivePriceMark = "{revive_gems}";
 struct EnemyColumn {
   enum : std::size_t {
     Name = 1,

@@ -55,6 +55,7 @@ TEST_F(Tables, AFaultyRowIsRefusedWithItsFileAndLine) {
       {"item.csv", "\n6,.*", "", "it has 5 rows, and the game needs 6"},
       {"chara.csv", ",my,", ",nobody,", "chara.csv:4: there is no bundle nobody"},
       {"rank.csv", "\n(2,\\d+),\\d+", "\n$1,1", "rank.csv:3: a rank must end after"},
+      {"scenario.csv", "\\{revive_gems\\}", "{gems}", "scenario.csv:55: a tip may stand a number"},
   };
   for (const auto& [table, pattern, replacement, complaint] : cases) {
     const fs::path file = folder_.path() / table;

@@ -12,12 +12,16 @@ using namespace dungeon;
 
 TEST(FloorsJourney, TipThenPlay) {
   QuestDriver quest;
+  // Only the tip that states a price, which it takes from the rules.
+  MasterTable& tips = quest.data().scenario_data;
+  tips = {tips.at(53)};
   quest.Choose(3);
   quest.Open();
   quest.TapAt(kDesignSize / 2.0f);
   EXPECT_TRUE(quest.Sees("Now Loading"));
   quest.WaitFor("Tap Next");
   quest.Wait(3.0f);
+  EXPECT_TRUE(quest.Sees("倒れてもジェム10個で続きができる。")) << testing::PrintToString(quest.ShownTexts());
   quest.Shot("tip");
   EXPECT_FALSE(quest.Sees("Minimap"));
 

@@ -5,6 +5,7 @@
 #include "dungeon/floors/minimap.h"
 #include "dungeon/floors/saved_floors.h"
 #include "dungeon/play/quest_setup.h"
+#include "engine/core/text.h"
 #include "shell/services.h"
 
 namespace cd::dungeon {
@@ -62,7 +63,8 @@ void DangeonEditorController::ShowTip() {
   }
   const std::string& speaker = tips[sid][ScenarioColumn::Speaker];
   story_->portrait.sprite = game_.services.assets.Ui(speaker);
-  story_->Message.MessageStart(tips[sid][ScenarioColumn::Tip]);
+  story_->Message.MessageStart(
+      Replace(tips[sid][ScenarioColumn::Tip], kRevivePriceMark, std::to_string(game_.data.rules.prices.revive_gems)));
   story_->box.SetSpeaker(get_chara_name_id(speaker));
 }
 
