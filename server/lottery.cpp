@@ -14,7 +14,7 @@ DrawSource::result_type DrawSource::operator()() { return seeded_ ? (*seeded_)()
 
 bool Lottery::Percent(int chance) { return std::uniform_int_distribution(1, 100)(source_) <= chance; }
 
-int Lottery::Rarity(const content::ByRarity& odds) { return static_cast<int>(Weighted(odds)) + 1; }
+int Lottery::Rarity(const rules::ByRarity& odds) { return static_cast<int>(Weighted(odds)) + 1; }
 
 int Lottery::Concept(int rarity, Residents residents, Featured featured) {
   std::vector<int> weights;

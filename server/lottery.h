@@ -43,7 +43,7 @@ class Lottery {
   Lottery(const content::Catalog& catalog, std::optional<std::uint64_t> seed) : catalog_(catalog), source_(seed) {}
 
   bool Percent(int chance);
-  int Rarity(const content::ByRarity& odds);
+  int Rarity(const rules::ByRarity& odds);
   int Concept(int rarity, Residents residents, Featured featured = {});
   const content::Present& Present(std::span<const content::PresentEntry> entries);
 

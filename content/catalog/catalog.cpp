@@ -26,7 +26,7 @@ std::vector<ConceptEntry> ReadConcepts(const std::filesystem::path& file) {
   std::vector<ConceptEntry> concepts;
   for (const SheetRow& row : ReadSheet(file)) {
     const int rarity = row.Count(kRarity);
-    if (rarity < 1 || rarity > kTopRarity) Reject(row.place(), "a rarity is 1 to 5");
+    if (rarity < 1 || rarity > rules::kTopRarity) Reject(row.place(), "a rarity is 1 to 5");
     if (row.Count(kConceptId) != std::ssize(concepts) + 1) Reject(row.place(), "the ids must count up from 1");
     concepts.push_back({row.Count(kConceptId), rarity, row.Count(kCharacter)});
   }
@@ -74,7 +74,7 @@ void CheckConcept(const Catalog& catalog, const Place& place, int id) {
 }
 
 void CheckRarity(const Place& place, int rarity) {
-  if (rarity > kTopRarity) Reject(place, fmt::format("there is no rarity {}", rarity));
+  if (rarity > rules::kTopRarity) Reject(place, fmt::format("there is no rarity {}", rarity));
 }
 
 /// The server follows these references without looking again.

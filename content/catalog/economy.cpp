@@ -21,9 +21,9 @@ constexpr auto kPresentKinds = std::to_array<std::pair<std::string_view, Present
 });
 
 /// The five cells after a row's name.
-ByRarity ReadByRarity(const SheetRow& row) {
-  ByRarity numbers{};
-  for (int rarity = 1; rarity <= kTopRarity; ++rarity) numbers[rarity - 1] = row.Count(rarity);
+rules::ByRarity ReadByRarity(const SheetRow& row) {
+  rules::ByRarity numbers{};
+  for (int rarity = 1; rarity <= rules::kTopRarity; ++rarity) numbers[rarity - 1] = row.Count(rarity);
   return numbers;
 }
 
@@ -32,7 +32,7 @@ ByRarity ReadByRarity(const SheetRow& row) {
 OddsTable ReadOdds(const std::filesystem::path& file) {
   OddsTable table;
   for (const SheetRow& row : ReadSheet(file)) {
-    const ByRarity weights = ReadByRarity(row);
+    const rules::ByRarity weights = ReadByRarity(row);
     if (std::reduce(weights.begin(), weights.end()) != 100) Reject(row.place(), "the odds must add up to 100");
     table[row.Text(0)] = weights;
   }

@@ -1,7 +1,6 @@
 // What draws cost and what the player is given: draws, odds and presents.
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -13,13 +12,8 @@
 
 namespace cd::content {
 
-inline constexpr int kTopRarity = rules::kTopRarity;
-
-/// One number for each rarity, lowest first.
-using ByRarity = std::array<int, kTopRarity>;
-
 /// Chances of the rarities in percent, by name.
-using OddsTable = std::map<std::string, ByRarity, std::less<>>;
+using OddsTable = std::map<std::string, rules::ByRarity, std::less<>>;
 
 struct Draw {
   Place place;

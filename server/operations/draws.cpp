@@ -40,7 +40,7 @@ int LeastRarity(const Call& call, const Player& player, const Draw& draw) {
 
 /// The last card has at least `least_rarity`.
 Json Deal(const Call& call, Player& player, const Draw& draw, int least_rarity) {
-  const content::ByRarity& odds = draw.gems == 0 ? call.catalog.odds.at(draw.odds) : call.rules.draws.odds;
+  const rules::ByRarity& odds = draw.gems == 0 ? call.catalog.odds.at(draw.odds) : call.rules.draws.odds;
   const Featured featured{draw.featured, call.rules.draws.featured_weight};
   Json cards = Json::array();
   for (int card = 1; card <= draw.cards; ++card) {

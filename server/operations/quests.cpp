@@ -95,7 +95,7 @@ int DrawFind(const Call& call, int rarity) { return call.lottery.Concept(rarity,
 
 Json OpenChests(const Call& call, Player& player, const Quest& quest, int count) {
   const bool fixed = quest.first_chest_concept != 0 && !player.cleared_quests.contains(quest.id);
-  const content::ByRarity& odds = call.catalog.odds.at(quest.chest_odds);
+  const rules::ByRarity& odds = call.catalog.odds.at(quest.chest_odds);
   Json cards = Json::array();
   for (int chest = 0; chest < count; ++chest) {
     const int concept_id = fixed ? quest.first_chest_concept : DrawFind(call, call.lottery.Rarity(odds));

@@ -36,7 +36,7 @@ ConceptField ReadCard(const JsonTree& entry, int last_concept_id) {
   const int concept_id = entry["conceptId"].IntIn(1, last_concept_id);
   return {.id = entry["id"].Int(),
           .concept_id = concept_id,
-          .rare = entry["rare"].IntIn(1, kMaxRarity),
+          .rare = entry["rare"].IntIn(1, rules::kTopRarity),
           .lv = 1,
           .type = concept_type(concept_id),
           .get_time = entry["datetime"].Date()};

@@ -21,10 +21,7 @@ struct Enemy;
 struct Masu;
 struct SpecialObject;
 
-/// The party's cards go with the player.
-inline constexpr int kSlotCount = rules::kPartySlots;
 inline constexpr int kMaxBelongings = 5;
-inline constexpr int kMaxTreasure = rules::kMostChests;
 
 /// The characters, by id, whose skills the rules test.
 enum class Chara { Guest = 1, Volmo = 2, Myarudo = 3, Petra = 4, Cook = 5, Tilda = 6 };
@@ -69,7 +66,7 @@ struct PlayerState {
   std::int64_t soul = 0;
   bool my_revive = false;  ///< The cat's one revival is spent.
 
-  std::array<ConceptSlot, kSlotCount> concepts;
+  std::array<ConceptSlot, rules::kPartySlots> concepts;
   std::vector<ItemId> belongings;
   std::vector<int> treasure;  ///< A 1 for each chest that held a concept.
   std::vector<Buff> status;

@@ -101,11 +101,11 @@ TEST(Prices, SoulsBuyLevelsUpToTheLastOne) {
   EXPECT_EQ(AffordableLevels(9, two_levels), 2);
   EXPECT_EQ(AffordableLevels(9, two_levels - 1), 1);
   EXPECT_EQ(AffordableLevels(48, std::int64_t{1} << 40), 2);
-  EXPECT_EQ(AffordableLevels(kMaxCharaLevel, std::int64_t{1} << 40), 0);
+  EXPECT_EQ(AffordableLevels(rules::kMaxLevel, std::int64_t{1} << 40), 0);
 }
 
 TEST(Prices, AnUnknownRarityHasNone) {
-  for (const int rare : {0, kMaxRarity + 1}) {
+  for (const int rare : {0, rules::kTopRarity + 1}) {
     EXPECT_EQ(TradePrice(rules::Prices{}, rare), 0);
     EXPECT_EQ(SalePrice(rules::Prices{}, rare), 0);
   }

@@ -14,7 +14,7 @@ using enum DirectionCode;
 
 TEST(RuleTables, EachLevelBeginsExactlyAtTheSumOfItsSteps) {
   std::int64_t sum = 0;
-  for (int lv = 1; lv <= kMaxCharaLevel; ++lv) {
+  for (int lv = 1; lv <= rules::kMaxLevel; ++lv) {
     sum += next_exp(lv);
     EXPECT_EQ(accumulation_exp(lv), sum);
     EXPECT_EQ(get_chara_lv(sum), lv);

@@ -323,7 +323,7 @@ TEST(QuestJourney, HintAndAFullHaul) {
   quest.Shot("auto-hint");
   quest.TapThrough();
 
-  quest.game().player.treasure.assign(dungeon::kMaxTreasure, 1);
+  quest.game().player.treasure.assign(rules::kMostChests, 1);
   SkipToLastFloor(quest);
   quest.TapThrough();
   FloorUp(quest.game());
@@ -332,7 +332,7 @@ TEST(QuestJourney, HintAndAFullHaul) {
   quest.WaitFor("次へ");
   quest.Wait(0.5f);  // The first clear's card turns as the button shows.
   quest.Shot("face-up");
-  EXPECT_EQ(quest.data().gacha_concepts.size(), dungeon::kMaxTreasure + 1);
+  EXPECT_EQ(quest.data().gacha_concepts.size(), rules::kMostChests + 1);
   ExpectWonNamesRead(quest);
 }
 

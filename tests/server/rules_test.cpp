@@ -146,7 +146,7 @@ TEST_F(ServerTest, ALinkStaysWithItsAccountUntilItIsReleased) {
 
 TEST_F(ServerTest, ACharacterStopsWhereTheGamesLevelCurveEnds) {
   Grant([](Player& player) { player.soul = 1'000'000; });
-  player_.Ask("character_levelup", fmt::format("characterId=1&soul={}", accumulation_exp(kMaxCharaLevel)));
+  player_.Ask("character_levelup", fmt::format("characterId=1&soul={}", accumulation_exp(rules::kMaxLevel)));
   EXPECT_EQ(player_.Send("character_levelup", "characterId=1&soul=1").status, 409);
 }
 

@@ -106,8 +106,8 @@ bool Guide(GameController& game) {
 }  // namespace
 
 PartySetup WildParty(Random& random, int quest_level) {
-  PartySetup party{.chara = random.Int(1, kCharaCount + 1), .lv = random.Int(quest_level, kMaxCharaLevel + 1)};
-  for (int slots = random.Int(3, kSlotCount + 1); slots > 0; --slots)
+  PartySetup party{.chara = random.Int(1, kCharaCount + 1), .lv = random.Int(quest_level, rules::kMaxLevel + 1)};
+  for (int slots = random.Int(3, rules::kPartySlots + 1); slots > 0; --slots)
     party.concepts.push_back({random.Int(1, kConceptCount + 1), random.Int(1, kMaxConceptLevel + 1)});
   return party;
 }
@@ -131,7 +131,7 @@ void ActWildly(QuestDriver& quest, Random& random) {
   if (roll < 60) return UseItem(game, random.Int(0, kMaxBelongings));
   if (roll < 65) return FacePlayer(game, static_cast<DirectionCode>(random.Int(0, 8)));
   if (roll < 70) return SwingInPlace(game);
-  Concept(game, random.Int(0, kSlotCount));
+  Concept(game, random.Int(0, rules::kPartySlots));
 }
 
 PartySetup EarnestParty(Random& random, int quest_level) {
@@ -154,7 +154,7 @@ void ActInEarnest(GameController& game) {
   if (Dodge(game)) return;
   // Attacks are kept for bosses, and for when it is going badly.
   const bool hard = IsLow(game.player) || std::ranges::any_of(game.floor().enemies, &Enemy::Boss);
-  for (int slot = 0; slot < kSlotCount; ++slot) {
+  for (int slot = 0; slot < rules::kPartySlots; ++slot) {
     const ConceptSlot& card = game.player.concepts[slot];
     if (!FindConceptRule(card.id)) continue;
     const ConceptKind kind = concept_type(card.id);

@@ -26,7 +26,7 @@ void FillCharacterRows(ScrollView& list, SharedPanels& shared, const std::functi
 std::string CharacterRowName(int chara_id) { return fmt::format("Character{}", chara_id); }
 
 std::string LevelText(int lv) {
-  return lv == kMaxCharaLevel ? "Lv.<color=#ff5000>50</color>" : fmt::format("Lv.{}", lv);
+  return lv == rules::kMaxLevel ? fmt::format("Lv.<color=#ff5000>{}</color>", lv) : fmt::format("Lv.{}", lv);
 }
 
 }  // namespace cd::collection

@@ -117,13 +117,13 @@ TraderScreen::TraderScreen(SharedPanels& shared, Node& menu)
            .title = "概念生成",
            .souls_caption = "必要ソウル",
            .confirm_text = "生成",
-           .limit = kTradeMaterials,
+           .limit = rules::kTradeCards,
            .hint = TutorialHint::Trader,
            .hint_lines = {"「概念生成」では同レアリティの概念５枚を素材に、新たな概念を生成することができます。",
                           "生成される概念は素材にした概念と同じか一つ上のレアリティからランダムに選ばれます。"}}) {}
 
 PickScreen::Quote TraderScreen::GetQuote() const {
-  return {chosen_.size() == kTradeMaterials ? TradePrice(data_.rules.prices, chosen_[0]->rare) : 0, kRed};
+  return {chosen_.size() == rules::kTradeCards ? TradePrice(data_.rules.prices, chosen_[0]->rare) : 0, kRed};
 }
 
 void TraderScreen::Confirm() {
@@ -153,7 +153,7 @@ SaleScreen::SaleScreen(SharedPanels& shared, Node& menu)
                   .souls_caption = "獲得ソウル",
                   .confirm_text = "売却",
                   .confirm_style = ButtonStyle::Danger,
-                  .limit = kMaxSale,
+                  .limit = rules::kMostSoldAtOnce,
                   .hint = TutorialHint::Sale,
                   .hint_lines = {"「概念売却」では概念を売却してソウルに変換できます。",
                                  "取得ソウル量は概念のレアリティが高いほど多くなります。"}}) {}

@@ -13,7 +13,6 @@ constexpr float kOpenInterval = 0.3f;
 /// Keeps the tap that ends the host's lines from starting the deal.
 constexpr float kGuidePause = 0.1f;
 constexpr int kHighRarity = 4;
-constexpr int kTopRarity = 5;
 constexpr int kOmenOdds = 4;
 constexpr char kGreeting[] = "sw_serif01";
 
@@ -35,7 +34,7 @@ void GachaController::OnStart() {
 
 void GachaController::Greet() {
   if (data_.tutorial_step() != TutorialStep::TutorialQuest) {
-    const bool omen = BestRarity(data_.gacha_concepts) == kTopRarity && engine().random().Int(0, kOmenOdds) == 0;
+    const bool omen = BestRarity(data_.gacha_concepts) == rules::kTopRarity && engine().random().Int(0, kOmenOdds) == 0;
     services_.sound.PlayVoice(omen ? "sw_reply03" : kGreeting);
     return;
   }
@@ -89,7 +88,7 @@ void GachaController::OpenCard(std::size_t p) {
   const int rare = data_.gacha_concepts[p]->rare;
   services_.sound.PlaySE(Se::Card);
   if (rare == kHighRarity) services_.sound.PlaySE(Se::Rare4);
-  if (rare == kTopRarity) services_.sound.PlaySE(Se::Rare5);
+  if (rare == rules::kTopRarity) services_.sound.PlaySE(Se::Rare5);
   gacha_objs_->table.Turn(p).OnComplete([this, p] { FinishTurn(p); });
 }
 

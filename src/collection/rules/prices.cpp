@@ -12,7 +12,7 @@ std::int64_t LevelCost(int lv, int levels) {
 
 int AffordableLevels(int lv, std::int64_t soul) {
   int reached = lv;
-  while (reached < kMaxCharaLevel && next_exp(reached + 1) <= soul) soul -= next_exp(++reached);
+  while (reached < rules::kMaxLevel && next_exp(reached + 1) <= soul) soul -= next_exp(++reached);
   return reached - lv;
 }
 

@@ -7,9 +7,6 @@
 
 namespace cd::collection {
 
-inline constexpr int kTradeMaterials = rules::kTradeCards;
-inline constexpr int kMaxSale = rules::kMostSoldAtOnce;
-
 /// Of rising by `levels` from level `lv`, to 50 at most.
 std::int64_t LevelCost(int lv, int levels);
 /// How many levels above `lv` the souls pay for.

@@ -47,7 +47,7 @@ void LevelUpScreen::ShowPreview() {
   view_.hp_after.SetText(pending ? fmt::format("→{}", chara_hp(character_->id, target, true)) : "");
   view_.atk_after.SetText(pending ? fmt::format("→{}", chara_atk(character_->id, target, true)) : "");
   view_.level_after.SetText(fmt::format("Lv.{}", target));
-  view_.next_cost.SetText(target >= kMaxCharaLevel ? "Max" : std::to_string(next_exp(target + 1)));
+  view_.next_cost.SetText(target >= rules::kMaxLevel ? "Max" : std::to_string(next_exp(target + 1)));
   view_.souls.SetText(std::to_string(data_.soul));
   view_.souls_left.SetText(std::to_string(data_.soul - LevelCost(character_->lv, level_up_)));
   for (Text* text : {&view_.level_arrow, &view_.level_after, &view_.souls_arrow, &view_.souls_left})

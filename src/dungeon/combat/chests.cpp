@@ -28,7 +28,7 @@ void AngerThief(GameController& game) {
 }  // namespace
 
 void OpenChest(GameController& game, SpecialObject& chest) {
-  if (std::ssize(game.player.treasure) < kMaxTreasure && HoldsConcept(game.rules, game.random())) {
+  if (std::ssize(game.player.treasure) < rules::kMostChests && HoldsConcept(game.rules, game.random())) {
     MessageLog(game, Cyan("宝箱を手に入れた！"));
     game.player.treasure.push_back(1);
     SetPoint(game);

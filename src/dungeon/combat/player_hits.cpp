@@ -146,10 +146,10 @@ void Apply(GameController& game, Enemy& enemy, const Odds<EnemyAfterHit>& odds, 
       return ShowHealing(game, enemy, damage);
     case EnemyAfterHit::SealOne:
       MessageLog(game, "概念使用回数が減少した！");
-      return ConceptMp(game, game.random().Int(0, kSlotCount), -1);
+      return ConceptMp(game, game.random().Int(0, rules::kPartySlots), -1);
     case EnemyAfterHit::SealAll:
       MessageLog(game, "全ての概念使用回数が減少した！");
-      for (int slot = 0; slot < kSlotCount; ++slot) ConceptMp(game, slot, -1);
+      for (int slot = 0; slot < rules::kPartySlots; ++slot) ConceptMp(game, slot, -1);
       return;
   }
 }

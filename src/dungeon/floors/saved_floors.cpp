@@ -28,8 +28,9 @@ bool AllWithin(const std::vector<T>& values, T low, T high) {
 
 bool IsSound(const PlayerField& player) {
   return player.party_chara >= 1 && player.party_chara <= kCharaCount && player.player_hp > 0 &&
-         player.player_hp <= player.player_hp_max && player.soul >= 0 && std::ssize(player.concepts_mp) == kSlotCount &&
-         std::ssize(player.belongings) <= kMaxBelongings && std::ssize(player.treasure) <= kMaxTreasure &&
+         player.player_hp <= player.player_hp_max && player.soul >= 0 &&
+         std::ssize(player.concepts_mp) == rules::kPartySlots && std::ssize(player.belongings) <= kMaxBelongings &&
+         std::ssize(player.treasure) <= rules::kMostChests &&
          AllWithin(player.belongings, ItemId::Heal15, ItemId::PoisonThrow) &&
          AllWithin(player.status, StatusId::Regen, StatusId::Crit10) &&
          AllWithin(player.bad_status, BadStatusId::Poison, BadStatusId::Faint);

@@ -77,7 +77,7 @@ void BattleDisplay::ShowParty(const PlayerState& player) {
   AssetManager& assets = game_.services.assets;
   hud_.portrait->sprite = assets.GetSpriteFromBundle("charaicon", game_.data.chara_code(player.party_chara));
   hud_.level->SetText(fmt::format("Lv.{}", player.player_lv));
-  for (int slot = 0; slot < kSlotCount; ++slot) {
+  for (int slot = 0; slot < rules::kPartySlots; ++slot) {
     const ConceptSlot& card = player.concepts[slot];
     const CardView& view = hud_.concepts[slot];
     view.gesture->SetEnabled(card.id != 0);

@@ -113,7 +113,7 @@ void AddCards(HudView& hud, GameController& game) {
     const auto index = std::to_underlying(tab);
     const bool concepts = tab == CardTab::Concepts;
     hud.tabs[index] = &AddGroup(*hud.root, concepts ? "Concepts" : "Items");
-    for (int slot = 0; slot < kSlotCount; ++slot) {
+    for (int slot = 0; slot < rules::kPartySlots; ++slot) {
       (concepts ? hud.concepts : hud.items)[slot] = AddCard(*hud.tabs[index], concepts ? "Concept" : "Item", slot);
     }
     hud.tab_buttons[index] =

@@ -50,7 +50,7 @@ struct HudView {
 
   std::array<Node*, 2> tabs;
   std::array<Button*, 2> tab_buttons;
-  std::array<CardView, kSlotCount> concepts;
+  std::array<CardView, rules::kPartySlots> concepts;
   std::array<CardView, kMaxBelongings> items;
   Button* auto_button;
   Button* speed_button;

@@ -54,7 +54,7 @@ ConceptSlot FullSlot(int concept_id, int lv) {
 }
 
 void FillSlots(GameController& game, const std::vector<int>& party) {
-  for (int slot = 0; slot < kSlotCount; ++slot) {
+  for (int slot = 0; slot < rules::kPartySlots; ++slot) {
     ConceptSlot& card = game.player.concepts[slot];
     if (game.in_tutorial_quest()) {
       card = FullSlot(kTutorialConcepts[slot], 1);
