@@ -123,7 +123,7 @@ Quest ParseQuest(const SheetRow& row, std::span<const DesignedFloor> floors) {
 
 bool Quest::Has(GimmickId rule) const { return std::ranges::count(rules, rule) > 0; }
 
-int Quest::SoulCap() const { return Has(GimmickId::SoulCap300) ? 300 : Has(GimmickId::SoulCap200) ? 200 : 100; }
+int Quest::SoulCap() const { return cd::SoulCap(rules); }
 
 std::vector<int> Quest::DesignedFloors() const {
   std::vector<int> ids;

@@ -1,6 +1,9 @@
 // The numbered codes that the whole game shares. The values are fixed: saves, tables and the server hold them.
 #pragma once
 
+#include <algorithm>
+#include <span>
+
 namespace cd {
 
 /// A direction on the grid, where y grows downward.
@@ -132,6 +135,12 @@ enum class GimmickId {
   SoulCap300 = 37,
   SoulCap200 = 38,
 };
+
+/// The souls that a quest with these gimmicks lets the player carry.
+constexpr int SoulCap(std::span<const GimmickId> gimmicks) {
+  const auto has = [&](GimmickId cap) { return std::ranges::find(gimmicks, cap) != gimmicks.end(); };
+  return has(GimmickId::SoulCap300) ? 300 : has(GimmickId::SoulCap200) ? 200 : 100;
+}
 
 /// A carried item.
 enum class ItemId {

@@ -17,10 +17,6 @@ constexpr int kSoulDrainConcept = 87;
 constexpr std::pair<StatusId, float> kRegeneration[] = {
     {StatusId::Regen, 0.02f}, {StatusId::RegenLarge, 0.04f}, {StatusId::RegenSmall, 0.01f}};
 
-std::int64_t SoulCap(const QuestRules& rules) {
-  return rules.Has(GimmickId::SoulCap300) ? 300 : rules.Has(GimmickId::SoulCap200) ? 200 : 100;
-}
-
 void Sparkle(GameController& game, Effect effect, std::string_view sound) {
   EffectOn(game, effect, game.floor().key->position() - Vec3(0.0f, 2.0f, 0.0f));
   game.services.sound.PlayEffectSE(sound);
@@ -83,7 +79,7 @@ std::int64_t BaseMaxHp(const GameController& game) {
 }
 
 void GetSoul(GameController& game, std::int64_t delta) {
-  const std::int64_t cap = SoulCap(game.rules);
+  const std::int64_t cap = SoulCap(game.rules.gimmickarr);
   game.player.soul = std::clamp<std::int64_t>(game.player.soul + delta, 0, cap);
   game.display->ShowSouls(game.player.soul, game.player.soul == cap);
 }
