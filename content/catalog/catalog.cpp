@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "rules/account.h"
+#include "rules/quests.h"
 
 namespace cd::content {
 namespace {
@@ -13,8 +14,8 @@ namespace {
 enum ConceptColumn { kConceptId = 0, kRarity = 1, kCharacter = 4 };
 enum RankColumn { kStaminaCap = 1, kEndsAt = 2 };
 
-/// In a floor list, 0 stands for a generated floor and 100 parts off the alternatives.
-constexpr int kFirstFloorId = 101;
+/// In a floor list, 0 stands for a generated floor and the mark parts off the alternatives.
+constexpr int kFirstFloorId = rules::kAlternativesMark + 1;
 
 template <class Entry>
 const Entry* FindById(const std::vector<Entry>& entries, int id) {

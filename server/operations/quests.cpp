@@ -13,9 +13,6 @@ namespace {
 
 using content::Quest;
 
-/// In a floor list, the entries after this one are alternatives for the last floor.
-constexpr int kAlternativesMark = 100;
-
 const Quest& RequestedQuest(const Call& call) {
   const Quest* quest = call.catalog.FindQuest(call.form.Count("id"));
   if (!quest) throw Refusal(HttpStatus::NotFound, "no such quest");
@@ -36,7 +33,7 @@ std::string JoinWithSpare(const std::vector<int>& numbers) { return Join(numbers
 std::string FloorList(const Quest& quest) {
   std::vector<int> entries;
   for (const std::vector<int>& choices : quest.floors) {
-    if (choices.size() > 1) entries.push_back(kAlternativesMark);
+    if (choices.size() > 1) entries.push_back(rules::kAlternativesMark);
     entries.insert(entries.end(), choices.begin(), choices.end());
   }
   return Join(entries);

@@ -13,6 +13,10 @@ namespace cd::rules {
 /// The chests a quest can hold at once, and so the most a result may pay for.
 inline constexpr int kMostChests = 6;
 
+/// In the floor list that a quest is sent with, the entries after this one are alternatives for the last floor. The
+/// designed floors are numbered above it.
+inline constexpr int kAlternativesMark = 100;
+
 /// Whether the player has cleared the quest with that id.
 using Cleared = std::function<bool(int quest_id)>;
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kFirstEventGroup = 101;
 constexpr int kEndlessYear = 2117;
-constexpr std::string_view kAlternativesMark = "100";
+std::string AlternativesMark() { return std::to_string(rules::kAlternativesMark); }
 
 rules::Cleared ClearedIn(std::span<const int> cleared) {
   return [cleared](int id) { return std::ranges::count(cleared, id) > 0; };
@@ -64,13 +64,13 @@ std::vector<DungeonField> OfferedQuests(const rules::QuestOpening& opening, std:
 
 int FloorCount(std::string_view floor_info) {
   const std::vector<std::string> floors = Split(floor_info);
-  const auto mark = std::ranges::find(floors, kAlternativesMark);
+  const auto mark = std::ranges::find(floors, AlternativesMark());
   return static_cast<int>(mark - floors.begin()) + (floors.end() - mark > 1 ? 1 : 0);
 }
 
 std::string DrawLastFloor(std::string_view floor_info, Random& random) {
   const std::vector<std::string> entries = Split(floor_info);
-  const auto mark = std::ranges::find(entries, kAlternativesMark);
+  const auto mark = std::ranges::find(entries, AlternativesMark());
   std::vector<std::string> floors(entries.begin(), mark);
   if (const auto alternatives = static_cast<int>(entries.end() - mark) - 1; alternatives > 0)
     floors.push_back(mark[1 + random.Int(0, alternatives)]);
