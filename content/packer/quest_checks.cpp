@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "data/enemy_stats.h"
+#include "rules/quests.h"
 
 namespace cd::content {
 namespace {
@@ -14,11 +16,8 @@ namespace {
 constexpr std::string_view kBossAbility = "24";
 constexpr int kStoryColumn = 1;
 constexpr int kLastChapter = 100;
-constexpr int kQuestsPerChapter = 5;
 /// After a story above this number the game enters the dungeon; after any other it goes home.
 constexpr int kLastEpilogue = 1000;
-/// From the third floor on, half of the monsters that the game draws stand a level above the quest.
-constexpr std::size_t kFirstDeepFloor = 2;
 constexpr int kSmallestRoom = 3;
 /// The rock that the generator leaves around a room, both sides together.
 constexpr int kRoomMargin = 4;
@@ -108,7 +107,7 @@ void CheckFloorList(const Quest& quest, const Catalog& catalog, const Cast& cast
 
 /// The highest level of the monsters that floor `index` of the quest can hold.
 int TopLevel(const Quest& quest, const Catalog& catalog, std::size_t index) {
-  int top = quest.level + (index >= kFirstDeepFloor ? 1 : 0);
+  int top = quest.level + (std::cmp_greater_equal(index, kFirstDeepFloor) ? 1 : 0);
   for (const int choice : quest.floors.at(index)) {
     if (choice == kGeneratedFloor) continue;
     for (const PlacedMonster& monster : catalog.FindFloor(choice)->monsters) top = std::max(top, monster.level);
@@ -144,10 +143,10 @@ void CheckQuest(const Quest& quest, const Catalog& catalog, const Cast& cast) {
 }
 
 void CheckChapter(const QuestGroup& chapter, const Catalog& catalog) {
-  const Quest* finale = catalog.FindQuest(chapter.id * kQuestsPerChapter);
-  Require(
-      finale && finale->group == chapter.id, chapter.place,
-      fmt::format("the next chapter opens with quest {}, which is not in this one", chapter.id * kQuestsPerChapter));
+  const int end = rules::ChapterEnd(rules::QuestOpening{}, chapter.id);
+  const Quest* finale = catalog.FindQuest(end);
+  Require(finale && finale->group == chapter.id, chapter.place,
+          fmt::format("the next chapter opens with quest {}, which is not in this one", end));
 }
 
 void CheckBundle(const Inventory& inventory, const Place& place, const std::string& bundle) {

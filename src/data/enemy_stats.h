@@ -15,6 +15,8 @@ inline constexpr int kEnemyKindCount = 53;
 inline constexpr int kEnemyStatCount = 6;
 /// What summoners call up, and what withering leaves of a monster.
 inline constexpr int kCorpseKind = 4;
+/// From this floor index on, half of the monsters that a quest draws stand a level above the quest.
+inline constexpr int kFirstDeepFloor = 2;
 
 /// Six texts a kind: HP, HP per level, attack, attack per level, reach, ability codes.
 extern const std::array<std::string_view, kEnemyKindCount * kEnemyStatCount> ene_dt;

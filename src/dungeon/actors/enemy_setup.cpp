@@ -13,9 +13,6 @@
 namespace cd::dungeon {
 namespace {
 
-/// From this floor index on, half of the new monsters are a level higher.
-constexpr int kFirstDeepFloor = 2;
-
 int DrawLevel(GameController& game) {
   return game.rules.dangeon_lv + (game.progress.now_floor >= kFirstDeepFloor && OneIn(game.random(), 2) ? 1 : 0);
 }
