@@ -21,7 +21,6 @@ using Time = std::chrono::sys_seconds;
 inline constexpr int kGuestCharacter = 1;
 using rules::kPartyCount;
 using rules::kPartySlots;
-inline constexpr int kMaxAwakenings = 3;
 
 /// One owned copy of a concept.
 struct Card {

@@ -108,7 +108,7 @@ void CheckCardText(const SheetRow& row, int id, int lv) {
   require(std::ranges::all_of(ahead, [&](int n) { return line && n == length; }), "line ahead", line ? length : 0);
   // A line of one square is the square in front, which cards put in many words.
   require(!ahead.empty() || !line || length == 1, "line ahead", length);
-  const bool behind = line && range.behind_at_top_level && lv == kMaxConceptLevel;
+  const bool behind = line && range.behind_at_top_level && lv == rules::kTopConceptLevel;
   require(numbers(kBehind) == (behind ? std::vector{length} : std::vector<int>{}), "line behind", behind ? length : 0);
   if (range.shape == RangeShape::Point && length > 0)
     require(text.contains(fmt::format("{}マス先", length)), "distance", length);
@@ -133,7 +133,7 @@ void CheckConcepts(const Sheet& rows, const Inventory& inventory) {
     const int kind = std::to_underlying(concept_type(id));
     Require(row.Count(kConceptKindColumn) == kind, row.place(),
             fmt::format("the game gives this concept kind {}", kind));
-    for (int lv = 1; lv <= kMaxConceptLevel; ++lv) CheckCardText(row, id, lv);
+    for (int lv = 1; lv <= rules::kTopConceptLevel; ++lv) CheckCardText(row, id, lv);
     for (const std::string& name : {fmt::format("concept{}", id), fmt::format("concepticon{}", id)}) {
       RequireAsset(inventory, row.place(), name, name);
     }

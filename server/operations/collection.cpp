@@ -91,7 +91,8 @@ Json ConceptAwake(const Call& call, Player& player) {
   const int destination_id = call.form.Count("destinationId");
   const Card material = Consume(player, call.form.Count("materialId"));
   Card* destination = player.FindCard(destination_id);
-  if (!destination || destination->concept_id != material.concept_id || destination->awakenings >= kMaxAwakenings) {
+  if (!destination || destination->concept_id != material.concept_id ||
+      destination->awakenings + 1 >= rules::kTopConceptLevel) {
     throw Refusal(Result::Invalid);
   }
   ++destination->awakenings;

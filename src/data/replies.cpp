@@ -55,7 +55,7 @@ bool IsNotRefused(const Reply& reply) { return reply && (!reply->Has("result") |
 ConceptField ReadOwnedConcept(const JsonTree& entry) {
   ConceptField card = ReadCard(entry, kConceptCount);
   card.locked = entry["lock"].Int();
-  card.lv = entry["strengthenCount"].IntIn(0, kMaxConceptLevel - 1) + 1;
+  card.lv = entry["strengthenCount"].IntIn(0, rules::kTopConceptLevel - 1) + 1;
   card.mp = concept_mp(card.concept_id, card.lv);
   return card;
 }

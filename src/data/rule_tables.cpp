@@ -28,7 +28,7 @@ constexpr std::array<CharaGrowth, kCharaCount> kCharaGrowth = {{
 }};
 
 struct ConceptRule {
-  std::array<int, kMaxConceptLevel> uses;
+  std::array<int, rules::kTopConceptLevel> uses;
   ConceptKind kind;
 };
 

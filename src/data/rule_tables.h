@@ -16,7 +16,6 @@ inline constexpr int kGuestCharaId = 1;
 inline constexpr int kSkillSteps = 6;
 inline constexpr int kLevelsPerSkillStep = 10;
 inline constexpr int kConceptCount = 111;
-inline constexpr int kMaxConceptLevel = 4;
 
 enum class LevelColumn { Level = 0, ExpStep = 1, AccumulatedExp = 2, Hp = 3, Atk = 4 };
 

@@ -8,6 +8,8 @@
 namespace cd::rules {
 
 inline constexpr int kTopRarity = 5;
+/// A card begins at level 1, and each awakening raises it by one up to this.
+inline constexpr int kTopConceptLevel = 4;
 
 /// One number for each rarity, lowest first.
 using ByRarity = std::array<int, kTopRarity>;

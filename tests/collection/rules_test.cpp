@@ -86,7 +86,7 @@ TEST(RangePreview, ShowsTheShapeForTheConceptAndItsLevel) {
 TEST(RangePreview, EveryAttackReachesOthersInsideTheGrid) {
   for (int cid = 1; cid <= kConceptCount; ++cid) {
     if (concept_type(cid) != ConceptKind::Attack) continue;
-    const std::vector<int> cells = CheckConcept(cid, kMaxConceptLevel).cells;
+    const std::vector<int> cells = CheckConcept(cid, rules::kTopConceptLevel).cells;
     EXPECT_FALSE(cells.empty()) << cid;
     for (const int cell : cells) {
       EXPECT_TRUE(cell >= 0 && cell < kRangeGridSide * kRangeGridSide && cell != kPlayerCell) << cid;

@@ -47,7 +47,8 @@ TEST_F(DataTest, LooksUpRanksExplanationsAndPartySlots) {
   data.rank = 2;
   EXPECT_EQ(data.get_past_exp(), 100);
   EXPECT_EQ(data.get_next_exp(), 5'000'000'000);
-  for (int lv = 1; lv <= kMaxConceptLevel; ++lv) EXPECT_EQ(data.concept_explain(1, lv), "lv" + std::to_string(lv));
+  for (int lv = 1; lv <= rules::kTopConceptLevel; ++lv)
+    EXPECT_EQ(data.concept_explain(1, lv), "lv" + std::to_string(lv));
   data.parties = {"2,7,0,8,0,0", "1,0,0,0,0,9"};
   EXPECT_THAT(data.get_party_list(), ElementsAre(7, 0, 8, 0, 0, 0, 0, 0, 0, 9));
 }

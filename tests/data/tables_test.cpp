@@ -40,7 +40,7 @@ TEST(RuleTables, StrengthIsTruncatedInSinglePrecisionBeforeTheSkills) {
 
 TEST(RuleTables, OnlyPassiveConceptsHaveNoUses) {
   for (int cid = 1; cid <= kConceptCount; ++cid) {
-    for (int lv = 1; lv <= kMaxConceptLevel; ++lv) {
+    for (int lv = 1; lv <= rules::kTopConceptLevel; ++lv) {
       EXPECT_EQ(concept_mp(cid, lv) == 0, concept_type(cid) == ConceptKind::Passive) << cid;
     }
   }

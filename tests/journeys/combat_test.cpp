@@ -49,7 +49,7 @@ TEST(CombatJourney, EveryConcept) {
   QuestDriver quest;
   for (int id = 1; id <= kConceptCount; ++id) {
     if (concept_type(id) == ConceptKind::Passive) continue;
-    for (const int lv : {1, kMaxConceptLevel}) {
+    for (const int lv : {1, rules::kTopConceptLevel}) {
       SCOPED_TRACE(fmt::format("concept {} at level {}", id, lv));
       const auto [first_cost, last_cost] = soul_costs.contains(id) ? soul_costs.at(id) : std::pair(0, 0);
       quest.SetParty({.lv = 30, .concepts = {{id, lv}}});

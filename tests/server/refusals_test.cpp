@@ -27,7 +27,7 @@ TEST_F(ServerTest, BadRequestsChangeNothing) {
     player.AddCard(ConceptOfRarity(2));
     player.FindCard(6)->locked = true;
     player.parties[4].cards[2] = 7;
-    player.FindCard(8)->awakenings = server::kMaxAwakenings;
+    player.FindCard(8)->awakenings = rules::kTopConceptLevel - 1;
     player.soul = 99;
     player.free_gem = 2;
     player.charge_gem = 2;

@@ -108,7 +108,7 @@ bool Guide(GameController& game) {
 PartySetup WildParty(Random& random, int quest_level) {
   PartySetup party{.chara = random.Int(1, kCharaCount + 1), .lv = random.Int(quest_level, rules::kMaxLevel + 1)};
   for (int slots = random.Int(3, rules::kPartySlots + 1); slots > 0; --slots)
-    party.concepts.push_back({random.Int(1, kConceptCount + 1), random.Int(1, kMaxConceptLevel + 1)});
+    party.concepts.push_back({random.Int(1, kConceptCount + 1), random.Int(1, rules::kTopConceptLevel + 1)});
   return party;
 }
 
@@ -135,7 +135,7 @@ void ActWildly(QuestDriver& quest, Random& random) {
 }
 
 PartySetup EarnestParty(Random& random, int quest_level) {
-  const int lv = std::min(1 + quest_level / 12, kMaxConceptLevel);
+  const int lv = std::min(1 + quest_level / 12, rules::kTopConceptLevel);
   // The residents come with five-star cards, which take a while to find.
   const int chara = quest_level < 10 ? kGuestCharaId : random.Int(1, kCharaCount + 1);
   PartySetup party{.chara = chara, .lv = quest_level};

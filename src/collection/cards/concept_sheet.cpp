@@ -28,7 +28,8 @@ ConceptSheet::ConceptSheet(Parent parent, Vec2 corner, home::HomeController& hom
                            [this, &home] { home.Start(ConceptDetailLockLoad(card_)); }, UiSound::Decide),
                        {20, 8, 48, 48})) {
   AddLabel(*lock_.node().parent(), {0, 58, 0, 24}, "ロック", {.size = theme::kSmall, .font = Font::Bold});
-  for (int pip = 0; pip < kMaxConceptLevel; ++pip) pips_.push_back(&AddPicture(root_, {kRight + pip * 32, 44, 30, 30}));
+  for (int pip = 0; pip < rules::kTopConceptLevel; ++pip)
+    pips_.push_back(&AddPicture(root_, {kRight + pip * 32, 44, 30, 30}));
   AddRangeGrid({kRight, 132, 148, 148});
   AddSection(root_, {0, 320, 0, 28}, "効果");
   AddSection(root_, {0, 434, 0, 28}, "覚醒ボーナス");
@@ -72,7 +73,7 @@ void ConceptSheet::ShowRange() {
 void ConceptSheet::ShowBonuses() {
   bonuses_.DestroyChildren();
   const MasterRow& texts = services_.data.concept_row(card_->concept_id);
-  for (int level = 2; level <= kMaxConceptLevel; ++level) {
+  for (int level = 2; level <= rules::kTopConceptLevel; ++level) {
     Node& row = AddPanel(bonuses_, {0, 0, kSize.x, 40}, PanelStyle::Inset, "Bonus");
     AddBadge(row, {10, 6, 60, 28}, fmt::format("Lv.{}", level), theme::kViolet);
     AddLabel(row, {82, 2, -10, -2}, texts.at(ConceptColumn::Awakening2 + level - 2), kFact);

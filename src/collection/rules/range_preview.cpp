@@ -88,8 +88,8 @@ RangePreview CheckConcept(int cid, int lv) {
   const int length = AtLevel(range.length, lv);
   switch (range.shape) {
     case RangeShape::Line:
-      return range.behind_at_top_level && lv == kMaxConceptLevel ? CheckFrontAndBack(length, color)
-                                                                 : CheckLongRangeAttack(length, color);
+      return range.behind_at_top_level && lv == rules::kTopConceptLevel ? CheckFrontAndBack(length, color)
+                                                                        : CheckLongRangeAttack(length, color);
     case RangeShape::Point: return CheckLongRangePointAttack(length, color);
     case RangeShape::Relative: return CheckRoundAttack(range.pattern, color);
     case RangeShape::Room:

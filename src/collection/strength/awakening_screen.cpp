@@ -22,7 +22,7 @@ AwakeningScreen::AwakeningScreen(SharedPanels& shared, Action on_back)
 
 void AwakeningScreen::ConceptStrengthDetail(ConceptRef card) {
   SwapPanels(view_.material_panel, view_.root);
-  view_.awaken.SetInteractable(card->lv < kMaxConceptLevel);
+  view_.awaken.SetInteractable(card->lv < rules::kTopConceptLevel);
   sheet_.Show(std::move(card));
 }
 

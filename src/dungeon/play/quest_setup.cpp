@@ -59,7 +59,7 @@ void FillSlots(GameController& game, const std::vector<int>& party) {
     if (game.in_tutorial_quest()) {
       card = FullSlot(kTutorialConcepts[slot], 1);
     } else if (const ConceptRef owned = game.data.FindConcept(party[slot + 1])) {
-      card = FullSlot(owned->concept_id, game.rules.Has(GimmickId::MaxAwakening) ? kMaxConceptLevel : owned->lv);
+      card = FullSlot(owned->concept_id, game.rules.Has(GimmickId::MaxAwakening) ? rules::kTopConceptLevel : owned->lv);
     }
     if (card.id != 0) game.services.assets.LoadBundle(fmt::format("concept{}", card.id));
   }

@@ -15,7 +15,7 @@ void ConceptIcon::Show(AssetManager& assets, const ConceptField* card) const {
   kind.sprite = assets.Ui(fmt::format("kind{}", std::to_underlying(card->type)));
   uses.SetText(card->mp == 0 ? "" : std::to_string(card->mp));
   level.SetText(std::to_string(card->lv));
-  level.color = card->lv == kMaxConceptLevel ? ListButton::red_color : Color();
+  level.color = card->lv == rules::kTopConceptLevel ? ListButton::red_color : Color();
   lock.SetActive(card->locked == 1);
   assets.SetImageSprite(fmt::format("concepticon{}", card->concept_id), art, /*save_flg=*/true);
 }

@@ -10,7 +10,7 @@
 
 namespace cd::dungeon {
 
-bool Cast::top_level() const { return lv == kMaxConceptLevel; }
+bool Cast::top_level() const { return lv == rules::kTopConceptLevel; }
 
 std::int64_t Cast::power() const { return concept_power(id, lv); }
 

@@ -22,7 +22,7 @@ std::vector<Masu*> SquaresIn(FloorController& floor, const Range& range, int lv)
   if (range.shape != RangeShape::Line) return CheckEntireAttack(floor);
 
   std::vector<Masu*> squares = CheckLongRangeAttack(floor, length, range.multi);
-  if (range.behind_at_top_level && lv == kMaxConceptLevel) {
+  if (range.behind_at_top_level && lv == rules::kTopConceptLevel) {
     std::ranges::copy(CheckLongRangeAttack(floor, length, range.multi, Opposite(floor.now_direction)),
                       std::back_inserter(squares));
   }
