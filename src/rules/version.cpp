@@ -6,34 +6,28 @@
 namespace cd::rules {
 namespace {
 
-constexpr std::size_t kComparedParts = 3;
-constexpr std::string_view kSpace = " \t\r\n";
+constexpr std::size_t kPatch = 2;
 
-std::string_view Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
-/// The part at `index` of a version whose parts are joined by dots; none when it is missing or not a number.
+/// The part at `index` of a version whose parts are joined by dots; none when it is missing or not a number. A part
+/// is digits alone, but for the patch, after whose digits anything may follow.
 std::optional<int> Part(std::string_view version, std::size_t index) {
-  for (; index > 0; --index) {
+  for (std::size_t skipped = 0; skipped < index; ++skipped) {
     const std::size_t dot = version.find('.');
     if (dot == std::string_view::npos) return std::nullopt;
     version.remove_prefix(dot + 1);
   }
-  std::string_view text = Trim(version.substr(0, version.find('.')));
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  const char* const end = version.data() + version.size();
   int number = 0;
-  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc{} || stop != text.data() + text.size()) return std::nullopt;
+  const auto [stop, error] = std::from_chars(version.data(), end, number);
+  if (error != std::errc{} || version.starts_with('-')) return std::nullopt;
+  if (index < kPatch && stop != end && *stop != '.') return std::nullopt;
   return number;
 }
 
 }  // namespace
 
 std::optional<bool> IsAtLeast(std::string_view installed, std::string_view lowest) {
-  for (std::size_t index = 0; index < kComparedParts; ++index) {
+  for (std::size_t index = 0; index <= kPatch; ++index) {
     const std::optional<int> have = Part(installed, index);
     const std::optional<int> needed = Part(lowest, index);
     if (!have || !needed) return std::nullopt;

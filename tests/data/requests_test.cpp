@@ -112,12 +112,15 @@ TEST_F(RequestsTest, TheMaintenanceFlagIsAStampedGet) {
 TEST_F(RequestsTest, VersionsAreComparedAsNumbersAndOnlyAsFarAsNeeded) {
   const std::tuple<std::string, std::string, bool> cases[] = {
       {"1.2.3", "1.2.3", true},  {"1.2.4", "1.2.3", false},    {"1.3.0", "1.2.9", false}, {"1.2.3", "2.0.0", true},
-      {"1.9.9", "1.10.0", true}, {"1.2.3.9", "1.2.3.7", true}, {"2", "1.0.0", false}};
+      {"1.9.9", "1.10.0", true}, {"1.2.3.9", "1.2.3.7", true}, {"2", "1.0.0", false},     {"1.2.3", "1.2.3-rc1", true}};
   for (const auto& [server, app, accepted] : cases) {
     device.version = app;
     EXPECT_EQ(requests.VersionEqual(server), accepted) << server << " " << app;
   }
-  for (const char* server : {"", "1.0", "1.x.0"}) EXPECT_THROW(requests.VersionEqual(server), ReplyError) << server;
+  device.version = "1.0.0";
+  for (const char* server : {"", "1.0", "1.x.0", " 1.+0.0"}) {
+    EXPECT_THROW(requests.VersionEqual(server), ReplyError) << server;
+  }
 }
 
 TEST_F(RequestsTest, ARequestThatPaysKeepsItsKeyUntilItIsAnswered) {

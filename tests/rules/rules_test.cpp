@@ -58,9 +58,26 @@ TEST(ClearSouls, AreRoundedHalfToEvenAfterTheSinglePrecisionProduct) {
 
 TEST(Versions, AreComparedAsNumbersAsFarAsTheyDiffer) {
   const std::tuple<std::string, std::string, std::optional<bool>> cases[] = {
-      {"1.2.3", "1.2.3", true},    {"1.2.4", "1.2.3", true},       {"1.2.3", "1.2.4", false},
-      {"1.10.0", "1.9.9", true},   {"1.2.3.1", "1.2.3.9", true},   {" 1.+2.3", "1.2.3", true},
-      {"1.0.0", "2", false},       {"1.0.0", "1.0", std::nullopt}, {"1.x.0", "1.0.0", std::nullopt},
+      {"1.2.3", "1.2.3", true},
+      {"1.2.4", "1.2.3", true},
+      {"1.2.3", "1.2.4", false},
+      {"1.10.0", "1.9.9", true},
+      {"1.0.0", "2", false},
+      // Nothing after the patch counts.
+      {"1.2.3.1", "1.2.3.9", true},
+      {"1.0.0-rc1", "1.0.0", true},
+      {"1.0.0+build.7", "1.0.1", false},
+      {"2.0.0", "1.0.0 ", true},
+      // Each part before it is digits alone.
+      {" 1.+2.3", "1.2.3", std::nullopt},
+      {"1.+2.3", "1.2.3", std::nullopt},
+      {"1.2.-3", "1.2.0", std::nullopt},
+      {"1 .2.3", "1.2.3", std::nullopt},
+      {"1.2a.3", "1.2.3", std::nullopt},
+      {"1.0.0", "1.0", std::nullopt},
+      {"1.x.0", "1.0.0", std::nullopt},
+      {"1.2.", "1.2.0", std::nullopt},
+      {"99999999999.0.0", "1.0.0", std::nullopt},
       {"", "1.0.0", std::nullopt},
   };
   for (const auto& [installed, lowest, at_least] : cases) {

@@ -202,6 +202,8 @@ TEST_F(ServerTest, TurnsEveryoneAwayDuringMaintenanceAndOldGamesAlways) {
   EXPECT_EQ(send("uri=get_version", "ConceptDungeon/1.9.9"), 200);
   EXPECT_EQ(send("uri=get_user", "ConceptDungeon/1.10.0"), 200);
   EXPECT_EQ(send("uri=get_user", "ConceptDungeon/2.0.0"), 200);
+  EXPECT_EQ(send("uri=get_user", "ConceptDungeon/1.10.0-rc1"), 200) << "nothing after the patch counts";
+  EXPECT_EQ(send("uri=get_user", "ConceptDungeon/1.+10.0"), 403) << "a version that cannot be read is too old";
 }
 
 }  // namespace
