@@ -6,8 +6,6 @@
 #include <functional>
 #include <span>
 
-#include "rules/rules.h"
-
 namespace cd::rules {
 
 /// The chests a quest can hold at once, and so the most a result may pay for.
@@ -16,6 +14,17 @@ inline constexpr int kMostChests = 6;
 /// In the floor list that a quest is sent with, the entries after this one are alternatives for the last floor. The
 /// designed floors are numbered above it.
 inline constexpr int kAlternativesMark = 100;
+
+struct QuestOpening {
+  /// A group that the quest tab never lists.
+  int hidden_group = 21;
+  /// A chapter's last quest is its id times this; clearing it opens the next chapter.
+  int quests_per_chapter = 5;
+  /// An event from this number on has all its quests open from the start.
+  int first_open_event = 1000;
+  /// Clearing it opens the event tab.
+  int quest_that_opens_events = 3;
+};
 
 /// Whether the player has cleared the quest with that id.
 using Cleared = std::function<bool(int quest_id)>;

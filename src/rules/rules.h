@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "rules/quests.h"
+
 namespace cd::rules {
 
 inline constexpr int kTopRarity = 5;
@@ -46,17 +48,6 @@ struct Draws {
 struct Storage {
   int base = 50;
   int per_extension = 5;
-};
-
-struct QuestOpening {
-  /// A group that the quest tab never lists.
-  int hidden_group = 21;
-  /// A chapter's last quest is its id times this; clearing it opens the next chapter.
-  int quests_per_chapter = 5;
-  /// An event from this number on has all its quests open from the start.
-  int first_open_event = 1000;
-  /// Clearing it opens the event tab.
-  int quest_that_opens_events = 3;
 };
 
 struct Rules {

@@ -1,3 +1,5 @@
+#include "rules/rules.h"
+
 #include <optional>
 #include <set>
 #include <string>
