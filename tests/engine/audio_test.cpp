@@ -179,16 +179,27 @@ TEST(MixBus, AClipStoppedWhileHeldIsFreed) {
   }
 }
 
-// The sources made after the last one given a group carry effects and were never given one.
+// The sources made after the last one given a group carry effects and were never given one. Enough of them that
+// reading their groups from the groups given would run far past those.
 TEST(Mixer, OpensWithChannelsThatWereNeverGivenAGroup) {
+  constexpr int kChannels = 32;
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ManualClock clock;
   Random random;
   Engine engine(clock, random);
   Mixer& mixer = engine.Get<Mixer>();
   mixer.SetGroup(mixer.NewChannel(), MixGroup::Music);
-  mixer.NewChannel();
+  for (int made = 1; made < kChannels; ++made) mixer.NewChannel();
   ASSERT_TRUE(mixer.OpenDevice());
+  mixer.SetGroup(2, MixGroup::Voice);
+  std::vector<int> groups;
+  for (int channel = 0; channel < kChannels; ++channel) {
+    groups.push_back(static_cast<int>(mixer.GroupOf(channel).value()));
+  }
+  std::vector<int> expected(kChannels, static_cast<int>(MixGroup::Effect));
+  expected[0] = static_cast<int>(MixGroup::Music);
+  expected[2] = static_cast<int>(MixGroup::Voice);
+  EXPECT_EQ(groups, expected);
   mixer.Stop(1);
 }
 

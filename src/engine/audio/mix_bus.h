@@ -41,6 +41,8 @@ class MixBus {
   /// 0 to 1; the change glides over a few milliseconds.
   void SetVolume(int channel, float volume);
   void SetGroup(int channel, MixGroup group);
+  /// Effect for a channel that was never given a group.
+  MixGroup GroupOf(int channel) const;
   /// Fades everything to silence, and holds the music where it is.
   void Suspend(bool suspended);
 
@@ -86,7 +88,6 @@ class MixBus {
   void Retarget(Voice& voice, float seconds);
   /// Adds the voice into `mix`; false once it has ended.
   bool Add(Voice& voice, std::span<float> mix);
-  MixGroup GroupOf(int channel) const;
 
   int rate_;
   std::vector<Voice> voices_;

@@ -92,6 +92,14 @@ void Mixer::SetVolume(int channel, float volume) {
   Change([&](MixBus& bus) { bus.SetVolume(channel, std::clamp(volume, 0.0f, 1.0f)); });
 }
 
+std::optional<MixGroup> Mixer::GroupOf(int channel) const {
+  if (!bus_) return std::nullopt;
+  SDL_LockAudioDevice(device_);
+  const MixGroup group = bus_->GroupOf(channel);
+  SDL_UnlockAudioDevice(device_);
+  return group;
+}
+
 void Mixer::SetGroup(int channel, MixGroup group) {
   if (channel >= std::ssize(groups_)) groups_.resize(channel + 1, MixGroup::Effect);
   groups_[channel] = group;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -28,6 +29,8 @@ class Mixer final : public EngineSystem {
   void SetPaused(int channel, bool paused);
   void SetVolume(int channel, float volume);
   void SetGroup(int channel, MixGroup group);
+  /// The group that the mix plays the channel in; none before the device is open.
+  std::optional<MixGroup> GroupOf(int channel) const;
 
  private:
   static void Fill(void* mixer, unsigned char* stream, int length);
