@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "rules/account.h"
 #include "rules/headers.h"
 #include "server/listener.h"
 #include "server/service.h"
@@ -46,7 +45,7 @@ Outgoing Route(Service& service, const ServerOptions& options, const Incoming& r
     const Reply reply = service.Answer(form ? request.body : "", sender, request.Header(rules::kRequestKeyHeader));
     Outgoing outgoing{.status = std::to_underlying(reply.status), .type = kJson, .body = reply.body};
     if (outgoing.status == rules::kUnprovenStatus) {
-      outgoing.headers.emplace_back("WWW-Authenticate", rules::kUnprovenChallenge);
+      outgoing.headers.emplace_back(rules::kChallengeHeader, rules::kUnprovenChallenge);
     }
     return outgoing;
   }

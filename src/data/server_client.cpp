@@ -6,7 +6,6 @@
 #include "data/save_keys.h"
 #include "data/version_check.h"
 #include "engine/core/text.h"
-#include "rules/account.h"
 #include "rules/headers.h"
 
 namespace cd {

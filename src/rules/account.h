@@ -3,7 +3,6 @@
 
 #include <array>
 #include <chrono>
-#include <string_view>
 
 namespace cd::rules {
 
@@ -18,11 +17,5 @@ inline constexpr int kPartySlots = 5;
 inline constexpr int kSelectTicketItem = 99;
 /// The concepts that a select ticket buys, in the order in which the ticket's screen shows them.
 inline constexpr std::array kTicketConcepts{105, 104, 108, 107, 106};
-
-/// How the game server turns away a request for an account whose device secret does not speak for it: taken over
-/// by another device, or never this device's. Status 401 with this `WWW-Authenticate`, which no failure on the way
-/// gives, so that the game can tell the player that the device no longer holds the account.
-inline constexpr int kUnprovenStatus = 401;
-inline constexpr std::string_view kUnprovenChallenge = R"(Bearer error="invalid_token")";
 
 }  // namespace cd::rules
