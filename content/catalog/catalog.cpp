@@ -92,11 +92,11 @@ void CheckReferences(const Catalog& catalog) {
     } else if (!draw.odds.empty()) {
       Reject(draw.place, "a draw paid in gems deals by the odds of the shared rules");
     }
-    if (draw.featured != 0 && draw.cards > 1 && !draw.steps.empty()) {
+    if (draw.step_up && draw.featured != 0 && draw.cards > 1) {
       Reject(draw.place, "the shared rules give the last card of a featured draw");
     }
+    if (draw.step_up && draw.premium()) Reject(draw.place, "the shared rules give the last card of a limited draw");
     if (draw.featured != 0) CheckConcept(catalog, draw.place, draw.featured);
-    for (const int rarity : draw.steps) CheckRarity(draw.place, rarity);
   }
   for (const PresentEntry& entry : catalog.presents.visit_again) {
     if (entry.present.kind != PresentKind::Souls) Reject(entry.place, "a later visit of the day leaves souls only");

@@ -9,7 +9,7 @@
 namespace cd::content {
 namespace {
 
-enum DrawColumn { kDrawId, kTitle, kGems, kStamina, kCards, kOdds, kFeatured, kSteps, kLimit };
+enum DrawColumn { kDrawId, kTitle, kGems, kStamina, kCards, kOdds, kFeatured, kStepUp, kLimit };
 enum PresentColumn { kOccasion, kWeight, kKind, kValue, kNote };
 
 constexpr auto kPresentKinds = std::to_array<std::pair<std::string_view, PresentKind>>({
@@ -50,7 +50,7 @@ std::vector<Draw> ReadDraws(const std::filesystem::path& file) {
                      .cards = row.Count(kCards),
                      .odds = row.Text(kOdds),
                      .featured = row.Count(kFeatured),
-                     .steps = row.Counts(kSteps),
+                     .step_up = row.Count(kStepUp) != 0,
                      .limit = row.Count(kLimit)});
   }
   return draws;

@@ -28,8 +28,8 @@ struct Draw {
   std::string odds;
   /// The concept that comes up more often than others of its rarity; 0 for none.
   int featured = 0;
-  /// The least rarity of the last card, for each step in turn; the steps then start over.
-  std::vector<int> steps;
+  /// Whether the least rarity of the last card steps through the shared rules' step-up promises, draw after draw.
+  bool step_up = false;
   /// How often one player may draw; 0 for no limit.
   int limit = 0;
 

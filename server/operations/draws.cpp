@@ -19,9 +19,11 @@ const Draw& RequestedDraw(const Call& call) {
   return *draw;
 }
 
+/// "featured" tells the game which concept a banner's explanation shows, so that it is named in the catalog alone.
 Json DescribeDraw(const Draw& draw) {
-  return {{"id", draw.id},           {"title", draw.title},       {"point", draw.stamina},   {"price", draw.gems},
-          {"emissions", draw.cards}, {"start_date", kAlwaysFrom}, {"end_date", kAlwaysUntil}};
+  return {
+      {"id", draw.id},           {"title", draw.title},       {"point", draw.stamina},    {"price", draw.gems},
+      {"emissions", draw.cards}, {"start_date", kAlwaysFrom}, {"end_date", kAlwaysUntil}, {"featured", draw.featured}};
 }
 
 int TimesDrawn(const Player& player, const Draw& draw) {
@@ -30,12 +32,14 @@ int TimesDrawn(const Player& player, const Draw& draw) {
 }
 
 int Step(const Player& player, const Draw& draw) {
-  return draw.steps.empty() ? 0 : TimesDrawn(player, draw) % static_cast<int>(draw.steps.size());
+  return draw.step_up ? TimesDrawn(player, draw) % rules::kStepUpSteps : 0;
 }
 
 int LeastRarity(const Call& call, const Player& player, const Draw& draw) {
-  if (!draw.steps.empty()) return draw.steps[Step(player, draw)];
-  return draw.featured != 0 && draw.cards > 1 ? call.rules.draws.featured_least_rarity : 1;
+  const rules::Draws& promises = call.rules.draws;
+  if (draw.step_up) return promises.step_up_least_rarity.at(Step(player, draw));
+  if (draw.premium()) return promises.limited_least_rarity;
+  return draw.featured != 0 && draw.cards > 1 ? promises.featured_least_rarity : 1;
 }
 
 /// The last card has at least `least_rarity`.

@@ -91,6 +91,7 @@ struct GachaItem {
   int point = 0;      ///< The price shown when `price` is below 1.
   int price = 0;      ///< Gems for one draw.
   int emissions = 0;  ///< Cards in one draw.
+  int featured = 0;   ///< The concept that the draw favours, as the server deals it; 0 for none.
   DateTime from_time = kMinDateTime;
   DateTime end_time = kMinDateTime;
 };

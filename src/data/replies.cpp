@@ -131,6 +131,7 @@ GachaItem ReadGacha(const JsonTree& entry) {
           .point = entry["point"].Int(),
           .price = entry["price"].Int(),
           .emissions = entry["emissions"].Int(),
+          .featured = entry.Has("featured") ? entry["featured"].Int() : 0,
           .from_time = entry["start_date"].Date(),
           .end_time = entry["end_date"].Date()};
 }

@@ -20,6 +20,9 @@ using ByRarity = std::array<int, kTopRarity>;
 inline constexpr int kTradeCards = 5;
 inline constexpr int kMostSoldAtOnce = 10;
 
+/// The step-up draw goes through this many steps and then starts over; its pictures are drawn for them.
+inline constexpr int kStepUpSteps = 3;
+
 struct Prices {
   /// A full bar of stamina.
   int refill_gems = 10;
@@ -43,6 +46,10 @@ struct Draws {
   int featured_weight = 3;
   /// The least rarity of the last card of a featured banner's draw of several cards.
   int featured_least_rarity = 4;
+  /// The least rarity of the last card of the step-up draw, step after step.
+  std::array<int, kStepUpSteps> step_up_least_rarity{3, 4, 5};
+  /// The least rarity of the last card of a limited draw.
+  int limited_least_rarity = 5;
 };
 
 struct Storage {

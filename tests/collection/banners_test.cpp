@@ -51,7 +51,24 @@ TEST(Banners, TheTermsOfAFeaturedBannerReadAsUsualOnTheUsualRules) {
   EXPECT_EQ(FeatureTerms({}, 5, 10), "・出現率がほかの★5概念の3倍になります。\n・10回引くと★4以上が1枚確定します。");
   EXPECT_EQ(FeatureTerms({.featured_weight = 2, .featured_least_rarity = 5}, 4, 1),
             "・出現率がほかの★4概念の2倍になります。");
+  EXPECT_EQ(PickupMark({}), "3倍！");
   EXPECT_EQ(MostCards({{Draw(6), {.id = 7, .emissions = 10}}}), 10);
+}
+
+TEST(Banners, TheLimitedAndStepUpPromisesReadAsUsualOnTheUsualRules) {
+  const auto [caption, terms] = LimitedTerms({}, 10);
+  EXPECT_EQ(caption, "★5確定ガチャ");
+  EXPECT_EQ(terms,
+            "・有償スカルジェムでのみ引けます。\n・おひとり様1回限りです。\n・10枚のうち1枚は★5が確定します。\n"
+            "・セレクトチケットが1枚届きます。");
+  EXPECT_EQ(StandardTerms({}),
+            "・一部の★5概念は、仲間を連れてきます。\n・ステップアップガチャは引くたびに、\n"
+            "　★3以上 → ★4以上 → ★5 が1枚確定します。\n・ステップ3の次はステップ1に戻ります。");
+
+  const rules::Draws changed{.step_up_least_rarity = {5, 2, 4}, .limited_least_rarity = 4};
+  EXPECT_THAT(StandardTerms(changed), testing::HasSubstr("　★5 → ★2以上 → ★4以上 が1枚確定します。"));
+  EXPECT_EQ(LimitedTerms(changed, 5).first, "★4以上確定ガチャ");
+  EXPECT_THAT(LimitedTerms(changed, 5).second, testing::HasSubstr("・5枚のうち1枚は★4以上が確定します。"));
 }
 
 TEST(Banners, TheOddsRunFromTheTopRarityDownToTheLowestThatCanComeUp) {

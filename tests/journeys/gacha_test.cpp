@@ -184,6 +184,26 @@ TEST(CollectionJourney, GachaDrawsAgreeWithTheServer) {
   game.WaitFor("これ以上引くことはできません。");
 }
 
+/// The rarities of the cards just dealt, lowest first, each of them a card that the server gave the player.
+std::vector<int> DealtRarities(Driver& game) {
+  std::vector<int> dealt;
+  for (const ConceptRef& card : game.data().gacha_concepts) {
+    dealt.push_back(card->rare);
+    EXPECT_THAT(game.Account().cards, testing::Contains(testing::Field(&server::Card::id, card->id)));
+  }
+  std::ranges::sort(dealt);
+  return dealt;
+}
+
+/// Opens the banner's explanation, expects each of `texts` in it, and closes it.
+void ReadDetails(Driver& game, std::initializer_list<std::string_view> texts, std::string_view shot) {
+  game.Tap("詳細");
+  game.WaitFor("閉じる");
+  for (const std::string_view text : texts) EXPECT_TRUE(game.Sees(text)) << text;
+  game.Shot(shot);
+  game.Tap("閉じる");
+}
+
 /// Odds and promises of draws that differ from the usual, which the game and the server share.
 rules::Rules ChangedDraws() {
   rules::Rules changed;
@@ -203,16 +223,36 @@ TEST(CollectionJourney, GachaExplainsAndDealsByTheSharedRules) {
 
   Draw(game, 1);
   Deal(game);
-  std::vector<int> dealt;
-  for (const ConceptRef& card : game.data().gacha_concepts) {
-    dealt.push_back(card->rare);
-    EXPECT_THAT(game.Account().cards, testing::Contains(testing::Field(&server::Card::id, card->id)));
-  }
-  std::ranges::sort(dealt);
-  EXPECT_EQ(dealt, (std::vector<int>{4, 4, 4, 4, 4, 4, 4, 4, 4, 5}));
+  EXPECT_EQ(DealtRarities(game), (std::vector<int>{4, 4, 4, 4, 4, 4, 4, 4, 4, 5}));
   const auto top = std::ranges::find(game.data().gacha_concepts, 5, [](const ConceptRef& card) { return card->rare; });
   ASSERT_NE(top, game.data().gacha_concepts.end());
   EXPECT_EQ((*top)->concept_id, 105) << "the featured concept, at the shared weight";
+  FinishReveal(game);
+}
+
+TEST(CollectionJourney, GachaStepUpAndLimitedPromisesFollowTheSharedRules) {
+  rules::Rules changed;
+  changed.draws = {.odds = {0, 100, 0, 0, 0}, .step_up_least_rarity = {4, 5, 3}, .limited_least_rarity = 3};
+  Driver game(1, std::make_shared<World>(1, changed));
+  EnterGachaTab(game, [](server::Player& player) { player.free_gem = 100, player.charge_gem = 50; });
+  TurnBanners(game, kStepUp);
+  ReadDetails(game, {"　★4以上 → ★5 → ★3以上 が1枚確定します。"}, "changed-step-up-details");
+
+  const std::vector<int> steps[] = {{2, 2, 2, 2, 2, 2, 2, 2, 2, 4}, {2, 2, 2, 2, 2, 2, 2, 2, 2, 5}};
+  for (const std::vector<int>& step : steps) {
+    Draw(game);
+    Deal(game);
+    EXPECT_EQ(DealtRarities(game), step);
+    FinishReveal(game);
+  }
+  EXPECT_TRUE(game.Sees("ステップ3"));
+
+  TurnBanners(game, kLimited - kStepUp);
+  ReadDetails(game, {"★3以上確定ガチャ", "・10枚のうち1枚は★3以上が確定します。"}, "changed-limited-details");
+  Draw(game);
+  game.Tap("OK");  // The select ticket is in the present box.
+  Deal(game);
+  EXPECT_EQ(DealtRarities(game), (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 2, 2, 3}));
   FinishReveal(game);
 }
 

@@ -17,10 +17,14 @@ struct Page {
 
 using enum Explanation::Kind;
 const Page gacha_list[] = {
-    {{6, 7}, {Pickup, 105}},   {{8, 9}, {Pickup, 104}}, {{10, 11}, {Pickup, 108}}, {{12, 13}, {Pickup, 107}},
-    {{14, 15}, {Pickup, 106}}, {{4}, {Standard}},       {{3}, {Standard}},         {{1}, {None}},
-    {{5}, {Limited}},
+    {{6, 7}, {Pickup}}, {{8, 9}, {Pickup}}, {{10, 11}, {Pickup}}, {{12, 13}, {Pickup}}, {{14, 15}, {Pickup}},
+    {{4}, {Standard}},  {{3}, {Standard}},  {{1}, {None}},        {{5}, {Limited}},
 };
+
+/// The least rarity that a promise gives, said as the top rarity alone when it is the top.
+std::string AtLeast(int rarity) {
+  return rarity >= rules::kTopRarity ? fmt::format("★{}", rarity) : fmt::format("★{}以上", rarity);
+}
 
 }  // namespace
 
@@ -62,6 +66,24 @@ int MostCards(const Banner& banner) {
   for (const GachaItem& draw : banner.draws) most = std::max(most, draw.emissions);
   return most;
 }
+
+std::pair<std::string, std::string> LimitedTerms(const rules::Draws& draws, int cards) {
+  const std::string least = AtLeast(draws.limited_least_rarity);
+  return {least + "確定ガチャ", fmt::format("・有償スカルジェムでのみ引けます。\n・おひとり様1回限りです。\n"
+                                            "・{}枚のうち1枚は{}が確定します。\n・セレクトチケットが1枚届きます。",
+                                            cards, least)};
+}
+
+std::string StandardTerms(const rules::Draws& draws) {
+  std::string steps;
+  for (const int rarity : draws.step_up_least_rarity) steps += (steps.empty() ? "" : " → ") + AtLeast(rarity);
+  return fmt::format(
+      "・一部の★{}概念は、仲間を連れてきます。\n・ステップアップガチャは引くたびに、\n"
+      "　{} が1枚確定します。\n・ステップ{}の次はステップ1に戻ります。",
+      rules::kTopRarity, steps, rules::kStepUpSteps);
+}
+
+std::string PickupMark(const rules::Draws& draws) { return fmt::format("{}倍！", draws.featured_weight); }
 
 std::string FeatureTerms(const rules::Draws& draws, int rarity, int cards) {
   std::string terms = fmt::format("・出現率がほかの★{}概念の{}倍になります。", rarity, draws.featured_weight);

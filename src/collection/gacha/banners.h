@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/records.h"
@@ -15,8 +16,6 @@ struct Explanation {
   enum class Kind { None, Standard, Limited, Pickup };
 
   Kind kind = Kind::None;
-  /// The concept that a pickup banner favours.
-  int featured = 0;
 };
 
 /// One page of the carousel.
@@ -42,6 +41,14 @@ std::string PeriodText(const GachaItem& draw);
 
 /// The cards of the banner's largest draw.
 int MostCards(const Banner& banner);
+
+/// What the limited banner promises, given the cards of its draw: a caption and its terms.
+std::pair<std::string, std::string> LimitedTerms(const rules::Draws& draws, int cards);
+/// What the standard banners say, the step-up draw's promises among it.
+std::string StandardTerms(const rules::Draws& draws);
+
+/// The mark beside a featured banner's period.
+std::string PickupMark(const rules::Draws& draws);
 
 /// What a featured banner promises for its concept of `rarity`, given the cards of its largest draw. A draw of one
 /// card promises no least rarity, so that line is left out.

@@ -15,7 +15,7 @@ constexpr float kOddsStep = 42;
 constexpr float kOddsGap = 6;
 
 void AddFeature(Services& services, Node& panel, const Banner& banner) {
-  const int concept_id = banner.explanation.featured;
+  const int concept_id = banner.draws.front().featured;
   const Data& data = services.data;
   const auto cell = [&](std::size_t column) { return ParseInt(data.concept_row(concept_id).at(column)).value_or(0); };
   AddSection(panel, {28, 80, -28, 28}, "ピックアップ");
@@ -58,21 +58,23 @@ void AddOdds(Node& panel, const rules::Draws& draws) {
 
 void OpenExplanation(Services& services, Node& parent, const Banner& banner) {
   const Modal modal = AddModal(parent, "Explanation", {484, 712}, "ガチャ詳細");
+  const rules::Draws& draws = services.data.rules.draws;
   switch (banner.explanation.kind) {
-    case Explanation::Kind::Pickup: AddFeature(services, modal.panel, banner); break;
-    case Explanation::Kind::Limited:
-      AddRules(modal.panel, "★5確定ガチャ", services.assets.Ui("ticket"),
-               "・有償スカルジェムでのみ引けます。\n・おひとり様1回限りです。\n・10枚のうち1枚は★5が確定します。\n"
-               "・セレクトチケットが1枚届きます。");
+    case Explanation::Kind::Pickup:
+      // A server that names no featured concept leaves the odds alone to explain.
+      if (banner.draws.front().featured != 0) AddFeature(services, modal.panel, banner);
       break;
+    case Explanation::Kind::Limited: {
+      auto [caption, terms] = LimitedTerms(draws, MostCards(banner));
+      AddRules(modal.panel, std::move(caption), services.assets.Ui("ticket"), std::move(terms));
+      break;
+    }
     case Explanation::Kind::Standard:
-      AddRules(modal.panel, "概念ガチャ・ステップアップガチャ", services.assets.Ui("step_final"),
-               "・一部の★5概念は、仲間を連れてきます。\n・ステップアップガチャは引くたびに、\n"
-               "　★3以上 → ★4以上 → ★5 が1枚確定します。\n・ステップ3の次はステップ1に戻ります。");
+      AddRules(modal.panel, "概念ガチャ・ステップアップガチャ", services.assets.Ui("step_final"), StandardTerms(draws));
       break;
     case Explanation::Kind::None: break;
   }
-  AddOdds(modal.panel, services.data.rules.draws);
+  AddOdds(modal.panel, draws);
   AddButton(modal.panel, {142, 630, 200, 56}, "閉じる", [&root = modal.root] { root.Destroy(); },
             {.style = ButtonStyle::Secondary, .sound = UiSound::Cancel});
   modal.root.SetActive(true);

@@ -78,7 +78,7 @@ void GachaTab::ShowBanners() {
 }
 
 void GachaTab::SetGacha() {
-  gacha_objs_.ShowOffer(gacha_list_selected_.at(now_id_), stepup_);
+  gacha_objs_.ShowOffer(gacha_list_selected_.at(now_id_), stepup_, data_.rules.draws);
   gacha_objs_.LightDot(now_id_);
 }
 

@@ -24,11 +24,11 @@ Text& AddPurse(Node& panel, float x, TexturePtr icon, std::string caption) {
   return AddLabel(well, {146, 0, -14, 0}, {}, {.size = 22, .font = Font::Bold, .align = Align::Right});
 }
 
-void AddPeriod(Node& offer, const GachaItem& draw) {
+void AddPeriod(Node& offer, const GachaItem& draw, const rules::Draws& draws) {
   const std::string period = PeriodText(draw);
   if (period.empty()) return;
   AddLabel(offer, {0, 0, 0, 28}, period, {.size = 18, .outlined = true});
-  if (IsPickup(draw)) AddBadge(offer, {392, 1, 80, 26}, "3倍！");
+  if (IsPickup(draw)) AddBadge(offer, {392, 1, 80, 26}, PickupMark(draws));
 }
 
 }  // namespace
@@ -78,11 +78,11 @@ void GachaView::HideOffer() {
   Destroy(offer_);
 }
 
-void GachaView::ShowOffer(const Banner& banner, int stepup) {
+void GachaView::ShowOffer(const Banner& banner, int stepup, const rules::Draws& draws) {
   HideOffer();
   offer_ = AddGroup(panel_, "Offer", {0, 430, 0, 0});
   const GachaItem& first = banner.draws.front();
-  AddPeriod(*offer_, first);
+  AddPeriod(*offer_, first, draws);
 
   const bool explained = banner.explanation.kind != Explanation::Kind::None;
   Node& panel = AddPanel(*offer_, {16, 32, -16, explained ? 290 : 230});

@@ -31,7 +31,7 @@ class GachaView {
   void AddBanner(const std::string& picture);
   void LightDot(int page) const;
 
-  void ShowOffer(const Banner& banner, int stepup);
+  void ShowOffer(const Banner& banner, int stepup, const rules::Draws& draws);
   /// In the offer's place: why there is nothing to draw, and a button that loads the tab again when `retry` is set.
   void ShowNotice(std::string text, Action retry = {});
   /// The offer or the notice.
