@@ -122,9 +122,10 @@ void CheckLowestVersion(std::string_view version) {
       sound = rest.starts_with('.');
       rest.remove_prefix(sound ? 1 : 0);
     }
+    // A sign would pass here, but the game reads a part as digits alone.
     int number = 0;
     const auto [stop, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
-    sound = sound && error == std::errc{};
+    sound = sound && error == std::errc{} && !rest.starts_with('-');
     rest.remove_prefix(static_cast<std::size_t>(stop - rest.data()));
   }
   if (!sound || !rest.empty()) {

@@ -164,7 +164,7 @@ TEST_F(ServerTest, ReportsItsSettingsAndKeepsItsPortAndFolderToItself) {
   server_.SetLowestVersion("2.1.0");
   EXPECT_EQ(player_.Ask("get_version")["version"], "2.1.0");
   // The game could not read these, and would take every answer for a lost one.
-  for (const std::string version : {"2.1", "2.1.0.1", "2.x.0", "2..1", " 2.1.0", ""}) {
+  for (const std::string version : {"2.1", "2.1.0.1", "2.x.0", "2..1", " 2.1.0", "-2.1.0", "2.1.-0", ""}) {
     EXPECT_THROW(server_.SetLowestVersion(version), std::runtime_error) << version;
   }
   EXPECT_EQ(player_.Ask("get_version")["version"], "2.1.0");
