@@ -7,7 +7,12 @@
 #include "dungeon/play/quest_snapshot.h"
 #include "dungeon/play/tap_input.h"
 #include "dungeon/play/vitals.h"
+#include "engine/display_watch.h"
+#include "engine/main_loop.h"
 #include "tests/dungeon/play_fixture.h"
+
+// Last, since it defines names such as None and Window at the top level.
+#include <X11/Xlib.h>
 
 namespace cd::dungeon {
 namespace {
@@ -167,6 +172,29 @@ TEST_F(Resuming, AClearIsReportedUntilItIsAcceptedAndThenNeverAgain) {
   quest.engine().Resume();
   EXPECT_FALSE(quest.data().save().Exists(save_quest_id));
   EXPECT_EQ(quest.Account().experience, quest.data().dungeon_info.clear_exp);
+}
+
+// Another program that destroys the window fails the next request on it: the loop ends there, as a close ends it, and
+// the quest is saved on the way out.
+TEST_F(Resuming, AWindowDestroyedUnderTheGameEndsTheLoopWithTheQuestSaved) {
+  Play({"@..a"});
+  Go({1, 0});
+  quest.data().save().Delete(save_quest_player);
+  TakeDisplayErrors();
+  const XErrorHandler taken = XSetErrorHandler(nullptr);
+  XSetErrorHandler(taken);
+
+  constexpr int kFramesAllowed = 5;
+  int frames = 0;
+  RunMainLoop(quest.engine(), test::SharedWindow(), [&] {
+    XErrorEvent error{};
+    error.error_code = BadWindow;
+    if (++frames == 1) taken(nullptr, &error);
+    if (frames >= kFramesAllowed) quest.engine().AskToEnd();
+  });
+  EXPECT_EQ(frames, 1) << "the loop went on drawing on a window that is gone";
+  EXPECT_TRUE(quest.data().save().Exists(save_quest_player));
+  EXPECT_TRUE(LoadQuestSnapshot(quest.data()));
 }
 
 // Back in an event, its resident is no longer the party's leader, so a buff of the maximum HP and its end build, as a

@@ -48,13 +48,6 @@ std::string Dashed(std::string_view name) {
   return ToLower(dashed);
 }
 
-// Making a context is slow, and textures that outlive a test belong to it, so a test program has just one.
-Window& SharedWindow() {
-  static const Window::Result window = Window::Offscreen();
-  if (!window) throw std::runtime_error(window.error());
-  return **window;
-}
-
 /// Leaves out, for as long as it lives, the fading rings that taps have left on the interface. They last a third of a
 /// second, which the simulated clock seldom lets pass between a tap and the picture of what it did, so a picture
 /// would show the ring of a tap that a player would see long gone from the screen at rest.
@@ -79,6 +72,13 @@ class RingsLeftOut {
 };
 
 }  // namespace
+
+// Making a context is slow, and textures that outlive a test belong to it, so a test program has just one.
+Window& SharedWindow() {
+  static const Window::Result window = Window::Offscreen();
+  if (!window) throw std::runtime_error(window.error());
+  return **window;
+}
 
 World::World(std::uint64_t seed, rules::Rules shared_rules)
     : rules(shared_rules),

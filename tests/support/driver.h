@@ -33,6 +33,8 @@ namespace cd::test {
 std::optional<Vec2> LocateControl(Engine& engine, std::string_view name_or_text, int index = 0);
 /// The texts of the shown widgets, the topmost first.
 std::vector<std::string> ShownTextsOf(Engine& engine);
+/// The hidden window that every game of a test program draws on.
+Window& SharedWindow();
 
 /// What the devices of one test share: the time, the rules and the server.
 struct World {
