@@ -58,6 +58,9 @@ TEST_F(TextLayoutTest, BreaksJapaneseBetweenPhrases) {
       {"ユーザーIDを入力してください", 4, "ユーザー|IDを|入力して|ください"},
       {"300ソウルがプレゼントボックスに届きました", 10, "300ソウルが|プレゼントボックスに|届きました"},
       {"この操作は取り消すことができません。", 8, "この操作は|取り消すことが|できません。"},
+      // The dictionary would part these polite endings in two.
+      {"送信してください。", 6, "送信して|ください。"},
+      {"強化しましょう。", 6, "強化|しましょう。"},
       // A phrase wider than the line is cut where the strict rules let a line begin, and its last piece is not
       // left with a letter or two.
       {"初クリア報酬を受け取りました", 6, "初クリア|報酬を|受け取り|ました"},

@@ -84,10 +84,19 @@ bool IsJapaneseLetter(char32_t code) {
   return (code >= 0x3041 && code <= 0x30FF) || (code >= 0x4E00 && code <= 0x9FFF);
 }
 
+/// Polite endings that the dictionary parts into two phrases, くだ|さい and しま|しょう, though each is one word.
+constexpr std::array<std::u32string_view, 3> kWholeEndings{U"ください", U"下さい", U"しましょう"};
+
 void MarkLineStarts(Fonts& fonts, std::span<Letter> letters) {
   std::u32string codes;
   for (const Letter& letter : letters) codes += letter.code;
-  const std::vector<LineStart> starts = fonts.LineStarts(codes);
+  std::vector<LineStart> starts = fonts.LineStarts(codes);
+  for (const std::u32string_view ending : kWholeEndings) {
+    for (std::size_t at = codes.find(ending); at != std::u32string::npos; at = codes.find(ending, at + 1)) {
+      for (std::size_t i = at + 1; i < at + ending.size(); ++i)
+        starts[i] = std::min(starts[i], LineStart::WithinPhrase);
+    }
+  }
   for (std::size_t i = 0; i < letters.size(); ++i) {
     // The rules would let a number end a line and its counter start the next.
     const bool counts = i > 0 && IsDigit(letters[i - 1].code) && IsJapaneseLetter(letters[i].code);
