@@ -281,6 +281,8 @@ TEST_F(HomeJourney, ADeviceWhoseAccountWasTakenOverSaysSoWhateverItAsksFirst) {
 TEST_F(HomeJourney, Menus) {
   Enter();
   game.Tap("お知らせ");
+  // The page is read off the frame, so the panel opens on the wheel of its loading.
+  game.WaitFor("毎日の運だめし");
   Photograph("Close", "news");
   game.Tap("Close");
 
