@@ -1,6 +1,9 @@
 #include "server/server.h"
 
 #include <algorithm>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <utility>
 
 #include <fmt/format.h>
@@ -33,6 +36,24 @@ std::string GameVersion(std::string_view user_agent) {
   return std::string(rest.substr(0, rest.find(' ')));
 }
 
+/// The news page, with the promises of the featured draws that it states taken from the rules that deal them; none
+/// when the catalog holds no page.
+std::optional<std::string> NewsPage(const std::filesystem::path& file, const rules::Draws& draws) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream page;
+  page << in.rdbuf();
+  const std::pair<std::string_view, int> marks[] = {{"{featured_weight}", draws.featured_weight},
+                                                    {"{featured_least_rarity}", draws.featured_least_rarity}};
+  std::string text = page.str();
+  for (const auto& [mark, value] : marks) {
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+      text.replace(at, mark.size(), std::to_string(value));
+    }
+  }
+  return text;
+}
+
 Outgoing Route(Service& service, const ServerOptions& options, const Incoming& request) {
   constexpr const char* kJson = "application/json; charset=utf-8";
   const std::string_view path = request.path;
@@ -55,7 +76,10 @@ Outgoing Route(Service& service, const ServerOptions& options, const Incoming& r
     return {.type = "application/octet-stream",
             .file = options.host_dir / "Android" / std::string(path.substr(kBundlePrefix.size()))};
   }
-  if (path == kNewsPath) return {.type = "text/html; charset=utf-8", .file = options.catalog_dir / "news.html"};
+  if (path == kNewsPath) {
+    std::optional<std::string> page = NewsPage(options.catalog_dir / "news.html", options.rules.draws);
+    if (page) return {.type = "text/html; charset=utf-8", .body = std::move(*page)};
+  }
   return {.status = std::to_underlying(HttpStatus::NotFound)};
 }
 

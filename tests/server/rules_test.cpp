@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "data/replies.h"
 #include "data/rule_tables.h"
@@ -32,6 +33,24 @@ TEST_F(ServerTest, StaminaReturnsInStepsOfFiveMinutes) {
   player_.Ask("recovery_stamina");
   Wait(1h);
   expect(60, "17:17:00");
+}
+
+// The news states what a featured draw promises, and so follows the rules by which the server deals it.
+TEST_F(ServerTest, TheNewsStatesTheFeaturedDrawsPromisesByTheRules) {
+  const auto news = [](const server::ServerOptions& options) {
+    const server::Server server(options);
+    const HttpReply reply = HttpGet(server.port(), "/news");
+    EXPECT_EQ(reply.status, 200);
+    return reply.body;
+  };
+  TempFolder elsewhere;
+  server::ServerOptions options = Options();
+  options.data_dir = elsewhere.path();
+  EXPECT_THAT(news(options),
+              testing::HasSubstr("ほかの★5概念の3倍出やすくなっています。10回引くと★4以上が1枚確定です。"));
+  options.rules.draws = {.featured_weight = 1000, .featured_least_rarity = 5};
+  EXPECT_THAT(news(options), testing::HasSubstr("★5概念の1000倍出やすく"));
+  EXPECT_THAT(news(options), testing::HasSubstr("★5以上が1枚確定"));
 }
 
 TEST_F(ServerTest, FreeGemsGoFirstButNeverPayForTheLimitedDraw) {
