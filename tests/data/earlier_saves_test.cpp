@@ -355,10 +355,15 @@ TEST(EarlierSaves, LoadToWhatTheyHeld) {
       EXPECT_TRUE(fs::exists(KeptFile("data/saves/" + kept))) << "there is no kept save " << kept;
     }
     for (const fs::path& file : files) {
-      FreshModel loaded;
-      ASSERT_TRUE(Restore(file, loaded.data.save()));
-      EXPECT_THAT(Differences(ReadBack(loaded.data), expected), testing::IsEmpty()) << file.filename();
-      ModelFixture restarted(Settings::ForLocalServer(loaded.path()));
+      const TempFolder folder;
+      const Settings settings = Settings::ForLocalServer(folder.path());
+      {
+        ModelFixture loaded(settings);
+        ASSERT_TRUE(Restore(file, loaded.data.save()));
+        EXPECT_THAT(Differences(ReadBack(loaded.data), expected), testing::IsEmpty()) << file.filename();
+      }
+      // As in a player's restart, the game that loaded the save has ended before the next one starts.
+      ModelFixture restarted(settings);
       EXPECT_THAT(Differences(ReadBack(restarted.data), expected), testing::IsEmpty())
           << file.filename() << " after a restart";
     }

@@ -1,5 +1,7 @@
 #include "data/quest_save.h"
 
+#include <optional>
+
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -34,24 +36,37 @@ QuestSnapshot SnapshotAt(int turn) {
           .specials = {{.id = kEndOfFloorId}, object, {.id = kEndOfFloorId}}};
 }
 
-struct QuestSaveTest : testing::Test, FreshModel {
+const DungeonField kQuest = {1, 2, "題", 3, "3,14", 20, 4, 5, 6, "0,7", 8, "1,53", 9, "0,1,102", 150, 10};
+const std::vector<FloorItem> kFloors = {{7, "map", "1.2.3.4.5"}};
+
+struct QuestSaveTest : testing::Test, TempFolder {
   QuestSaveTest() {
-    data.dungeon_info = {1, 2, "題", 3, "3,14", 20, 4, 5, 6, "0,7", 8, "1,53", 9, "0,1,102", 150, 10};
-    data.dungeon_floors = {{7, "map", "1.2.3.4.5"}};
-    data.party_num = 2;
-    data.use_friend_chara = true;
-    data.chara_story_id = 31;
-    SaveQuestHandOver(data);
+    data().dungeon_info = kQuest;
+    data().dungeon_floors = kFloors;
+    data().party_num = 2;
+    data().use_friend_chara = true;
+    data().chara_story_id = 31;
+    SaveQuestHandOver(data());
   }
+
+  Data& data() { return game->data; }
+  /// Ends the game before it starts again on the same folder, as a player's restart does.
+  Data& Restart() {
+    game.reset();
+    game.emplace(settings);
+    return data();
+  }
+
+  const Settings settings = Settings::ForLocalServer(path());
+  std::optional<ModelFixture> game{std::in_place, settings};
 };
 
 TEST_F(QuestSaveTest, ARestartResumesTheQuestWithItsPartyAndResident) {
-  SaveQuestSnapshot(data, SnapshotAt(1));
-  ModelFixture restarted(platform.settings);
-  Data& resumed = restarted.data;
+  SaveQuestSnapshot(data(), SnapshotAt(1));
+  Data& resumed = Restart();
   ASSERT_TRUE(LoadQuestHandOver(resumed));
-  EXPECT_EQ(resumed.dungeon_info, data.dungeon_info);
-  EXPECT_EQ(resumed.dungeon_floors, data.dungeon_floors);
+  EXPECT_EQ(resumed.dungeon_info, kQuest);
+  EXPECT_EQ(resumed.dungeon_floors, kFloors);
   EXPECT_EQ(std::tie(resumed.party_num, resumed.use_friend_chara, resumed.chara_story_id), std::tuple(2, true, 31));
   EXPECT_EQ(LoadQuestSnapshot(resumed), SnapshotAt(1));
 }
@@ -61,15 +76,15 @@ TEST_F(QuestSaveTest, ASnapshotThatIsStaleOrDoesNotFitIsNotResumed) {
     return [this, change] {
       QuestSnapshot snapshot = SnapshotAt(1);
       change(snapshot);
-      SaveQuestSnapshot(data, snapshot);
+      SaveQuestSnapshot(data(), snapshot);
     };
   };
   const std::pair<const char*, std::function<void()>> cases[] = {
-      {"ended", [&] { ForgetQuest(data); }},
-      {"started again", [&] { SaveQuestHandOver(data); }},
-      {"another quest", [&] { ++data.dungeon_info.id; }},
-      {"a key is absent", [&] { data.save().Delete(save_quest_player); }},
-      {"a key is damaged", [&] { data.save().Save(save_quest_floor, "junk"); }},
+      {"ended", [&] { ForgetQuest(data()); }},
+      {"started again", [&] { SaveQuestHandOver(data()); }},
+      {"another quest", [&] { ++data().dungeon_info.id; }},
+      {"a key is absent", [&] { data().save().Delete(save_quest_player); }},
+      {"a key is damaged", [&] { data().save().Save(save_quest_floor, "junk"); }},
       {"empty", save_changed([](QuestSnapshot& s) { s = {}; })},
       {"no such floor", save_changed([](QuestSnapshot& s) { s.player.now_floor = 2; })},
       {"a square short", save_changed([](QuestSnapshot& s) { s.masus.pop_back(); })},
@@ -78,18 +93,19 @@ TEST_F(QuestSaveTest, ASnapshotThatIsStaleOrDoesNotFitIsNotResumed) {
       {"a buff without turns", save_changed([](QuestSnapshot& s) { s.player.status_turn.clear(); })},
   };
   for (const auto& [name, spoil] : cases) {
-    SaveQuestSnapshot(data, SnapshotAt(1));
-    ASSERT_TRUE(LoadQuestSnapshot(data));
+    SaveQuestSnapshot(data(), SnapshotAt(1));
+    ASSERT_TRUE(LoadQuestSnapshot(data()));
     spoil();
-    EXPECT_FALSE(LoadQuestSnapshot(data)) << name;
+    EXPECT_FALSE(LoadQuestSnapshot(data())) << name;
   }
 }
 
 TEST_F(QuestSaveTest, ADamagedHandOverChangesNothing) {
-  data.save().Save(save_quest_floor_item, 1);
-  ModelFixture restarted(platform.settings);
-  EXPECT_FALSE(LoadQuestHandOver(restarted.data));
-  EXPECT_EQ(restarted.data.dungeon_info, DungeonField{});
+  data().save().Save(save_quest_floor_item, 1);
+  Data& restarted = Restart();
+  ASSERT_FALSE(restarted.save().closed()) << "the restarted game does not read the save";
+  EXPECT_FALSE(LoadQuestHandOver(restarted));
+  EXPECT_EQ(restarted.dungeon_info, DungeonField{});
 }
 
 /// Saves turn after turn, writing a byte to `saved` after each, until the process is killed.
