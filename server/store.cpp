@@ -3,10 +3,8 @@
 #include <cerrno>
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include "server/form.h"
@@ -132,21 +130,10 @@ bool IsDiskFull(const SQLite::Exception& error, const SQLite::Database* database
 
 }  // namespace
 
-// The lock goes with the descriptor, so the system lets go of it however the program ends.
-Store::Lock::Lock(const std::filesystem::path& file) {
-  const std::string folder = std::filesystem::absolute(file).parent_path().string();
-  descriptor_ = open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (descriptor_ < 0) throw std::runtime_error("cannot write to " + folder);
-  if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
-    close(descriptor_);
-    throw InUse("another server is already using " + folder);
-  }
-}
-
-Store::Lock::~Lock() { close(descriptor_); }
-
 Store::Store(const std::filesystem::path& file)
-    : folder_(std::filesystem::absolute(file).parent_path()), lock_(Writable(file)) {
+    : folder_(std::filesystem::absolute(file).parent_path()), lock_(Writable(file).string() + ".lock") {
+  if (lock_.taken_elsewhere()) throw InUse("another server is already using " + folder_.string());
+  if (!lock_.held()) throw std::runtime_error("cannot write to " + folder_.string());
   try {
     database_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                    kBusyMilliseconds);

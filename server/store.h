@@ -13,6 +13,7 @@
 
 #include "server/player.h"
 #include "server/secrets.h"
+#include "system/file_lock.h"
 
 namespace SQLite {
 class Database;
@@ -66,21 +67,10 @@ class Store {
   std::optional<Player> Read(int id) const;
   std::optional<int> ReadLinked(const std::string& facebook_hash) const;
 
-  /// Two servers on one file would fail each other's writes.
-  class Lock {
-   public:
-    explicit Lock(const std::filesystem::path& file);
-    Lock(const Lock&) = delete;
-    Lock& operator=(const Lock&) = delete;
-    ~Lock();
-
-   private:
-    int descriptor_ = -1;
-  };
-
   mutable std::mutex mutex_;
   std::filesystem::path folder_;
-  Lock lock_;
+  /// Two servers on one file would fail each other's writes.
+  FileLock lock_;
   std::unique_ptr<SQLite::Database> database_;
   std::optional<LinkKey> links_;
 };

@@ -6,10 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/folder_lock.h"
+#include "platform/platform.h"
 #include "server/secrets.h"
 #include "shell/boot/asset_bundle_load.h"
 #include "shell/story/story_numbers.h"
+#include "system/file_lock.h"
 #include "tests/support/content_host.h"
 #include "tests/support/driver.h"
 
@@ -195,8 +196,8 @@ class OtherWindow {
     if (pipe(ready.data()) != 0) throw std::runtime_error("no pipe");
     holder_ = fork();
     if (holder_ == 0) {
-      const FolderLock lock(folder);
-      const char locked = lock.taken_elsewhere() ? 0 : 1;
+      const FileLock lock(folder / Platform::kLockFile);
+      const char locked = lock.held() ? 1 : 0;
       std::ignore = write(ready[1], &locked, 1);
       for (;;) pause();
     }
