@@ -2,17 +2,14 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/platform.h"
 #include "server/secrets.h"
 #include "shell/boot/asset_bundle_load.h"
 #include "shell/story/story_numbers.h"
-#include "system/file_lock.h"
 #include "tests/support/content_host.h"
 #include "tests/support/driver.h"
+#include "tests/support/lock_in_other_process.h"
 
 namespace cd::test {
 namespace {
@@ -188,39 +185,11 @@ TEST_F(BootJourney, BrokenDownloadsCanBeRepeated) {
   game.WaitForScene(kStoryScene);
 }
 
-/// Another process, which holds the game's lock on the folder for as long as this object lives.
-class OtherWindow {
- public:
-  explicit OtherWindow(const std::filesystem::path& folder) {
-    std::array<int, 2> ready{};
-    if (pipe(ready.data()) != 0) throw std::runtime_error("no pipe");
-    holder_ = fork();
-    if (holder_ == 0) {
-      const FileLock lock(folder / Platform::kLockFile);
-      const char locked = lock.held() ? 1 : 0;
-      std::ignore = write(ready[1], &locked, 1);
-      for (;;) pause();
-    }
-    char locked = 0;
-    std::ignore = read(ready[0], &locked, 1);
-    close(ready[0]);
-    close(ready[1]);
-    if (locked != 1) throw std::runtime_error("the other window did not get the folder");
-  }
-  OtherWindow(const OtherWindow&) = delete;
-  OtherWindow& operator=(const OtherWindow&) = delete;
-  ~OtherWindow() {
-    kill(holder_, SIGKILL);
-    waitpid(holder_, nullptr, 0);
-  }
-
- private:
-  pid_t holder_ = -1;
-};
-
 TEST_F(BootJourney, ASecondWindowOnTheSameFolderSaysSoAndStops) {
   {
-    const OtherWindow first(game.settings.data_dir);
+    // Another window, which holds the game's lock on the folder until it is killed.
+    const LockInOtherProcess first(game.settings.data_dir / Platform::kLockFile);
+    ASSERT_EQ(first.answer(), LockInOtherProcess::kHeld) << "the other window did not get the folder";
     game.Launch();
     game.WaitFor("ゲームがすでに起動しています");
     game.Shot("already-running");

@@ -3,55 +3,19 @@
 
 #include <array>
 #include <optional>
-#include <stdexcept>
 
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
+#include "tests/support/lock_in_other_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace cd {
 namespace {
 
-enum Answer : char { kNotMade, kHeld, kTakenElsewhere };
-
-/// Another process, which tries the lock and keeps what it got until it is killed.
-class OtherProcess {
- public:
-  explicit OtherProcess(const std::filesystem::path& file) {
-    std::array<int, 2> answer{};
-    if (pipe(answer.data()) != 0) throw std::runtime_error("no pipe");
-    process_ = fork();
-    if (process_ == 0) {
-      const FileLock lock(file);
-      const char got = lock.held() ? kHeld : lock.taken_elsewhere() ? kTakenElsewhere : kNotMade;
-      std::ignore = write(answer[1], &got, 1);
-      for (;;) pause();
-    }
-    std::ignore = read(answer[0], &answer_, 1);
-    close(answer[0]);
-    close(answer[1]);
-  }
-  OtherProcess(const OtherProcess&) = delete;
-  OtherProcess& operator=(const OtherProcess&) = delete;
-  ~OtherProcess() { Kill(); }
-
-  char answer() const { return answer_; }
-
-  void Kill() {
-    if (process_ <= 0) return;
-    kill(process_, SIGKILL);
-    waitpid(process_, nullptr, 0);
-    process_ = -1;
-  }
-
- private:
-  pid_t process_ = -1;
-  char answer_ = kNotMade;
-};
+using Other = test::LockInOtherProcess;
 
 class FileLockTest : public testing::Test {
  protected:
@@ -66,15 +30,15 @@ TEST_F(FileLockTest, IsRefusedToASecondOwnerUntilTheFirstLetsGo) {
     const FileLock second(file);
     EXPECT_FALSE(second.held()) << "in the same process";
     EXPECT_TRUE(second.taken_elsewhere()) << "in the same process";
-    EXPECT_EQ(OtherProcess(file).answer(), kTakenElsewhere) << "in another process";
+    EXPECT_EQ(Other(file).answer(), Other::kTakenElsewhere) << "in another process";
   }
   EXPECT_TRUE(FileLock(file).held()) << "in the same process, once the first has gone";
-  EXPECT_EQ(OtherProcess(file).answer(), kHeld) << "in another process, once the first has gone";
+  EXPECT_EQ(Other(file).answer(), Other::kHeld) << "in another process, once the first has gone";
 }
 
 TEST_F(FileLockTest, IsFreeAgainWhenTheProcessThatHeldItIsKilled) {
-  OtherProcess owner(file);
-  ASSERT_EQ(owner.answer(), kHeld);
+  Other owner(file);
+  ASSERT_EQ(owner.answer(), Other::kHeld);
   EXPECT_TRUE(FileLock(file).taken_elsewhere());
   owner.Kill();
   EXPECT_TRUE(FileLock(file).held());
