@@ -76,6 +76,42 @@ TEST_F(SeeingThrough, WhatStandsBehindABossStaysInSight) {
   }
 }
 
+TEST_F(SeeingThrough, ABossSeenThroughKeepsItsOutline) {
+  // Below this sum of its channels a pixel is of an outline, as no lit surface is.
+  constexpr int kDark = 150;
+  const test::DrawnFloor drawn{.rows = Walled({".b.", ".A.", ".@."}).rows,
+                               .monsters = {{'A', kLastBossKind}, {'b', kPhantomWitch}}};
+  quest.Play({drawn});
+  quest.Wait(1.0f);
+  PlayerImage& boss = *floor().At(drawn.Find('A'))->enemy->pi;
+  ASSERT_LT(boss.alpha(), 1.0f);
+
+  boss.direct().SetActive(false);
+  const Screenshot without = quest.Capture();
+  boss.direct().SetActive(true);
+  // The pixels of its outline: dark where the boss is drawn.
+  const auto outline = [&](const Screenshot& with) {
+    int dark = 0;
+    for (std::size_t at = 0; at + 3 < with.pixels.size(); at += 4) {
+      int sum = 0;
+      int change = 0;
+      for (std::size_t channel = 0; channel < 3; ++channel) {
+        sum += with.pixels[at + channel];
+        change += std::abs(with.pixels[at + channel] - without.pixels[at + channel]);
+      }
+      dark += sum < kDark && change > 60;
+    }
+    return dark;
+  };
+  const int faded = outline(quest.Capture());
+  const float alpha = boss.alpha();
+  boss.SetAlpha(1.0f);
+  const int solid = outline(quest.Capture());
+  boss.SetAlpha(alpha);
+  EXPECT_GT(solid, 500);
+  EXPECT_GE(faded * 2, solid);
+}
+
 TEST_F(SeeingThrough, WhatHidesNothingStaysSolid) {
   // The player hides the boss's feet, and a slime stands beside it.
   quest.Play({{.rows = Walled({"...", "aA.", ".@."}).rows, .monsters = {{'A', kGreedBoss}, {'a', kSlime}}}});

@@ -130,8 +130,9 @@ void MeshPainter::PaintBatch(Gpu& gpu, const View& view, const MeshDraw& first, 
   draw(UseShader(view, material.lit, first.batch.texture != nullptr), ToVec4(material.color), material.emissive, 0.0f,
        material.double_sided ? Cull::None : (mirrored ? Cull::Front : Cull::Back));
 
-  // An outline is the inside of a slightly larger copy, which would show through anything translucent.
-  if (material.outline <= 0.0f || material.mode != Material::Mode::Solid || first.instance.tint.a < 1.0f) return;
+  // An outline is the inside of a slightly larger copy, which would show through anything translucent. A faded solid
+  // has its nearest surface marked first, which hides all of that copy but its rim.
+  if (material.outline <= 0.0f || material.mode != Material::Mode::Solid) return;
   draw(UseShader(view, false, false), ToVec4(material.color) * kOutlineTint, {}, material.outline,
        mirrored ? Cull::Back : Cull::Front);
 }

@@ -33,6 +33,9 @@ out vec2 v_uv;
 #endif
 
 const float kWrap = 0.4;
+// An outline fades this much more slowly than its surface: a see-through figure keeps its edge, and loses it only as it
+// vanishes.
+const float kOutlineHold = 2.5;
 const vec3 kRimColor = vec3(0.85, 0.85, 1.0);
 
 vec3 Shade(vec3 color, vec3 world, vec3 to_eye) {
@@ -58,6 +61,7 @@ void main() {
   float range = distance(u_eye, world);
 
   vec4 color = a_color * a_tint * u_color;
+  if (u_surface.y > 0.0) color.a = min(color.a * kOutlineHold, 1.0);
 #if LIT
   color.rgb = Shade(color.rgb, world, (u_eye - world) / range);
 #endif
