@@ -51,7 +51,7 @@ void Seat(fluid_synth_t* synth, int font, int channel, const Instrument& instrum
 
 }  // namespace
 
-Audio PlayNotes(const Clip& clip) {
+Audio PlayNotes(const SoundClip& clip) {
   const Settings settings = MakeSettings();
   const Synth synth(new_fluid_synth(settings.get()), delete_fluid_synth);
   const int font = fluid_synth_sfload(synth.get(), CD_SOUND_FONT, 0);

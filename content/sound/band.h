@@ -9,6 +9,6 @@ namespace cd::content {
 void PrepareBand();
 
 /// Stereo, and longer than the clip by the time its last notes ring.
-Audio PlayNotes(const Clip& clip);
+Audio PlayNotes(const SoundClip& clip);
 
 }  // namespace cd::content

@@ -64,7 +64,7 @@ constexpr std::uint32_t SeedOf(std::string_view name) {
   return hash;
 }
 
-struct Clip {
+struct SoundClip {
   Place place;
   std::string target;  ///< "<bundle>/<file>" or "resources/<file>"
   bool loops = false;

@@ -21,22 +21,22 @@ constexpr int kCodingRounds = 4;
 constexpr double kAirHertz = 5000;
 constexpr double kAirDecibels = 5;
 
-Audio Perform(const Clip& clip) {
+Audio Perform(const SoundClip& clip) {
   if (!clip.phrase.empty()) return Speak(clip.speaker, clip.phrase, SeedOf(clip.target));
   Audio audio = PlayNotes(clip);
   for (const Sweep& sweep : clip.sweeps) AddSweep(audio, sweep);
   return audio;
 }
 
-bool IsMusic(const Clip& clip) { return clip.target.starts_with("bgm/"); }
+bool IsMusic(const SoundClip& clip) { return clip.target.starts_with("bgm/"); }
 
-double LoudnessOf(const Clip& clip, const Audio& audio) {
+double LoudnessOf(const SoundClip& clip, const Audio& audio) {
   const Loudness loudness = Measure(audio, false);
   return IsMusic(clip) ? loudness.integrated : loudness.momentary_max;
 }
 
 /// Brings the clip to its loudness by gain, with the peaks that would then stand too high limited.
-Audio Levelled(const Clip& clip, const Limiter& limiter, double reading, double ceiling) {
+Audio Levelled(const SoundClip& clip, const Limiter& limiter, double reading, double ceiling) {
   const double target = IsMusic(clip) ? kMusicLoudness : kShortLoudness;
   double gain = target - reading;
   Audio levelled;
@@ -49,7 +49,7 @@ Audio Levelled(const Clip& clip, const Limiter& limiter, double reading, double 
   return levelled;
 }
 
-std::string Render(const Clip& clip) {
+std::string Render(const SoundClip& clip) {
   Audio audio = Perform(clip);
   if (clip.loops) {
     CloseLoop(audio, clip.seconds);
@@ -81,10 +81,10 @@ std::string Render(const Clip& clip) {
 int main(int argc, char** argv) {
   using namespace cd::content;
   return RunStage(argc, argv, [](const Stage& stage) {
-    const std::vector<Clip> clips = ReadScores(stage.sources() / "sound/scores");
+    const std::vector<SoundClip> clips = ReadScores(stage.sources() / "sound/scores");
     PrepareBand();
     ForEachInParallel(clips.size(), [&](std::size_t index) {
-      const Clip& clip = clips[index];
+      const SoundClip& clip = clips[index];
       ReadAt(clip.place, [&] { stage.Add(clip.target, Render(clip)); });
     });
   });

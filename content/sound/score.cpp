@@ -56,7 +56,7 @@ class ScoreReader {
     if (!words.empty()) throw std::runtime_error(fmt::format("\"{}\" is left over", words.Rest()));
   }
 
-  std::vector<Clip> TakeClips() {
+  std::vector<SoundClip> TakeClips() {
     EndClip();
     return std::move(clips_);
   }
@@ -64,7 +64,7 @@ class ScoreReader {
  private:
   static int Whole(Words& words) { return static_cast<int>(words.Number()); }
 
-  Clip& clip() {
+  SoundClip& clip() {
     if (clips_.empty()) throw std::runtime_error("no clip has begun");
     return clips_.back();
   }
@@ -286,7 +286,7 @@ class ScoreReader {
 
   Place place_;
   std::map<std::string, Instrument> instruments_;
-  std::vector<Clip> clips_;
+  std::vector<SoundClip> clips_;
   double beat_seconds_ = 1;
   int beats_per_bar_ = 4;
   double section_start_ = 0;
@@ -302,7 +302,7 @@ class ScoreReader {
 
 }  // namespace
 
-std::vector<Clip> ReadScores(const std::filesystem::path& folder) {
+std::vector<SoundClip> ReadScores(const std::filesystem::path& folder) {
   ScoreReader reader;
   for (const auto& file : FilesIn(folder, ".score")) {
     for (const SourceLine& line : ReadStatements(file)) {

@@ -8,6 +8,6 @@
 
 namespace cd::content {
 
-std::vector<Clip> ReadScores(const std::filesystem::path& folder);
+std::vector<SoundClip> ReadScores(const std::filesystem::path& folder);
 
 }  // namespace cd::content

@@ -39,7 +39,7 @@ constexpr double kMostLikeness = 0.5;
 enum class Kind { Music, Effect, Voice };
 
 struct Reading {
-  const Clip* clip = nullptr;
+  const SoundClip* clip = nullptr;
   Kind kind = Kind::Effect;
   std::string bytes;
   Audio audio;
@@ -65,8 +65,8 @@ std::filesystem::path BuiltFile(std::string_view target) {
   return target.starts_with("resources/") ? stage / target : stage / "bundles" / target;
 }
 
-const std::vector<Clip>& Scores() {
-  static const std::vector<Clip> clips = ReadScores(std::filesystem::path(CD_CONTENT_DIR) / "sound/scores");
+const std::vector<SoundClip>& Scores() {
+  static const std::vector<SoundClip> clips = ReadScores(std::filesystem::path(CD_CONTENT_DIR) / "sound/scores");
   return clips;
 }
 
@@ -194,7 +194,7 @@ TEST(Sound, TheLimiterHoldsPeaksBetweenSamplesAndLeavesTheRest) {
 
 class Scores : public testing::Test {
  protected:
-  std::vector<Clip> Read(std::string_view body) const {
+  std::vector<SoundClip> Read(std::string_view body) const {
     WriteFile(folder_.path() / "a.score",
               fmt::format("instrument bass 32 0\ninstrument flute 73 8\ninstrument drums 128 0\n{}", body));
     return ReadScores(folder_.path());
@@ -216,9 +216,9 @@ TEST_F(Scores, SectionsComeBackWithFillsAndPlayersTiming) {
       "again 1 bass 70 -12\n"
       "drop drums\n"
       "bars C\n";
-  const std::vector<Clip> clips = Read(kScore);
+  const std::vector<SoundClip> clips = Read(kScore);
   ASSERT_EQ(clips.size(), 1u);
-  const Clip& clip = clips[0];
+  const SoundClip& clip = clips[0];
   EXPECT_EQ(clip.seconds, 10);
   EXPECT_EQ(clip.bar_seconds, 2);
 
@@ -246,16 +246,16 @@ TEST_F(Scores, SectionsComeBackWithFillsAndPlayersTiming) {
     EXPECT_EQ(note.instrument.reverb > 0, tune_keys.contains(note.key)) << note.key << " at " << note.start;
   }
   // The same score always plays the same.
-  const std::vector<Clip> again = Read(kScore);
+  const std::vector<SoundClip> again = Read(kScore);
   EXPECT_TRUE(std::ranges::equal(again[0].notes, clip.notes, [](const Note& a, const Note& b) {
     return a.start == b.start && a.velocity == b.velocity && a.key == b.key;
   }));
 }
 
 TEST_F(Scores, AVoiceLineNumbersItsTakesAndMakesNoneThatIsLeftOut) {
-  const std::vector<Clip> clips = Read("speaker ab 200 1 0.1 0\nsay reply = hai. = e?\n");
+  const std::vector<SoundClip> clips = Read("speaker ab 200 1 0.1 0\nsay reply = hai. = e?\n");
   std::vector<std::string> targets;
-  for (const Clip& clip : clips) targets.push_back(clip.target);
+  for (const SoundClip& clip : clips) targets.push_back(clip.target);
   EXPECT_EQ(targets, (std::vector<std::string>{"voice/ab_reply02.ogg", "voice/ab_reply04.ogg"}));
 }
 
