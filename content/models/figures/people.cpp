@@ -120,7 +120,9 @@ Figure Guest(const Look& look) {
                Egg(kCoat.Darker(0.15f), 0.24, 0.16, 0.14).At(0, 0.76, -0.25);
   guest.tail =
       Tube(kRed, {{0.1, 0.87, -0.2, 0.06}, {0.3, 0.78, -0.42, 0.09}, {0.45, 0.6, -0.55, 0.08}, {0.55, 0.55, -0.7, 0}});
-  guest.right_hand = Held(Sword(0.75));
+  // Carried point down and back: every gesture that brings his hand up to his chin or over his head would otherwise
+  // pass the blade across his face.
+  guest.right_hand = Sword(0.75).Turn(-120, 0, -22).At(kHand);
   return guest;
 }
 
