@@ -87,5 +87,24 @@ TEST(Workers, TakingWorkThatNoWorkerHasBegunDoesItOnTheSpot) {
   EXPECT_FALSE(gate.opened_by_itself());
 }
 
+// Busy from the moment work is queued until its worker has finished it, also when nobody waits for it any more.
+TEST(Workers, AreBusyUntilTheWorkQueuedOrBegunHasEnded) {
+  Gate gate;
+  std::latch begun(1);
+  Workers workers(1);
+  EXPECT_FALSE(workers.busy());
+  Job<int> held = workers.Run([&] {
+    begun.count_down();
+    gate.Wait();
+    return 0;
+  });
+  begun.wait();
+  held.Drop();
+  EXPECT_TRUE(workers.busy());
+  gate.Open();
+  while (workers.busy()) std::this_thread::yield();
+  EXPECT_FALSE(gate.opened_by_itself());
+}
+
 }  // namespace
 }  // namespace cd::test

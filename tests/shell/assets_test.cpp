@@ -150,6 +150,7 @@ TEST_F(Assets, AWaiterOutlivesTheStopOfItsDownload) {
 // A home tab change stops the downloads while a large bundle waits to be checked: the stop waits for no worker.
 TEST_F(Assets, AStopDropsTheCheckOfALargeBundleWithoutWaitingForIt) {
   Workers& workers = game.services().platform.workers;
+  game.waits_for_workers = false;
   const int count = Workers::DefaultCount();
   Gate gate;
   std::latch begun(count);

@@ -147,7 +147,10 @@ void Driver::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     // However slow the machine is, no simulated time passes while the server works.
     while (http.busy() && http.in_flight() > link.held()) http.Settle(std::chrono::milliseconds(1));
-    while (services().platform.bundles.checking()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Nor while a worker reads or decodes what a routine waits for.
+    while (services().platform.bundles.checking() || (waits_for_workers && services().platform.workers.busy())) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     clock().Advance(frame_seconds ? frame_seconds() : 1.0 / engine().time().target_frame_rate);
     app_->Step();
   }

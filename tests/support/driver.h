@@ -137,6 +137,9 @@ class Driver {
   std::unique_ptr<Random> random;
   /// The seconds that each frame lasts; an even 1 / `target_frame_rate` when empty, as on an idle machine.
   std::function<double()> frame_seconds;
+  /// Whether a frame waits for the game's workers, so that what they read or decode is ready by the same simulated
+  /// time on any machine. A test that holds the workers on purpose turns it off.
+  bool waits_for_workers = true;
 
  private:
   std::unique_ptr<App> app_;

@@ -42,6 +42,11 @@ int Workers::started() const {
   return static_cast<int>(threads_.size());
 }
 
+bool Workers::busy() const {
+  const std::scoped_lock lock(mutex_);
+  return !queue_.empty() || running_ > 0;
+}
+
 void Workers::Queue(std::shared_ptr<Work> work) {
   {
     const std::scoped_lock lock(mutex_);
@@ -62,11 +67,13 @@ void Workers::Serve(const std::stop_token& stop) {
     if (stop.stop_requested()) return;
     std::shared_ptr<Work> work = std::move(queue_.front());
     queue_.pop_front();
+    ++running_;
     lock.unlock();
     if (work->Claim()) work->RunClaimed();
     // What nobody took any more is freed here, off the frames.
     work = nullptr;
     lock.lock();
+    --running_;
   }
 }
 

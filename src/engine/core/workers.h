@@ -71,6 +71,9 @@ class Workers {
 
   /// The threads started so far, never more than the count.
   int started() const;
+  /// Whether any work waits in the queue or runs on a worker. For runs on a simulated clock, which let no time pass
+  /// while it does.
+  bool busy() const;
 
  private:
   void Queue(std::shared_ptr<Work> work);
@@ -81,6 +84,7 @@ class Workers {
   std::condition_variable_any wake_;
   std::deque<std::shared_ptr<Work>> queue_;
   int idle_ = 0;
+  int running_ = 0;
   std::vector<std::jthread> threads_;  // Last, so that they are joined before the rest goes.
 };
 
