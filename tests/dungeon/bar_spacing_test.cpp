@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dungeon/actors/presence.h"
+#include "dungeon/floors/visibility.h"
 #include "dungeon/play/battle_view.h"
 #include "dungeon/play/hp_slider.h"
 #include "dungeon/play/player_image.h"
@@ -82,6 +83,24 @@ TEST_F(BarSpacingTest, BarsAtTheBackOfALongRoomStayBelowTheStatusBarAndOffTheMap
     EXPECT_TRUE(place.Intersection(map).empty()) << "a bar from " << place.min.x << " to " << place.max.x;
   }
   ExpectApart("at the back of the room");
+}
+
+TEST_F(BarSpacingTest, TheBarOfAMonsterOutOfSightStaysOutOfSightWithIt) {
+  // Two monsters at the far end of a room so long that they stand beyond the top of the screen, shown as the
+  // tutorial's look over the floor shows them.
+  Play({"a.a", "...", "...", "...", "...", "...", "...", "...", "...", "...", "...", "...", ".@."});
+  AllMeshOn(game());
+  quest.Step(3);
+  const Bounds status_bar = FindWidgets(quest.engine(), "StatusBar").at(0)->ScreenBounds();
+  const ScreenProjector project(*game().scene.main_camera);
+  int out_of_sight = 0;
+  for (const Enemy* enemy : floor().enemies) {
+    ASSERT_TRUE(enemy->visible);
+    out_of_sight += enemy->pi->BodyBounds(project).min.y >= status_bar.min.y;
+    const Footprint bar = enemy->hps->footprint();
+    EXPECT_GE(UiToScreen(Vec3(bar.min, 0)).y, status_bar.min.y) << "a bar in sight, over nothing";
+  }
+  EXPECT_EQ(out_of_sight, 2);
 }
 
 TEST_F(BarSpacingTest, NoBarLiesOverThePlayersFace) {

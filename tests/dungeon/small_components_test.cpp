@@ -105,5 +105,23 @@ TEST(BarSpacing, ABarUnderAPanelAtTheTopDropsBelowItAndThoseBelowMakeWay) {
     EXPECT_THAT(Shifts(footprints, panels), testing::ElementsAreArray(shifts));
 }
 
+TEST(BarSpacing, ABodyBehindTheTopPanelOrAboveTheScreenIsOutOfSightButForMoreThanASliver) {
+  // The status bar across the top of a screen 540 wide whose top is at 480, and the map at its right below it.
+  const std::vector<Footprint> panels{{{-270, 400}, {270, 480}}, {{120, 250}, {270, 395}}};
+  // Bodies 30 wide and 60 high, by their bottom-left corners.
+  const auto at = [](float x, float y) { return Footprint{{x, y}, {x + 30, y + 60}}; };
+  const std::pair<Footprint, bool> cases[] = {
+      {at(0, 500), true},     // beyond the top of the screen
+      {at(-285, 500), true},  // and half off its side
+      {at(0, 410), true},     // behind the status bar
+      {at(0, 395), true},     // only its feet below it
+      {at(0, 370), false},    // half of it below
+      {at(150, 300), false},  // behind the map, which lets it be seen
+      {at(100, 300), false},  // beside the map, across its edge
+  };
+  for (const auto& [body, hidden] : cases)
+    EXPECT_EQ(OutOfSight(body, panels), hidden) << body.min.x << ", " << body.min.y;
+}
+
 }  // namespace
 }  // namespace cd::dungeon

@@ -13,6 +13,8 @@ namespace {
 
 /// Between two bars, so that their outlines do not touch.
 constexpr float kGap = 2;
+/// Of a body's height. Less than that below a panel is only feet in the dark, which a bar brought down would hide.
+constexpr float kLeastSeen = 1.0f / 3;
 
 bool Overlap(const Footprint& a, const Footprint& b, float lift) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y + lift < b.max.y && b.min.y < a.max.y + lift;
@@ -71,12 +73,25 @@ std::vector<float> Shifts(std::span<const Footprint> footprints, std::span<const
   return shifts;
 }
 
+bool OutOfSight(Footprint body, std::span<const Footprint> panels) {
+  // Only the part on the screen counts. A panel lower down, as the map, fades to let what is behind it be seen.
+  body.min.x = std::max(body.min.x, -kDesignWidth / 2);
+  body.max.x = std::min(body.max.x, kDesignWidth / 2);
+  const float least_seen = (body.max.y - body.min.y) * kLeastSeen;
+  return std::ranges::any_of(panels, [&](const Footprint& panel) {
+    return panel.max.y >= kDesignHeight / 2 && panel.min.x <= body.min.x && body.max.x <= panel.max.x &&
+           panel.min.y - body.min.y < least_seen;
+  });
+}
+
 void BarSpacing::LateUpdate() {
   std::erase_if(pops_, [](const Handle<DamagePop>& pop) { return !pop; });
   std::vector<HPSlider*> bars;
   std::vector<Footprint> footprints;
   for (const auto& [made, bar] : shown_) {
     bar->Chase();
+    // Brought down below a panel, it would float over nothing.
+    if (OutOfSight(bar->owner_footprint(), panels_)) continue;
     bars.push_back(bar);
     footprints.push_back(bar->footprint());
   }

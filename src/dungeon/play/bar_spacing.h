@@ -28,6 +28,10 @@ std::vector<float> Lifts(std::span<const Footprint> footprints, std::span<const 
 std::vector<float> Shifts(std::span<const Footprint> footprints, std::span<const Footprint> panels,
                           std::span<const Footprint> fixed = {});
 
+/// Whether a body lies behind one of the panels at the top of the screen, or beyond the top above one that spans it,
+/// but for a sliver.
+bool OutOfSight(Footprint body, std::span<const Footprint> panels);
+
 /// On the canvas of the bars: puts each over its actor, then spreads those that would overlap. It ticks before the
 /// bars, which are made after it.
 class BarSpacing : public Component {
@@ -35,7 +39,8 @@ class BarSpacing : public Component {
   /// What the bars keep clear of in a frame, given on the canvas as footprints are.
   using Faces = std::function<std::vector<Footprint>()>;
 
-  /// The bars stay below `panels` and off what `faces` gives.
+  /// The bars stay below `panels` and off what `faces` gives. The bar of an actor hidden by a panel at the top of the
+  /// screen stays hidden with it.
   explicit BarSpacing(std::vector<Footprint> panels = {}, Faces faces = {})
       : panels_(std::move(panels)), faces_(std::move(faces)) {}
 

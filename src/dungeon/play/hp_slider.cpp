@@ -110,6 +110,12 @@ Footprint HPSlider::footprint() const {
   return {top_left + Vec2(kLevelArea.x, -(kLevelArea.y + kLevelArea.h)), top_left + Vec2(size.x, -kLevelArea.y)};
 }
 
+Footprint HPSlider::owner_footprint() const {
+  if (!owner_) return {};
+  const Bounds body = owner_->BodyBounds(ScreenProjector(camera_));
+  return {Vec2(ScreenToUi(body.min)), Vec2(ScreenToUi(body.max))};
+}
+
 const PlayerImage* HPSlider::owner() const { return owner_.get(); }
 
 HPSlider& CreateHpBar(GameController& game, PlayerImage& owner) {

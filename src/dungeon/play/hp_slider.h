@@ -44,6 +44,8 @@ class HPSlider : public Component {
   void Chase();
   /// The bar and its level, where they stand now.
   Footprint footprint() const;
+  /// Where what it follows is drawn, on the canvas.
+  Footprint owner_footprint() const;
   const PlayerImage* owner() const;
 
  private:
