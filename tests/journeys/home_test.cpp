@@ -110,13 +110,26 @@ TEST_F(HomeJourney, EveryPrizeStopsUnderThePointer) {
 
 // A pointer on the line between two prizes looks rigged, whichever of them is paid. A loaded machine gives frames of
 // any length, and the wheel stops in the same place after each.
+/// Each wheel that is drawn, as the degrees anticlockwise of the top that it brings under the pointer.
+std::vector<float> DrawnWheelAngles(const Node& node) {
+  std::vector<float> angles;
+  if (!node.active_in_hierarchy()) return angles;
+  // The wheel turns clockwise, so the prize drawn that far anticlockwise of the top stands under the pointer.
+  if (node.name == "Wheel") angles.push_back(-node.local_euler().z);
+  for (const Node& child : node.children()) std::ranges::copy(DrawnWheelAngles(child), std::back_inserter(angles));
+  return angles;
+}
+
 TEST_F(HomeJourney, TheWheelComesToRestWellInsideThePrizesSector) {
   constexpr float kClearOfEdges = 10;
+  constexpr float kLongestFrame = 0.3f;
+  // The wheel rests half a second on the prize before the prize covers it; less a little for the clock's rounding.
+  constexpr double kRestSeen = 0.49;
   const std::vector<DrawnPrize> prizes = DrawnPrizes();
   // Degrees from one angle on to the next, the way the angles grow.
   const auto onward = [](float from, float to) { return std::fmod(to - from + 720.0f, 360.0f); };
   std::set<int> paid;
-  game.frame_seconds = [frames = Random(7)]() mutable { return frames.Float(1.0f / 120, 0.3f); };
+  game.frame_seconds = [frames = Random(7)]() mutable { return frames.Float(1.0f / 120, kLongestFrame); };
   game.CreatePlayer();
   for (int spin = 0; spin < 12; ++spin) {
     game.ChangeAccount([](server::Player& player) { player.bonus_date.clear(); });
@@ -126,17 +139,36 @@ TEST_F(HomeJourney, TheWheelComesToRestWellInsideThePrizesSector) {
     game.Wait(0.37f * static_cast<float>(spin));
     game.Tap("ストップ");
     const int gems = game.Account().free_gem - before;
-    game.WaitFor(fmt::format("スカルジェム × {}", gems));
+    // What the player last saw of the wheel before the prize covered it, and since when it stood still.
+    std::size_t most_drawn = 0;
+    float last_seen = 0;
+    double still_since = 0;
+    double hidden_at = 0;
+    game.WaitUntil(
+        [&] {
+          const std::vector<float> drawn = DrawnWheelAngles(game.engine().root());
+          most_drawn = std::max(most_drawn, drawn.size());
+          const double now = game.clock().Elapsed();
+          if (drawn.empty()) {
+            if (hidden_at == 0) hidden_at = now;
+          } else {
+            if (drawn.front() != last_seen) still_since = now;
+            last_seen = drawn.front();
+            hidden_at = 0;
+          }
+          return game.Sees(fmt::format("スカルジェム × {}", gems));
+        },
+        "the prize");
     paid.insert(gems);
 
     const auto prize = std::ranges::find(prizes, gems, &DrawnPrize::gems);
     ASSERT_NE(prize, prizes.end()) << gems;
-    // The wheel turns clockwise, so the prize drawn that far anticlockwise of the top stands under the pointer.
-    const float shown = -game.engine().root().FindDescendant("Wheel")->local_euler().z;
+    EXPECT_EQ(most_drawn, 1U) << "spin " << spin << ": a second wheel stood in the scene";
     const float width = onward(prize->from, prize->to);
-    const float into = onward(prize->from, shown);
+    const float into = onward(prize->from, last_seen);
     EXPECT_TRUE(into >= kClearOfEdges && into <= width - kClearOfEdges)
-        << "spin " << spin << ": " << gems << " gems shown " << into << " degrees into a sector of " << width;
+        << "spin " << spin << ": " << gems << " gems, last seen " << into << " degrees into a sector of " << width;
+    EXPECT_GE(hidden_at - still_since, kRestSeen) << "spin " << spin << ": the wheel was hidden before it came to rest";
   }
   EXPECT_GE(paid.size(), 3U);
 }
