@@ -55,6 +55,9 @@ class Data : public MasterTables, public FrameBudget {
   ConceptRef FindConcept(int id) const;
   CharacterRef FindCharacter(int id) const;
 
+  /// The game's clock, the one that the stamina's due times are read by.
+  DateTime LocalNow() const { return engine_.time().LocalNow(); }
+
   /// The saved step; `Registered` while there is none.
   TutorialStep tutorial_step() const;
   void SaveTutorialStep(TutorialStep step);

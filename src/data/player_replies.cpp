@@ -1,7 +1,5 @@
 #include "data/player_replies.h"
 
-#include <chrono>
-
 #include "data/replies.h"
 #include "engine/core/text.h"
 
@@ -22,10 +20,6 @@ std::string ReadParty(const JsonTree& entry) {
 CharacterField NewGuest() {
   return {
       .id = kGuestCharaId, .name = "ゲスト", .lv = 1, .hp = lv_hp(1), .atk = lv_atk(1), .special = {1, 0, 0, 0, 0, 0}};
-}
-
-DateTime UtcNow() {
-  return DateTime(std::chrono::floor<DateTime::duration>(std::chrono::system_clock::now().time_since_epoch()));
 }
 
 }  // namespace
@@ -76,7 +70,8 @@ void SettingInit(Data& data) {
   data.soul = data.free_gem = data.charge_gem = 0;
   data.g_soul = data.b_soul = data.extension = 0;
   data.stamina = kFirstStamina;
-  data.stamina_time = UtcNow();
+  // The status bar counts down on the game's local clock, so a point due now is due by that clock, in any zone.
+  data.stamina_time = data.LocalNow();
   data.characters = {std::make_shared<CharacterField>(NewGuest())};
   data.concepts.clear();
   data.parties.assign(kPartyCount, std::string(kDefaultParty));

@@ -33,6 +33,14 @@ TEST_F(RepliesTest, FillTheAccount) {
   EXPECT_EQ(data.stamina_time, MakeDateTime(2024, 3, 2, 12, 5));
 }
 
+TEST_F(RepliesTest, ANewPlayersNextPointIsDueNowByTheGamesOwnClock) {
+  // The bar compares the due time with this clock, so one taken from another clock or zone shows a wrong countdown.
+  clock.Advance(90);
+  SettingInit(data);
+  EXPECT_EQ(data.stamina, 30);
+  EXPECT_EQ(FormatDateTime(data.stamina_time), FormatDateTime(clock.LocalNow()));
+}
+
 TEST_F(RepliesTest, AFaultKeepsEarlierNumbersButNoPartOfAList) {
   Json user = Json::parse(kUserReply);
   user.erase("extension");
