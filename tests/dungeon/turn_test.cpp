@@ -1,7 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "dungeon/play/auto_mode.h"
 #include "dungeon/play/message_log.h"
 #include "dungeon/play/tap_input.h"
 #include "dungeon/play/vitals.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "tests/dungeon/play_fixture.h"
 
 namespace cd::dungeon {
@@ -75,6 +79,34 @@ TEST_F(Turns, TheLogWindowShowsTheTurnsLastSevenLines) {
   Go({2, 1});
   EXPECT_FALSE(quest.Sees("line9"));
   EXPECT_TRUE(quest.Logged("line0"));
+}
+
+TEST_F(Turns, TheFullLogSaysWhenItIsEmptyAndOpensOnItsNewestLine) {
+  Play({"@."});
+  quest.Tap("ログ");
+  quest.Wait(0.5f);
+  EXPECT_TRUE(quest.Sees("まだログはありません。"));
+  quest.Tap("Close");
+
+  // Lines that wrap make rows of several heights, and more of them than the window keeps.
+  for (int line = 0; line < 40; ++line) {
+    MessageLog(game(),
+               fmt::format("line{} <color=#ff0000>スライム</color>に長い長い長い長い長い長い長い長い長い長い長い"
+                           "長い長い長い長い一撃を与えた！",
+                           line));
+  }
+  quest.Tap("ログ");
+  quest.Wait(0.5f);
+  EXPECT_FALSE(quest.Sees("まだログはありません。"));
+  const ScrollView& list = *quest.engine().root().FindDescendant("FullLog")->GetInChildren<ScrollView>();
+  std::vector<const Text*> rows;
+  for (const Node& row : list.content().children()) rows.push_back(row.GetInChildren<Text>());
+  ASSERT_EQ(rows.size(), 30U);
+  EXPECT_THAT(rows.front()->text(), testing::StartsWith("line10 "));
+  const Bounds shown = list.widget().ScreenBounds();
+  const Bounds newest = WidgetOf(rows.back()->node()).ScreenBounds();
+  EXPECT_GE(newest.min.y, shown.min.y);
+  EXPECT_LE(newest.max.y, shown.max.y);
 }
 
 TEST_F(Turns, AHealLogsWhatItRestored) {

@@ -213,6 +213,7 @@ void BattleDisplay::MenuOpen() {
 void BattleDisplay::MessageLogAll() {
   const std::span<const std::string> lines = game_.log.message_logs;
   full_log_->root.SetActive(true);
+  full_log_->empty_note.SetActive(lines.empty());
   full_log_->list.Clear();
   for (const std::string& line : lines.last(std::min(lines.size(), kLinesOfFullLog)))
     AddTalkItem(full_log_->list, line);

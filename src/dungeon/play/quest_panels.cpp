@@ -143,7 +143,9 @@ MenuView AddMenu(Node& screen, GameController& game) {
 FullLogView AddFullLog(Node& screen) {
   const Modal modal =
       AddModal(screen, "FullLog", {500, 760}, "ログ", [&screen] { screen.Find("FullLog")->SetActive(false); });
-  return {modal.root, AddScrollList(modal.panel, {20, 82, -24, -24}, 6)};
+  ScrollView& list = AddScrollList(modal.panel, {20, 82, -24, -24}, 6);
+  Text& empty_note = AddLabel(modal.panel, {20, 330, -24, 40}, "まだログはありません。", {.color = theme::kMutedText});
+  return {modal.root, list, empty_note.node()};
 }
 
 void AddControlsHelp(Node& parent) {

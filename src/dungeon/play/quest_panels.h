@@ -39,6 +39,8 @@ struct MenuView {
 struct FullLogView {
   Node& root;
   ScrollView& list;
+  /// Stands in for the rows while the quest has logged nothing.
+  Node& empty_note;
 };
 
 struct ResultView {
