@@ -21,6 +21,7 @@ constexpr int kStandard = 6;
 constexpr int kStamina = 7;
 constexpr int kLimited = 8;
 constexpr int kBannerCount = 9;
+constexpr int kStaminaDrawPrice = 10;
 
 void OpenGachaTab(Driver& game) {
   game.Tap("Tab4");
@@ -295,6 +296,25 @@ TEST(CollectionJourney, GachaRefusalsSpendNothing) {
   Draw(game);
   game.WaitForScene(kGachaScene);
   EXPECT_EQ(game.data().get_all_gem(), 12);
+}
+
+TEST(CollectionJourney, AStaminaDrawAfterAWhileAtTheCapCreditsNoPointOnTheBar) {
+  Driver game;
+  EnterGachaTab(game, [](server::Player&) {});
+  // At the cap the next point's due time stands still, and twenty minutes leave it four points in the past.
+  game.clock().Advance(20 * 60);
+  for (int page = 0; page < kBannerCount && !game.Sees("スタミナ"); ++page) TurnBanners(game, 1);
+  const int cap = game.data().stamina_max;
+  const int left = cap - kStaminaDrawPrice;
+  Draw(game);
+  for (int frame = 0; frame < 600 && game.engine().scene().name != kGachaScene; ++frame) {
+    const std::vector<std::string> shown = game.ShownTexts();
+    ASSERT_THAT(shown, testing::Not(testing::Contains("00:00"))) << "frame " << frame;
+    if (game.data().stamina < cap) ASSERT_EQ(game.data().stamina, left) << "frame " << frame;
+    game.Step();
+  }
+  EXPECT_EQ(game.Account().stamina, left);
+  EXPECT_EQ(game.data().stamina, left);
 }
 
 TEST(CollectionJourney, GachaDrawWhoseReplyGoesAstrayIsPaidOnceWhenTriedAgain) {

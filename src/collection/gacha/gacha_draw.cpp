@@ -1,6 +1,7 @@
 #include "collection/gacha/gacha_draw.h"
 
 #include "collection/gacha/banners.h"
+#include "home/frame/status_bar.h"
 #include "home/menu/gem_services.h"
 #include "shell/draw_results.h"
 
@@ -60,7 +61,7 @@ Routine GachaPlayLoad(HomeController& home, GachaItem draw, int banner) {
 
   co_await LoadDrawnPictures(services);
   data.use_gem(draw.price);
-  data.stamina -= draw.point;
+  home.status_bar().SpendStamina(draw.point);
   data.from_gacha = banner;
   const Action reveal = [&home] { home.PlayerInfoSet([&home] { home.GoScene(kGachaScene); }); };
   if (!IsLimited(draw)) co_return reveal();

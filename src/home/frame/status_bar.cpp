@@ -43,13 +43,18 @@ void StatusBar::Tick() {
 }
 
 void StatusBar::ChangeStamina(int from, int to) {
-  // The clock stood still at the cap, and begins with the first point that is missing.
-  if (data_.stamina >= data_.stamina_max && to < data_.stamina_max) data_.stamina_time = Now() + kStaminaInterval;
-  data_.stamina = to;
+  SetStaminaTo(to);
   count_.Kill();
   count_ = TweenInt(host_, from, to, kCountSeconds, [this](int value) { StaminaDown(value); }).OnComplete([this] {
     SetStamina();
   });
+}
+
+void StatusBar::SetStaminaTo(int stamina) {
+  // The clock stood still at the cap, and begins with the first point that is missing: the due time it kept there may
+  // lie long past, and would credit points that the server never gave.
+  if (data_.stamina >= data_.stamina_max && stamina < data_.stamina_max) data_.stamina_time = Now() + kStaminaInterval;
+  data_.stamina = stamina;
 }
 
 void StatusBar::StaminaDown(int value) {

@@ -31,11 +31,14 @@ class StatusBar {
   void Tick();
   /// Makes `to` the player's stamina at once, and counts the display there from `from`.
   void ChangeStamina(int from, int to);
+  /// Takes a payment that the server has taken off the stamina, at once.
+  void SpendStamina(int amount) { SetStaminaTo(data_.stamina - amount); }
   bool stamina_changing() const { return count_.running(); }
 
  private:
   /// Shows that amount, whatever the player has.
   void StaminaDown(int value);
+  void SetStaminaTo(int stamina);
   DateTime Now() const;
 
   Component& host_;
