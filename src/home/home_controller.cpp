@@ -66,8 +66,8 @@ Node& HomeController::AddFirstPanel(HomeTab tab, std::string name) {
   return *dialogs_first_[std::to_underlying(tab)].emplace_back(&AddTabPanel(tab, std::move(name)));
 }
 
-Node& HomeController::AddGuide(Guide guide, Parent parent, Area target, bool from_above) {
-  return guides.Bind(guide, AddPointer(parent, target, services.assets.Ui("hand"), from_above));
+Node& HomeController::AddGuide(Guide guide, Parent parent, Area target, HandPlace place) {
+  return guides.Bind(guide, AddPointer(parent, target, services.assets.Ui("hand"), place));
 }
 
 void HomeController::HomeSegue(HomeTab tab) {

@@ -49,7 +49,7 @@ class HomeController : public Component {
   /// The whole screen, above both bars: the parent of modals, which their own buttons close.
   Node& modal_layer() const { return *modal_layer_; }
   /// Places a pointer at `target` that is shown while the guide is.
-  Node& AddGuide(Guide guide, Parent parent, Area target, bool from_above = false);
+  Node& AddGuide(Guide guide, Parent parent, Area target, HandPlace place = {});
 
   // ---- Tabs ----
 

@@ -14,6 +14,8 @@ namespace {
 constexpr char kError[] = "エラーが発生しました。";
 constexpr std::int64_t kSouls = 30'000;
 constexpr int kFirstAid = 4;
+/// Longer than a tutorial hand takes to sway out and back.
+constexpr float kBobSeconds = 1.0f;
 
 // The ids of the cards that `GrantCollection` gives.
 constexpr int kInParty = 1;
@@ -378,9 +380,16 @@ TEST(CollectionJourney, Lessons) {
   game.Tap("Tab2");
   game.TapThrough();
   game.Look("slots");
+  const auto expect_hand_off_words = [&game](std::string_view what) {
+    EXPECT_THAT(game.WordsUnderWhileMoving("Hand", kBobSeconds), testing::IsEmpty())
+        << "the hand that points at " << what;
+  };
+  expect_hand_off_words("the slots");
   game.Tap("Slot0");
+  expect_hand_off_words("the slots, while the next line is read");
   game.TapThrough();
   game.Look("list");
+  expect_hand_off_words("the list");
   game.Tap(Card(12));
   game.TapThrough();
   game.Look("fill");
@@ -394,6 +403,7 @@ TEST(CollectionJourney, Lessons) {
     }
   }
   game.Look("save");
+  expect_hand_off_words("the confirm button");
   game.TapEach({"確定", "はい"});
   game.WaitForScene(kStoryScene);
   EXPECT_EQ(game.data().tutorial_step(), TutorialStep::Done);

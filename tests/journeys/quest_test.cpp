@@ -236,6 +236,9 @@ TEST(QuestJourney, Tutorial) {
   advance({5, 16});
   read("離れた敵を");
   quest.Shot("swipe");
+  constexpr float kSwipeSeconds = 1.2f;  // Longer than the hand takes to swipe up and come back.
+  EXPECT_THAT(quest.WordsUnderWhileMoving("Hand", kSwipeSeconds), testing::IsEmpty())
+      << "the hand that swipes up the first card";
   SwipeUp(quest, "Concept0");
   read("左上の数字", "uses");
   advance({9, 14});

@@ -232,6 +232,16 @@ std::vector<std::string> Driver::WordsUnder(std::string_view name) const {
   return words;
 }
 
+std::vector<std::string> Driver::WordsUnderWhileMoving(std::string_view name, float seconds) {
+  std::vector<std::string> words;
+  for (const double until = clock().Elapsed() + seconds; clock().Elapsed() < until; Step()) {
+    for (std::string& word : WordsUnder(name)) {
+      if (std::ranges::find(words, word) == words.end()) words.push_back(std::move(word));
+    }
+  }
+  return words;
+}
+
 void Driver::Shot(std::string_view name) {
   const char* folder = std::getenv("CD_SHOTS");
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();

@@ -98,6 +98,8 @@ class Driver {
   float LetterSize(std::string_view text) const;
   /// The texts that a shown widget called `name` hides a letter of: those drawn before it, outside it.
   std::vector<std::string> WordsUnder(std::string_view name) const;
+  /// The same at every frame of the next `seconds`, for a widget that moves: each text once, in the order first hidden.
+  std::vector<std::string> WordsUnderWhileMoving(std::string_view name, float seconds);
   /// Draws the frame. With CD_SHOTS set, saves it there as <journey>/<test>-<number>-<name>.png.
   void Shot(std::string_view name);
   /// Draws the frame and reads it back, as many pixels as the design has.

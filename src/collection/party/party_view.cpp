@@ -34,9 +34,11 @@ std::vector<PartyView::Slot> AddSlots(Node& editor, AssetManager& assets) {
 
 void AddLesson(Node& editor, home::HomeController& home) {
   Node& lesson = home.guides.Bind(Guide::PartyLesson, AddGroup(editor, "Lesson"));
-  home.AddGuide(Guide::PartySlots, lesson, kSlotsArea);
+  // At the middle slot, between the sort and confirm buttons below; the confirm button from the gap beside it, since
+  // the list below marks the concepts in the party.
+  home.AddGuide(Guide::PartySlots, lesson, kSlotsArea, {.across = 0.5f});
   home.AddGuide(Guide::PartyList, lesson, {142, 396, 382, 142});
-  home.AddGuide(Guide::PartyConfirm, lesson, kConfirmArea);
+  home.AddGuide(Guide::PartyConfirm, lesson, kConfirmArea, {.side = home::HandPlace::Left});
   AddHint(lesson, Guide::PartyFill, home.guides, "枠と概念を好きな順に選んで、５枚セットしましょう");
 }
 

@@ -44,7 +44,7 @@ StrengthListsView BuildStrengthListsView(home::HomeController& home) {
   home.guides.Bind(Guide::List, AddTapArea(root, {0, 60, 0, 62}, "SubTabCover").node());
   home.guides.Bind(Guide::ConceptsSubTab, AddTapArea(root, {0, 122, 0, 0}, "ListCover").node());
   // From above: below it, the character's level would be hidden.
-  home.AddGuide(Guide::ConceptsSubTab, root, kConceptsTabArea, /*from_above=*/true);
+  home.AddGuide(Guide::ConceptsSubTab, root, kConceptsTabArea, {.side = home::HandPlace::Above});
   return view;
 }
 

@@ -237,7 +237,8 @@ void AddHints(HudView& hud, GameController& game) {
                {Hint::ItemTab, &item_tab},
                {Hint::Eye, &AddHand(root, assets, kEyeCentre - Vec2(0, 40), nudge, true)},
                {Hint::AutoMode, &AddHand(root, assets, {483, kButtonRow + 44}, nudge)}};
-  game.battle_ui.swipe_hint = AddHand(root, assets, {60, kCardRow + 40}, {0, 110});
+  // It swipes up the card and no higher, since the tab above writes its name there; a card lifts by less.
+  game.battle_ui.swipe_hint = AddHand(root, assets, {60, kCardRow + 40}, {0, 40});
   game.battle_ui.swipe_hint->Add<AwayWhileDialogs>(game.services.dialogs);
   // From below: a hand from above would stand off the screen's left edge and over the log.
   game.battle_ui.uses_hint = AddHand(root, assets, {36, kCardRow + 24}, nudge);

@@ -5,9 +5,11 @@
 
 namespace cd::home {
 
-Node& AddPointer(Parent parent, Area target, TexturePtr hand, bool from_above) {
+Node& AddPointer(Parent parent, Area target, TexturePtr hand, HandPlace place) {
   constexpr float kHandSize = 84;
   constexpr float kBobReach = 10;
+  // The fingertip stands a little inside the picture's edge; from below it rests on the target's lower edge.
+  constexpr float kFingertip = 10;
   Node& pointer = AddGroup(parent, "Pointer", target);
   AddHighlight(pointer).node().Add<Flashing>(0.7f, /*time_equal=*/true);
   if (!hand) return pointer;
@@ -15,21 +17,22 @@ Node& AddPointer(Parent parent, Area target, TexturePtr hand, bool from_above) {
   const Bounds bounds = WidgetOf(pointer).ScreenBounds();
   // The tab bar would hide a hand below, and one above would cover the figures that the lesson is about; so just above
   // the bar it points from the side where there is room, and from above only where there is none.
-  const bool low = bounds.min.y < kTabBarHeight + kHandSize / 2;
-  const bool beside = low && !from_above && bounds.max.x + kHandSize < kDesignSize.x;
-  const bool above = low || from_above;
-  // The fingertip stands a little inside the picture's edge; from below it rests on the target's lower edge, where
-  // a card or a row writes its name and its figures.
-  constexpr float kFingertip = 10;
-  Area place{size.x * 0.7f - kHandSize * 0.4f, above ? 14 - kHandSize : size.y - kFingertip - 2, kHandSize, kHandSize};
-  if (beside) place = {size.x - 8, (size.y - kHandSize) / 2, kHandSize, kHandSize};
+  const bool left = place.side == HandPlace::Left;
+  const bool low = !left && bounds.min.y < kTabBarHeight + kHandSize / 2;
+  const bool right = low && place.side == HandPlace::Below && bounds.max.x + kHandSize < kDesignSize.x;
+  const bool above = !left && !right && (low || place.side == HandPlace::Above);
+  Area area{size.x * place.across - kHandSize * 0.4f, above ? 14 - kHandSize : size.y - kFingertip - 2, kHandSize,
+            kHandSize};
+  if (right) area = {size.x - 8, (size.y - kHandSize) / 2, kHandSize, kHandSize};
+  if (left) area = {8 - kHandSize, (size.y - kHandSize) / 2, kHandSize, kHandSize};
   // A hand above a target high on the screen comes further down it rather than under the status bar.
-  const float hand_top = bounds.max.y - place.y + kBobReach;
-  if (above && !beside) place.y += std::max(0.0f, hand_top - (kDesignSize.y - kStatusBarHeight));
-  Node& picture = AddPicture(pointer, place, std::move(hand)).node();
+  const float hand_top = bounds.max.y - area.y + kBobReach;
+  if (above) area.y += std::max(0.0f, hand_top - (kDesignSize.y - kStatusBarHeight));
+  Node& picture = AddPicture(pointer, area, std::move(hand)).node();
   picture.name = "Hand";
-  if (above) picture.SetLocalEuler({0, 0, beside ? 90.0f : 180.0f});
-  picture.Add<Bob>(beside ? Vec2(kBobReach, 0) : Vec2(0, above ? kBobReach : -kBobReach), 0.8f);
+  if (above || right || left) picture.SetLocalEuler({0, 0, right ? 90.0f : left ? -90.0f : 180.0f});
+  const Vec2 sway = right ? Vec2(kBobReach, 0) : left ? Vec2(-kBobReach, 0) : Vec2(0, above ? kBobReach : -kBobReach);
+  picture.Add<Bob>(sway, 0.8f);
   return pointer;
 }
 

@@ -31,9 +31,17 @@ enum class Guide {
   Resident = 23,
 };
 
+/// Where a hand stands to what it points at. From below it rests on the target's lower edge, where a card or a row
+/// writes its name and its figures; a target with words below it is pointed at from above, or from the left where a
+/// control beside it leaves a gap.
+struct HandPlace {
+  enum Side { Below, Above, Left } side = Below;
+  /// How far across the target the fingertip rests, from below or above.
+  float across = 0.7f;
+};
+
 /// A blinking frame around `target` with a hand beside it, or none without `hand`. It lets touches through.
-/// `from_above` for a target whose words below would be hidden by a hand there.
-Node& AddPointer(Parent parent, Area target, TexturePtr hand, bool from_above = false);
+Node& AddPointer(Parent parent, Area target, TexturePtr hand, HandPlace place = {});
 
 class Guides {
  public:

@@ -47,7 +47,7 @@ QuestEntryView BuildQuestEntryView(HomeController& home, const std::function<voi
   AddLabel(lock, {}, Glyph(Icon::Lock) + fmt::format(" {}つ目のクエストをクリアで解放", opener),
            {.size = 18, .font = Font::Bold});
   // The caption under the picture says where the door leads.
-  home.AddGuide(Guide::QuestEntry, root, {30, 126, 480, 200}, /*from_above=*/true);
+  home.AddGuide(Guide::QuestEntry, root, {30, 126, 480, 200}, {.side = HandPlace::Above});
   return {root, events, picture, lock};
 }
 
