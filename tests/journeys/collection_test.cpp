@@ -14,8 +14,6 @@ namespace {
 constexpr char kError[] = "エラーが発生しました。";
 constexpr std::int64_t kSouls = 30'000;
 constexpr int kFirstAid = 4;
-/// Longer than a tutorial hand takes to sway out and back.
-constexpr float kBobSeconds = 1.0f;
 
 // The ids of the cards that `GrantCollection` gives.
 constexpr int kInParty = 1;
@@ -357,11 +355,11 @@ TEST(CollectionJourney, Lessons) {
   game.Tap("強化する");
   game.TapThrough();
   EXPECT_EQ(game.data().tutorial_step(), TutorialStep::AwakeningLesson);
-  EXPECT_THAT(game.WordsUnder("Hand"), testing::IsEmpty()) << "the hand that points at the strength tab";
+  EXPECT_THAT(game.WordsUnderWhileMoving("Hand"), testing::IsEmpty()) << "the hand that points at the strength tab";
 
   game.Tap("Tab3");
   game.Look("sub-tab");
-  EXPECT_THAT(game.WordsUnder("Hand"), testing::IsEmpty()) << "the hand that points at the concepts";
+  EXPECT_THAT(game.WordsUnderWhileMoving("Hand"), testing::IsEmpty()) << "the hand that points at the concepts";
   game.ExpectOneHandInView();
   game.Tap("ConceptsTab");
   game.TapThrough();
@@ -371,18 +369,17 @@ TEST(CollectionJourney, Lessons) {
   game.Look("awaken");
   game.Tap("覚醒する");
   game.Look("material");
-  EXPECT_THAT(game.WordsUnder("Hand"), testing::IsEmpty()) << "the hand that points at the material";
+  EXPECT_THAT(game.WordsUnderWhileMoving("Hand"), testing::IsEmpty()) << "the hand that points at the material";
   game.TapEach({Card(2), "はい"});
   game.TapThrough();
   EXPECT_EQ(game.data().tutorial_step(), TutorialStep::PartyLesson);
-  EXPECT_THAT(game.WordsUnder("Hand"), testing::IsEmpty()) << "the hand that points at the party tab";
+  EXPECT_THAT(game.WordsUnderWhileMoving("Hand"), testing::IsEmpty()) << "the hand that points at the party tab";
 
   game.Tap("Tab2");
   game.TapThrough();
   game.Look("slots");
   const auto expect_hand_off_words = [&game](std::string_view what) {
-    EXPECT_THAT(game.WordsUnderWhileMoving("Hand", kBobSeconds), testing::IsEmpty())
-        << "the hand that points at " << what;
+    EXPECT_THAT(game.WordsUnderWhileMoving("Hand"), testing::IsEmpty()) << "the hand that points at " << what;
   };
   expect_hand_off_words("the slots");
   game.Tap("Slot0");

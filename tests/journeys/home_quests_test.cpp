@@ -199,12 +199,12 @@ TEST_F(HomeJourney, TutorialLeadsToTheFirstQuest) {
   game.EnterHome();
   game.TapThrough();
   Photograph(kQuestTab, "tab");
-  EXPECT_THAT(game.WordsUnder("Hand"), testing::IsEmpty());
+  EXPECT_THAT(game.WordsUnderWhileMoving("Hand"), testing::IsEmpty());
   EXPECT_EQ(game.link.Count("get_login_bonus"), 1);
   game.Tap(kQuestTab);
   for (const char* control : {kNormal, kChapter1, kQuest1, kStart}) {
     Photograph(control, "pointer");
-    EXPECT_THAT(game.WordsUnder("Hand"), testing::IsEmpty()) << "the hand that points at " << control;
+    EXPECT_THAT(game.WordsUnderWhileMoving("Hand"), testing::IsEmpty()) << "the hand that points at " << control;
     game.Tap("ホーム");  // Locked, so the next control stays.
     game.Tap(control);
   }

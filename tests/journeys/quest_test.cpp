@@ -236,9 +236,7 @@ TEST(QuestJourney, Tutorial) {
   advance({5, 16});
   read("離れた敵を");
   quest.Shot("swipe");
-  constexpr float kSwipeSeconds = 1.2f;  // Longer than the hand takes to swipe up and come back.
-  EXPECT_THAT(quest.WordsUnderWhileMoving("Hand", kSwipeSeconds), testing::IsEmpty())
-      << "the hand that swipes up the first card";
+  EXPECT_THAT(quest.WordsUnderWhileMoving("Hand"), testing::IsEmpty()) << "the hand that swipes up the first card";
   SwipeUp(quest, "Concept0");
   read("左上の数字", "uses");
   advance({9, 14});
@@ -249,7 +247,7 @@ TEST(QuestJourney, Tutorial) {
   advance({14, 13});
   read("同じように");
   quest.Shot("item-tab");
-  EXPECT_THAT(quest.WordsUnder("Hand"), testing::IsEmpty()) << "the hand that points at the item tab";
+  EXPECT_THAT(quest.WordsUnderWhileMoving("Hand"), testing::IsEmpty()) << "the hand that points at the item tab";
   advance({13, 7});
   read_alone("一対一");
   advance({5, 4});

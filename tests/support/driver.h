@@ -50,6 +50,8 @@ struct World {
 class Driver {
  public:
   static constexpr float kPatience = 30.0f;
+  /// Longer than any tutorial hand takes to sway out and back.
+  static constexpr float kLongestSway = 1.2f;
 
   /// A device with nothing installed yet. Give it another's `world()` for a second device.
   explicit Driver(std::uint64_t seed = 1, std::shared_ptr<World> world = nullptr);
@@ -99,7 +101,7 @@ class Driver {
   /// The texts that a shown widget called `name` hides a letter of: those drawn before it, outside it.
   std::vector<std::string> WordsUnder(std::string_view name) const;
   /// The same at every frame of the next `seconds`, for a widget that moves: each text once, in the order first hidden.
-  std::vector<std::string> WordsUnderWhileMoving(std::string_view name, float seconds);
+  std::vector<std::string> WordsUnderWhileMoving(std::string_view name, float seconds = kLongestSway);
   /// Draws the frame. With CD_SHOTS set, saves it there as <journey>/<test>-<number>-<name>.png.
   void Shot(std::string_view name);
   /// Draws the frame and reads it back, as many pixels as the design has.
