@@ -108,8 +108,6 @@ TEST_F(HomeJourney, EveryPrizeStopsUnderThePointer) {
   }
 }
 
-// A pointer on the line between two prizes looks rigged, whichever of them is paid. A loaded machine gives frames of
-// any length, and the wheel stops in the same place after each.
 /// Each wheel that is drawn, as the degrees anticlockwise of the top that it brings under the pointer.
 std::vector<float> DrawnWheelAngles(const Node& node) {
   std::vector<float> angles;
@@ -120,6 +118,8 @@ std::vector<float> DrawnWheelAngles(const Node& node) {
   return angles;
 }
 
+// A pointer on the line between two prizes looks rigged, whichever of them is paid. A loaded machine gives frames of
+// any length, and the wheel stops in the same place after each.
 TEST_F(HomeJourney, TheWheelComesToRestWellInsideThePrizesSector) {
   constexpr float kClearOfEdges = 10;
   constexpr float kLongestFrame = 0.3f;
