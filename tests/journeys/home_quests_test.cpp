@@ -67,6 +67,27 @@ TEST_F(HomeJourney, QuestStartAndResume) {
   EXPECT_FALSE(game.Sees(kResumeOffer));
 }
 
+TEST_F(HomeJourney, ANoToTheResumeOfferHoldsWhileTheVisitHintIsRead) {
+  Enter(Veteran);
+  ChooseFirstQuest(game);
+  game.data().SaveTutorialStep(TutorialStep::Done);
+  game.Tap(kStart);
+  game.WaitForScene(kDangeonScene);
+  game.Kill();
+  // The next return home brings a visitor, whose hint is due.
+  SaveStore(game.settings.data_dir / Platform::kSaveFile).Save(save_chara_story_id, 12);
+
+  // The hint of the visit and the offer open together; the hint's end answers no question of the offer's.
+  game.EnterHome();
+  Answer(kResumeOffer, "いいえ");
+  game.WaitFor("遊びに来ることがあります。");
+  while (game.Sees("SystemDialog")) game.Tap("TapNext");
+  Settle();
+  EXPECT_EQ(game.engine().scene().name, kMainScene);
+  EXPECT_FALSE(save().Exists(save_quest_start_id));
+  EXPECT_EQ(game.link.Count("quest_start"), 1);
+}
+
 TEST_F(HomeJourney, DamagedHandOverIsDropped) {
   Enter();
   save().Save(save_quest_start_id, 1);

@@ -9,7 +9,7 @@ namespace {
 using ::testing::ElementsAre;
 using Dialogs = ShellTest;
 
-TEST_F(Dialogs, TheLastOpenerTakesEveryAnswer) {
+TEST_F(Dialogs, TheLastOpenerTakesTheAnswerAndTheEndOfATextAnswersNoQuestionAfterIt) {
   Load("charaicon");
   std::vector<DialogResult> answers;
   dialogs().ShowCharaDialog("vm", {"ようこそ、お客様。\n今宵も扉が開いております。"}, [] { FAIL(); });
@@ -19,7 +19,13 @@ TEST_F(Dialogs, TheLastOpenerTakesEveryAnswer) {
   game.Tap("やめる");
   EXPECT_FALSE(game.Sees("よろしいですか？"));
   game.TapThrough();
-  EXPECT_THAT(answers, ElementsAre(DialogResult::No, DialogResult::Yes));
+  EXPECT_THAT(answers, ElementsAre(DialogResult::No));
+
+  // A text's own end still answers it.
+  bool read = false;
+  dialogs().ShowCharaDialog("vm", {"ようこそ、お客様。"}, [&] { read = true; });
+  game.TapThrough();
+  EXPECT_TRUE(read);
 }
 
 TEST_F(Dialogs, TheNoticeOfAFullDiskAnswersNoneOfTheGamesDialogs) {

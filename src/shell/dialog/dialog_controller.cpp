@@ -38,14 +38,14 @@ void DialogController::OnCreated() {
 
 void DialogController::ShowDialog(std::string title, std::string mess, std::string ok, std::string cancel,
                                   Callback cb) {
-  Expect(std::move(cb));
+  Expect(std::move(cb), Answerer::Buttons);
   Open(cancel.empty() ? view_->one_button : view_->two_buttons, std::move(title), std::move(mess), std::move(ok));
   if (!cancel.empty()) view_->two_buttons.cancel->label()->SetText(std::move(cancel));
 }
 
 void DialogController::ShowLongDialog(std::string title, std::string mess, std::string ok, const std::string& cancel,
                                       Callback cb) {
-  Expect(std::move(cb));
+  Expect(std::move(cb), Answerer::Buttons);
   if (!cancel.empty()) return;
   Open(view_->long_text, std::move(title), std::move(mess), std::move(ok));
   view_->long_text.root.GetInChildren<ScrollView>()->ScrollToStart();
@@ -66,7 +66,7 @@ void DialogController::Ask(std::string title, std::string mess, Action yes, Acti
 }
 
 void DialogController::ShowCharaDialog(const std::string& chara, const std::vector<std::string>& mess, Action then) {
-  Expect(Either(std::move(then)));
+  Expect(Either(std::move(then)), Answerer::Typing);
   view_->chara.root.SetActive(true);
   view_->chara.icon->sprite = assets_.GetSpriteFromBundle("charaicon", chara);
   view_->chara.box.SetSpeaker(get_chara_name_id(chara == "td" ? "td1" : chara));
@@ -74,7 +74,7 @@ void DialogController::ShowCharaDialog(const std::string& chara, const std::vect
 }
 
 void DialogController::ShowSystemDialogAt(float top, const std::vector<std::string>& mess, Action then) {
-  Expect(Either(std::move(then)));
+  Expect(Either(std::move(then)), Answerer::Typing);
   view_->system.PlaceAt(top);
   view_->system.root.SetActive(true);
   view_->system.message.MessageStartList(mess);
@@ -123,13 +123,16 @@ void DialogController::ResultGet(DialogResult result) {
 void DialogController::CompleteWait() {
   view_->chara.root.SetActive(false);
   view_->system.root.SetActive(false);
-  Answer(DialogResult::Yes);
+  // The end of a text that was read is no answer to a question opened after it: that waits for its own buttons, and
+  // may have had them already.
+  if (answerer_ == Answerer::Typing) Answer(DialogResult::Yes);
 }
 
-void DialogController::Expect(Callback cb) {
+void DialogController::Expect(Callback cb, Answerer answerer) {
   // Its button would answer the dialog that opens now in its stead.
   if (std::exchange(notice_, false)) view_->one_button.root.SetActive(false);
   dialog_callback_ = std::move(cb);
+  answerer_ = answerer;
   callback_owner_ = engine().scene();
 }
 

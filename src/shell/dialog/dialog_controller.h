@@ -24,8 +24,9 @@ struct FigurePlacement {
   Vec3 pos{0.0f};
 };
 
-/// All dialogs share one pending callback: the last to open takes the answer. A callback is dropped when the scene
-/// that opened its dialog has gone.
+/// All dialogs share one pending callback: the last to open takes the answer, which a button gives, or the end of a
+/// typed text when the callback is a typed dialog's own. A callback is dropped when the scene that opened its dialog
+/// has gone.
 class DialogController : public ServerClient {
  public:
   using Callback = std::function<void(DialogResult)>;
@@ -90,7 +91,9 @@ class DialogController : public ServerClient {
 
  private:
   void ShowRefusal(const std::string& title, const std::string& message) override;
-  void Expect(Callback cb);
+  /// What may answer the pending callback besides any button.
+  enum class Answerer { Buttons, Typing };
+  void Expect(Callback cb, Answerer answerer);
   void Answer(DialogResult result);
 
   Data& data_;
@@ -99,6 +102,7 @@ class DialogController : public ServerClient {
   SoundManager& sound_;
   std::optional<DialogView> view_;
   Callback dialog_callback_;
+  Answerer answerer_ = Answerer::Buttons;
   /// Its end cancels the callback: the asking scene, or this service for a dialog of its own.
   Handle<Node> callback_owner_;
   bool notice_ = false;  ///< The one-button panel holds a notice from `Notify`.
