@@ -32,7 +32,12 @@ std::vector<Gift>::iterator FindGift(Player& player, int sqno) {
 
 Json GetLoginBonus(const Call& call, Player& player) {
   const std::string today = DateText(call.now);
-  if (today <= player.bonus_date) return Json::object();
+  // A later date than today's means that a clock ran ahead, now or then. Taking today's date without paying keeps
+  // a clock set back from paying twice, and one that was set right from keeping the bonus away until that date.
+  if (today <= player.bonus_date) {
+    player.bonus_date = today;
+    return Json::object();
+  }
   player.bonus_date = today;
   const int gems = call.lottery.Present(call.catalog.presents.login).value;
   player.free_gem += gems;

@@ -131,6 +131,22 @@ TEST_F(ServerTest, TheBonusComesDailyAndAResidentsPresentOncePerVisit) {
   EXPECT_FALSE(player_.Ask("get_present").contains("gift"));
 }
 
+// A clock that ran ahead once, a year or a day, must not keep the bonus away until its date comes round; setting a
+// clock back pays nothing on the day it is set back.
+TEST_F(ServerTest, AClockThatRanAheadOnceKeepsTheBonusAwayForADayAtMost) {
+  for (const auto ahead : {24h * 365, 24h}) {
+    const server::Time today = now_;
+    now_ = today + ahead;
+    EXPECT_TRUE(player_.Ask("get_login_bonus").contains("loginbonus"));
+    now_ = today;
+    EXPECT_EQ(player_.Ask("get_login_bonus"), json::object());
+    now_ = today + 24h;
+    EXPECT_TRUE(player_.Ask("get_login_bonus").contains("loginbonus"));
+    EXPECT_EQ(player_.Ask("get_login_bonus"), json::object());
+    now_ = today + 48h;
+  }
+}
+
 TEST_F(ServerTest, TicketsAreNeitherLostNorSpentTwice) {
   Grant([](Player& player) { player.gifts = {{1, {content::PresentKind::Ticket, 2}}}; });
   player_.Ask("get_gift", "sqno=1");
