@@ -128,6 +128,13 @@ bool IsDiskFull(const SQLite::Exception& error, const SQLite::Database* database
   return error.getErrorCode() == SQLITE_FULL || system_error == ENOSPC || system_error == EDQUOT;
 }
 
+bool IsDamaged(const SQLite::Exception& error) {
+  // An extended code keeps its primary one in its low byte.
+  constexpr int kPrimaryCode = 0xFF;
+  const int code = error.getErrorCode() & kPrimaryCode;
+  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
 }  // namespace
 
 Store::Store(const std::filesystem::path& file)
@@ -144,6 +151,13 @@ Store::Store(const std::filesystem::path& file)
     // On every start, so that an upgrade cut short by a kill after its commit leaves none of its old pages behind.
     database_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
   } catch (const SQLite::Exception& error) {
+    // SQLite names neither the file nor what can be done about it.
+    if (IsDamaged(error)) {
+      throw std::runtime_error(
+          fmt::format("{} cannot be read ({}) and was left as it is: put back a copy of it, or "
+                      "move it away to start with no accounts",
+                      std::filesystem::absolute(file).string(), error.what()));
+    }
     Rethrow(error);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include "engine/core/files.h"
@@ -343,6 +344,33 @@ TEST(Accounts, AreNotOpenedFromAFileThatALaterVersionWrote) {
   }
   EXPECT_TRUE(ReadFile(file) == before) << "the file of a later version was written";
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "link-key"));
+}
+
+// Whoever keeps the server learns which file to put back or move away, and the file stays as it was for that.
+TEST(Accounts, AreNotOpenedFromADamagedFileWhichTheRefusalNames) {
+  constexpr std::size_t kPage = 4096;
+  const std::string garbage(2 * kPage, '\x5a');
+  const std::string real = [] {
+    const TempFolder folder;
+    {
+      const server::Store store(folder.path() / "players.db");
+    }
+    return ReadFile(folder.path() / "players.db").value_or("");
+  }();
+  ASSERT_GT(real.size(), kPage);
+  const std::string scrawled = real.substr(0, 100) + std::string(kPage - 100, '\xff') + real.substr(kPage);
+  for (const std::string& damaged : {garbage, scrawled}) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "players.db";
+    ASSERT_TRUE(WriteFileAtomically(file, damaged));
+    try {
+      const server::Store store(file);
+      ADD_FAILURE() << "the store opened a damaged file";
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(std::filesystem::absolute(file).string() + " cannot be read"));
+    }
+    EXPECT_EQ(ReadFile(file), damaged) << "the damaged file was written";
+  }
 }
 
 TEST_F(ServerTest, OnlyTheCallerThatIsRefusedTooOftenWaitsAndOnlyForWhatItCannotProve) {
