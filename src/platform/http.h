@@ -39,12 +39,14 @@ struct TransferDeadline {
 /// A request that has been sent. It is never done before the client's next Poll.
 struct HttpExchange {
   bool ok() const { return done && error.empty(); }
-  /// The server itself failed, as opposed to the way to it: a status of 500 to 599, but for the two that a gateway
-  /// gives when it cannot reach the server.
+  /// The server itself failed or turned the request away for now, as opposed to the way to it: a status of 500 to
+  /// 599, but for the two that a gateway gives when it cannot reach the server, or the server's 429 for a caller over
+  /// its budget. No better signal mends either; time does.
   bool server_failed() const {
+    constexpr int kTooManyRequests = 429;
     constexpr int kBadGateway = 502;
     constexpr int kGatewayTimeout = 504;
-    return status / 100 == 5 && status != kBadGateway && status != kGatewayTimeout;
+    return (status / 100 == 5 && status != kBadGateway && status != kGatewayTimeout) || status == kTooManyRequests;
   }
 
   bool done = false;

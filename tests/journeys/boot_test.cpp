@@ -369,6 +369,10 @@ TEST_F(BootJourney, AFailedServerIsNotTakenForAPoorSignal) {
   game.link.FailNext("get_user", Fault::Dropped);
   game.Tap("リトライ");
   ExpectPanel("電波の良いところで", "signal-lost");
+  // Nor one that asks the device to come back later.
+  game.link.FailNext("get_user", Fault::Busy);
+  game.Tap("リトライ");
+  ExpectPanel("サーバーで問題が起きています。", "server-busy");
   game.Tap("リトライ");
   game.WaitForScene(kMainScene);
 }

@@ -194,8 +194,9 @@ TEST_F(HomeJourney, FailedListsCanBeAskedForAgain) {
 TEST_F(HomeJourney, AFailedServerIsNotTakenForAPoorSignal) {
   Enter();
   OpenTab(kQuestTab);
-  for (const auto& [fault, message] :
-       {std::pair{Fault::Dropped, "電波の良いところで"}, {Fault::Failing, "サーバーで問題が起きています。"}}) {
+  for (const auto& [fault, message] : {std::pair{Fault::Dropped, "電波の良いところで"},
+                                       {Fault::Failing, "サーバーで問題が起きています。"},
+                                       {Fault::Busy, "サーバーで問題が起きています。"}}) {
     game.link.FailNext("get_dungeon_group_list", fault);
     game.Tap(kNormal);
     Answer(message);

@@ -13,6 +13,7 @@ constexpr double kLateSeconds = 7.0;
 constexpr double kTrickleSeconds = 0.9;
 constexpr int kBadGateway = 502;
 constexpr int kInternalServerError = 500;
+constexpr int kTooManyRequests = 429;
 constexpr char kJson[] = "application/json";
 
 }  // namespace
@@ -26,6 +27,8 @@ FlakyLink::FlakyLink(int server_port, const Clock& clock) : clock_(clock) {
       reply.set_content(R"({"result":500})", kJson);
     } else if (fault == Fault::Failing) {
       reply.status = kInternalServerError;
+    } else if (fault == Fault::Busy) {
+      reply.status = kTooManyRequests;
     } else if (fault != Fault::Dropped && fault != Fault::TimedOut) {
       httplib::Client server("127.0.0.1", server_port);
       server.set_tcp_nodelay(true);

@@ -23,6 +23,7 @@ enum class Fault {
   Dropped,    ///< The request never arrives, and fails at once.
   Refused,    ///< The request never arrives; the answer is {"result": 500}.
   Failing,    ///< The request never arrives; the answer is the status 500, as from a server that has failed.
+  Busy,       ///< The request never arrives; the answer is the status 429, as from a caller over its budget.
   TimedOut,   ///< The request never arrives, and nothing is heard for longer than the game waits.
   ReplyLost,  ///< The server carries it out, but nothing is heard for longer than the game waits.
   Garbled,    ///< The server carries it out, and half of the answer arrives.
