@@ -149,6 +149,20 @@ TEST_F(HomeJourney, ResidentJoinsChaptersButNotEvents) {
   game.WaitForScene(kDangeonScene);
 }
 
+TEST_F(HomeJourney, TheResidentHintPointsAtTheResidentClearOfItsButtons) {
+  Enter(Veteran);
+  game.data().SaveTutorialStep(TutorialStep::Done);
+  save().Save(save_chara_story_id, 12);
+  save().Save(save_chara_story_already, 1);
+  game.Tap("ホーム");
+  game.WaitFor("遊びに来ることがあります。");
+  while (game.Sees("SystemDialog")) game.Tap("TapNext");
+  ChooseFirstQuest(game);
+  game.WaitFor("遊びに来ている住人を");
+  game.Shot("resident-hint");
+  EXPECT_THAT(game.WordsUnderWhileMoving("Hand"), testing::IsEmpty());
+}
+
 TEST_F(HomeJourney, RefusedQuestStartOffersWhatIsMissing) {
   Enter([](server::Player& player) {
     player.stamina = 0;

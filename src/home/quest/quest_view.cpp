@@ -118,7 +118,8 @@ QuestDetailView BuildQuestDetailView(HomeController& home, const QuestDetailActi
       .resident_state = AddLabel(toggle, {0, 77, 0, 25}, {}, {.size = 19, .font = Font::Bold}),
   };
   home.AddGuide(Guide::QuestStart, root, kStart);
-  home.AddGuide(Guide::Resident, resident, {0, 0, 0, 106});
+  // From below the hand would cover 詳細, and from above the party's last card: it points from the gap at its left.
+  home.AddGuide(Guide::Resident, resident, {0, 0, 0, 106}, {.side = HandPlace::Left});
   return view;
 }
 
