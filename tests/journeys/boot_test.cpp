@@ -2,8 +2,10 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include "platform/platform.h"
+#include "rules/headers.h"
 #include "server/secrets.h"
 #include "shell/boot/asset_bundle_load.h"
 #include "shell/story/story_numbers.h"
@@ -146,6 +148,25 @@ TEST_F(BootJourney, EveryRefusalLeadsOnOrBack) {
   EXPECT_FALSE(save().Exists(save_first_flg));
   game.Tap("リトライ");
   game.WaitForScene(kStoryScene);
+}
+
+TEST_F(BootJourney, ARegistrationOverTheCallersBudgetIsToldAsABusyServer) {
+  AcceptTerms();
+  // Other devices behind the same address have opened all the accounts that it may open for now.
+  httplib::Client server("127.0.0.1", game.server().port());
+  for (int device = 0; device < server::kAccountsPerMinute; ++device) {
+    const httplib::Headers secret{{std::string(rules::kSecretHeader),
+                                   fmt::format("{}{:0{}x}", rules::kSecretScheme, device, rules::kSecretDigits)}};
+    const httplib::Result opened = server.Post("/", secret, "uri=init_user&viewerId=0&udid=&name=&os=Android",
+                                               "application/x-www-form-urlencoded");
+    ASSERT_TRUE(opened) << httplib::to_string(opened.error());
+    ASSERT_EQ(opened->status, 200) << opened->body;
+  }
+  game.Tap("はじめから");
+  ExpectPanel("サーバーで問題が起きています。", "registration-busy");
+  EXPECT_FALSE(game.Sees("電波の良いところで"));
+  EXPECT_FALSE(save().Exists(save_first_flg));
+  EXPECT_EQ(game.link.Count("init_user"), 1);
 }
 
 TEST_F(BootJourney, ARegistrationWhoseReplyIsLostIsAskedAgainForTheAccountThatItOpened) {
