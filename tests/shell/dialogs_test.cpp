@@ -28,6 +28,27 @@ TEST_F(Dialogs, TheLastOpenerTakesTheAnswerAndTheEndOfATextAnswersNoQuestionAfte
   EXPECT_TRUE(read);
 }
 
+// A failure told while a question is open must not be hidden behind it, with the question's buttons answering it.
+TEST_F(Dialogs, TheDialogThatTakesTheAnswerStandsInFront) {
+  int asked = 0;
+  int told = 0;
+  dialogs().Ask("再開", "前回のクエストを再開しますか？", [&] { ++asked; }, [&] { ++asked; });
+  dialogs().ErrorDialog([&] { ++told; });
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.CanTap("いいえ"));
+  game.Tap("OK");
+  EXPECT_EQ(told, 1);
+
+  dialogs().ErrorDialog([&] { ++told; });
+  dialogs().Ask("再開", "前回のクエストを再開しますか？", [&] { ++asked; }, [&] { ++asked; });
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.CanTap("OK"));
+  game.Tap("いいえ");
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(dialogs().showing());
+}
+
 TEST_F(Dialogs, TheNoticeOfAFullDiskAnswersNoneOfTheGamesDialogs) {
   constexpr std::string_view kNotice = "端末の空き容量が足りないため";
   save().RefuseWrites(true);

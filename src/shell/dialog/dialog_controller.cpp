@@ -17,12 +17,18 @@ DialogController::Callback Either(Action yes, Action no = {}) {
   };
 }
 
+// The dialog that opened last takes the answer, so it stands in front of any still open.
+void Raise(Node& root) {
+  root.SetSiblingIndex(root.parent()->child_count() - 1);
+  root.SetActive(true);
+}
+
 void Open(const ButtonDialogView& view, std::string title, std::string mess, std::string ok) {
   view.title.SetText(std::move(title));
   view.message.SetText(std::move(mess));
   view.ok.label()->SetText(std::move(ok));
   if (view.picture) view.picture->sprite = nullptr;
-  view.root.SetActive(true);
+  Raise(view.root);
 }
 
 }  // namespace
@@ -67,7 +73,7 @@ void DialogController::Ask(std::string title, std::string mess, Action yes, Acti
 
 void DialogController::ShowCharaDialog(const std::string& chara, const std::vector<std::string>& mess, Action then) {
   Expect(Either(std::move(then)), Answerer::Typing);
-  view_->chara.root.SetActive(true);
+  Raise(view_->chara.root);
   view_->chara.icon->sprite = assets_.GetSpriteFromBundle("charaicon", chara);
   view_->chara.box.SetSpeaker(get_chara_name_id(chara == "td" ? "td1" : chara));
   view_->chara.message.MessageStartList(mess);
@@ -76,7 +82,7 @@ void DialogController::ShowCharaDialog(const std::string& chara, const std::vect
 void DialogController::ShowSystemDialogAt(float top, const std::vector<std::string>& mess, Action then) {
   Expect(Either(std::move(then)), Answerer::Typing);
   view_->system.PlaceAt(top);
-  view_->system.root.SetActive(true);
+  Raise(view_->system.root);
   view_->system.message.MessageStartList(mess);
 }
 
