@@ -90,7 +90,8 @@ TEST_F(HomeJourney, PresentsAllAtOnce) {
   EXPECT_EQ(game.Account().gifts.size(), 4U);
 }
 
-TEST_F(HomeJourney, ABoxOfTicketsAloneHasNothingToTakeAtOnce) {
+// The question says that tickets are not taken at once; asked over tickets alone, the run takes none and says so.
+TEST_F(HomeJourney, ABoxOfTicketsAloneIsAskedAboutAndTakesNothingAtOnce) {
   Enter([](server::Player& player) {
     player.gifts.clear();
     player.AddGift({PresentKind::Ticket, 1, ""});
@@ -98,10 +99,12 @@ TEST_F(HomeJourney, ABoxOfTicketsAloneHasNothingToTakeAtOnce) {
   game.Tap(kBox);
   game.PointOf(kTicket);
   game.Tap(kTakeAll);
-  game.Wait(1);
-  EXPECT_FALSE(game.Sees("受け取る"));
-  EXPECT_FALSE(game.Sees("を受け取りました。"));
+  game.Tap("受け取る");
+  game.WaitFor("を受け取りました。");
   EXPECT_EQ(game.link.Count("get_gift"), 0);
+  game.Tap("OK");
+  game.PointOf(kTicket);
+  EXPECT_EQ(game.Account().gifts.size(), 1U);
 }
 
 TEST_F(HomeJourney, SelectTicket) {

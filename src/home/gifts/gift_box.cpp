@@ -24,11 +24,6 @@ std::vector<int> Appended(std::vector<int> marks, const Reply& reply, const char
   return marks;
 }
 
-/// Whether a bulk run would take anything, since it leaves the select tickets.
-bool AnyForBulk(const std::vector<GiftItem>& gifts) {
-  return std::ranges::any_of(gifts, [](const GiftItem& gift) { return !gift.is_ticket(); });
-}
-
 }  // namespace
 
 GiftBox::GiftBox(HomeController& home, Text& badge)
@@ -55,7 +50,7 @@ void GiftBox::Gift() {
   view_.list.Clear();
   view_.root.SetActive(true);
   view_.empty_note.SetActive(gifts_.empty());
-  view_.take_all.SetInteractable(AnyForBulk(gifts_));
+  view_.take_all.SetInteractable(!gifts_.empty());
   building_.Stop();
   building_ = home_.Start(GiftSetLoad());
 }
@@ -95,8 +90,8 @@ Routine GiftBox::GiftGetLoad(GiftItem gift) {
 }
 
 void GiftBox::GiftGetAllDialog() {
-  // A run over tickets alone would say that it received nothing.
-  if (!AnyForBulk(gifts_)) return;
+  // A box of tickets alone is asked about all the same, and the run then takes nothing and says so.
+  if (gifts_.empty()) return;
   services_.dialogs.ShowDialog("一括受け取り",
                                fmt::format("プレゼントを古い順から最大{}個まで一括で受け取ります。\n"
                                            "(セレクトチケットは一括受け取りでは受け取れません。)",
