@@ -36,15 +36,17 @@ std::string GameVersion(std::string_view user_agent) {
   return std::string(rest.substr(0, rest.find(' ')));
 }
 
-/// The news page, with the promises of the featured draws that it states taken from the rules that deal them; none
-/// when the catalog holds no page.
-std::optional<std::string> NewsPage(const std::filesystem::path& file, const rules::Draws& draws) {
+/// The news page, with the promises of the featured draws and the quest that opens the events taken from the rules
+/// that the server keeps to; none when the catalog holds no page.
+std::optional<std::string> NewsPage(const std::filesystem::path& file, const rules::Rules& rules) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream page;
   page << in.rdbuf();
-  const std::pair<std::string_view, int> marks[] = {{"{featured_weight}", draws.featured_weight},
-                                                    {"{featured_least_rarity}", draws.featured_least_rarity}};
+  const std::pair<std::string_view, int> marks[] = {
+      {"{featured_weight}", rules.draws.featured_weight},
+      {"{featured_least_rarity}", rules.draws.featured_least_rarity},
+      {"{quest_that_opens_events}", rules.opening.quest_that_opens_events}};
   std::string text = page.str();
   for (const auto& [mark, value] : marks) {
     for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
@@ -77,7 +79,7 @@ Outgoing Route(Service& service, const ServerOptions& options, const Incoming& r
             .file = options.host_dir / "Android" / std::string(path.substr(kBundlePrefix.size()))};
   }
   if (path == kNewsPath) {
-    std::optional<std::string> page = NewsPage(options.catalog_dir / "news.html", options.rules.draws);
+    std::optional<std::string> page = NewsPage(options.catalog_dir / "news.html", options.rules);
     if (page) return {.type = "text/html; charset=utf-8", .body = std::move(*page)};
   }
   return {.status = std::to_underlying(HttpStatus::NotFound)};
