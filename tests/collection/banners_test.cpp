@@ -60,7 +60,7 @@ TEST(Banners, TheLimitedAndStepUpPromisesReadAsUsualOnTheUsualRules) {
   EXPECT_EQ(caption, "★5確定ガチャ");
   EXPECT_EQ(terms,
             "・有償スカルジェムでのみ引けます。\n・おひとり様1回限りです。\n・10枚のうち1枚は★5が確定します。\n"
-            "・セレクトチケットが1枚届きます。");
+            "・セレクトチケットが1個届きます。");
   EXPECT_EQ(StandardTerms({}),
             "・一部の★5概念は、仲間を連れてきます。\n・ステップアップガチャは引くたびに、\n"
             "　★3以上 → ★4以上 → ★5 が1枚確定します。\n・ステップ3の次はステップ1に戻ります。");
