@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dungeon/actors/presence.h"
+#include "dungeon/floors/spawning.h"
 #include "dungeon/floors/visibility.h"
 #include "dungeon/play/battle_view.h"
 #include "dungeon/play/hp_slider.h"
@@ -41,6 +42,29 @@ class BarSpacingTest : public PlayTest {
       }
     }
     return across;
+  }
+
+  /// How many pixels of the bars shown lie on the player's head, as it is drawn with nothing in front of it.
+  int BarPixelsOnHead() {
+    Node& bars = game().display->hp_bars();
+    Node* head = floor().pi->direct().FindDescendant("Head");
+    if (!head) {
+      ADD_FAILURE() << "a model without a head";
+      return 0;
+    }
+    std::vector<Node*> others;
+    for (const Enemy* enemy : floor().enemies) others.push_back(&enemy->pi->node());
+    for (const SpecialObject* object : floor().sp_objs) others.push_back(&object->pi->node());
+    const std::vector<bool> of_bars = quest.PixelsSeen(bars);
+    bars.SetActive(false);
+    for (Node* other : others) other->SetActive(false);
+    const std::vector<bool> of_head = quest.PixelsSeen(*head);
+    for (Node* other : others) other->SetActive(true);
+    // Shown again, the bars stand over their actors until the next frame spaces them.
+    bars.SetActive(true);
+    int both = 0;
+    for (std::size_t at = 0; at < of_bars.size(); ++at) both += of_bars[at] && of_head[at];
+    return both;
   }
 };
 
@@ -111,14 +135,66 @@ TEST_F(BarSpacingTest, NoBarLiesOverThePlayersFace) {
     quest.SetParty({.chara = chara, .lv = 40});
     Play({"aaa", "a@a"});
     quest.Step(3);
-    const Bounds body = floor().pi->BodyBounds(ScreenProjector(*game().scene.main_camera));
-    const Bounds face{{body.min.x, body.center().y}, body.max};
+    const Bounds face = floor().pi->HeadBounds(ScreenProjector(*game().scene.main_camera));
     for (const Footprint& bar : Shown()) {
       const Bounds place{Vec2(UiToScreen(Vec3(bar.min, 0))), Vec2(UiToScreen(Vec3(bar.max, 0)))};
       EXPECT_TRUE(place.Intersection(face).empty()) << "a bar from " << place.min.y << " to " << place.max.y
                                                     << " on a face from " << face.min.y << " to " << face.max.y;
     }
   }
+}
+
+TEST_F(BarSpacingTest, TheBarOfAShortMonsterInFrontOfThePlayerStaysOffHisHeadAndBelowIt) {
+  constexpr int kMirror = 10;
+  constexpr int kEye = 29;
+  constexpr int kCharacters = 6;
+  // Short monsters on the squares nearer the camera, with the player turned to them: their levels and bars stand at
+  // the height of his chin, far below the middle of his body, since his head is most of him.
+  const std::vector<std::string> layouts[] = {
+      {"...", ".@.", ".m.", "..."},
+      {"C..", ".@.", "em.", "..."},
+      {"...", ".@.", "mmm", "..."},
+  };
+  for (int chara = 1; chara <= kCharacters; ++chara) {
+    for (const std::vector<std::string>& layout : layouts) {
+      SCOPED_TRACE(testing::Message() << "character " << chara << " before " << layout[2]);
+      quest.SetParty({.chara = chara, .lv = 22});
+      test::DrawnFloor drawn = Walled(layout);
+      drawn.monsters = {{'m', kMirror}, {'e', kEye}};
+      quest.Play({drawn}, {.level = 45});
+      floor().pi->SetDirection(DirectionCode::Down);
+      quest.Step(3);
+      // One that reaches across his head stays with its own monster, below the head rather than over it, where it
+      // would read as his.
+      const Bounds head = floor().pi->HeadBounds(ScreenProjector(*game().scene.main_camera));
+      for (const Enemy* enemy : floor().enemies) {
+        const Footprint bar = enemy->hps->footprint();
+        const Bounds place{Vec2(UiToScreen(Vec3(bar.min, 0))), Vec2(UiToScreen(Vec3(bar.max, 0)))};
+        if (place.max.x <= head.min.x || head.max.x <= place.min.x) continue;
+        EXPECT_LE(place.max.y, head.min.y) << "the bar of a monster in front, over his head";
+      }
+      ExpectApart("in front of him");
+      EXPECT_EQ(BarPixelsOnHead(), 0);
+    }
+  }
+}
+
+TEST_F(BarSpacingTest, OnTheLastQuestsFloorAMirrorBeforeTheHeroKeepsItsBarOffHisChin) {
+  constexpr int kLastQuest = 100;
+  constexpr int kMirror = 10;
+  quest.SetParty({.lv = 22});
+  quest.Play(kLastQuest);
+  const Point at = floor().pos();
+  Masu* before = floor().At({at.x, at.y + 1});
+  ASSERT_TRUE(before && before->room_id > 0) << "no room square before the hero";
+  EnemyCreate(game(), *before, {.enemy_id = kMirror}, false);
+  floor().pi->SetDirection(DirectionCode::Down);
+  quest.Step(3);
+  const Enemy& mirror = *floor().enemies.back();
+  ASSERT_TRUE(mirror.hps->node().active_in_hierarchy());
+  const Bounds head = floor().pi->HeadBounds(ScreenProjector(*game().scene.main_camera));
+  EXPECT_LE(UiToScreen(Vec3(mirror.hps->footprint().max, 0)).y, head.min.y);
+  EXPECT_EQ(BarPixelsOnHead(), 0);
 }
 
 }  // namespace

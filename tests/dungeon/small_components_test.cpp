@@ -105,6 +105,28 @@ TEST(BarSpacing, ABarUnderAPanelAtTheTopDropsBelowItAndThoseBelowMakeWay) {
     EXPECT_THAT(Shifts(footprints, panels), testing::ElementsAreArray(shifts));
 }
 
+TEST(BarSpacing, ABarAcrossAFaceGoesOverItFromAboveItsMiddleAndBelowItFromUnderIt) {
+  const auto at = [](float x, float y) { return Footprint{{x, y}, {x + 100, y + 20}}; };
+  // A face whose middle is at 30.
+  const std::vector<Footprint> face{{{20, 10}, {60, 50}}};
+  constexpr float kNoFloor = std::numeric_limits<float>::lowest();
+  const struct {
+    std::vector<Footprint> footprints;
+    float floor;
+    std::vector<float> shifts;
+  } cases[] = {
+      {{at(0, 40)}, kNoFloor, {12}},
+      {{at(0, 15)}, kNoFloor, {-27}},
+      {{at(200, 15)}, kNoFloor, {0}},
+      // The one below it makes way.
+      {{at(0, 15), at(30, -10)}, kNoFloor, {-27, -24}},
+      // Below the face it would go under the panels at the bottom of the screen.
+      {{at(0, 15)}, 0, {37}},
+  };
+  for (const auto& [footprints, floor, shifts] : cases)
+    EXPECT_THAT(Shifts(footprints, {}, face, floor), testing::ElementsAreArray(shifts));
+}
+
 TEST(BarSpacing, ABodyBehindTheTopPanelOrAboveTheScreenIsOutOfSightButForMoreThanASliver) {
   // The status bar across the top of a screen 540 wide whose top is at 480, and the map at its right below it.
   const std::vector<Footprint> panels{{{-270, 400}, {270, 480}}, {{120, 250}, {270, 395}}};

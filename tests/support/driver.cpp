@@ -1,5 +1,6 @@
 #include "tests/support/driver.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
@@ -261,7 +262,9 @@ Screenshot Driver::Capture() {
   return SharedWindow().Capture();
 }
 
-int Driver::PixelsOf(Node& node) {
+int Driver::PixelsOf(Node& node) { return static_cast<int>(std::ranges::count(PixelsSeen(node), true)); }
+
+std::vector<bool> Driver::PixelsSeen(Node& node) {
   // Well past the noise of smoothing, and less than any colour against another.
   constexpr int kChange = 60;
   const Screenshot with = Capture();
@@ -269,14 +272,14 @@ int Driver::PixelsOf(Node& node) {
   node.SetActive(false);
   const Screenshot without = Capture();
   node.SetActive(was_active);
-  int changed = 0;
+  std::vector<bool> seen;
   for (std::size_t at = 0; at + 3 < with.pixels.size(); at += 4) {
     int change = 0;
     for (std::size_t channel = 0; channel < 3; ++channel)
       change += std::abs(with.pixels[at + channel] - without.pixels[at + channel]);
-    changed += change > kChange;
+    seen.push_back(change > kChange);
   }
-  return changed;
+  return seen;
 }
 
 std::optional<Vec2> LocateControl(Engine& engine, std::string_view name_or_text, int index) {

@@ -108,6 +108,8 @@ class Driver {
   Screenshot Capture();
   /// How many pixels of the frame change when `node` is left out of it: how much of it is seen.
   int PixelsOf(Node& node);
+  /// Which pixels of the frame change when `node` is left out of it, row by row as `Capture` reads them.
+  std::vector<bool> PixelsSeen(Node& node);
 
   // Touching. Points are design pixels, y up. `index` counts the uncovered matches in drawing order.
 

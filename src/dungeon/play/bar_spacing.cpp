@@ -20,19 +20,30 @@ bool Overlap(const Footprint& a, const Footprint& b, float lift) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y + lift < b.max.y && b.min.y < a.max.y + lift;
 }
 
+/// Whether a bar across something fixed goes over it rather than below it: one that stands higher than its middle,
+/// whose actor is behind it, or one that would go down past `floor`. A bar lower down belongs to an actor in front,
+/// and lifted over a face it would read as that face's own.
+bool RisesOver(const Footprint& bar, const Footprint& fixed, float floor) {
+  const float height = bar.max.y - bar.min.y;
+  return bar.min.y + bar.max.y > fixed.min.y + fixed.max.y || fixed.min.y - kGap - height < floor;
+}
+
 }  // namespace
 
-std::vector<float> Lifts(std::span<const Footprint> footprints, std::span<const Footprint> fixed) {
+std::vector<float> Lifts(std::span<const Footprint> footprints, std::span<const Footprint> fixed, float floor) {
   std::vector<std::size_t> order(footprints.size());
   std::iota(order.begin(), order.end(), 0);
   std::ranges::sort(order, {}, [&](std::size_t i) { return std::pair(footprints[i].min.y, i); });
   std::vector<float> lifts(footprints.size(), 0);
-  std::vector<Footprint> placed(fixed.begin(), fixed.end());
+  std::vector<Footprint> placed;
   for (const std::size_t i : order) {
     const Footprint& own = footprints[i];
+    std::vector<Footprint> clear_of(placed);
+    std::ranges::copy_if(fixed, std::back_inserter(clear_of),
+                         [&](const Footprint& other) { return RisesOver(own, other, floor); });
     for (bool moved = true; moved;) {
       moved = false;
-      for (const Footprint& other : placed) {
+      for (const Footprint& other : clear_of) {
         if (!Overlap(own, other, lifts[i])) continue;
         lifts[i] = other.max.y + kGap - own.min.y;
         moved = true;
@@ -44,8 +55,8 @@ std::vector<float> Lifts(std::span<const Footprint> footprints, std::span<const 
 }
 
 std::vector<float> Shifts(std::span<const Footprint> footprints, std::span<const Footprint> panels,
-                          std::span<const Footprint> fixed) {
-  std::vector<float> shifts = Lifts(footprints, fixed);
+                          std::span<const Footprint> fixed, float floor) {
+  std::vector<float> shifts = Lifts(footprints, fixed, floor);
   std::vector<std::size_t> order(footprints.size());
   std::iota(order.begin(), order.end(), 0);
   // From the top down, so that a bar that drops finds those above it already in their places.
@@ -95,7 +106,7 @@ void BarSpacing::LateUpdate() {
     bars.push_back(bar);
     footprints.push_back(bar->footprint());
   }
-  const std::vector<float> shifts = Shifts(footprints, panels_, faces_ ? faces_() : std::vector<Footprint>{});
+  const std::vector<float> shifts = Shifts(footprints, panels_, faces_ ? faces_() : std::vector<Footprint>{}, floor_);
   for (std::size_t i = 0; i < bars.size(); ++i) {
     if (shifts[i] != 0) bars[i]->node().SetPosition(bars[i]->node().position() + Vec3(0, shifts[i], 0));
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -19,14 +20,18 @@ struct Footprint {
   Vec2 max{0};
 };
 
-/// How far each footprint must rise so that none overlaps another or one of `fixed`. The lowest on the screen, which
-/// stands nearest the camera, keeps its place; one behind it rises just clear of what it would cover.
-std::vector<float> Lifts(std::span<const Footprint> footprints, std::span<const Footprint> fixed = {});
+/// How far each footprint must rise so that none overlaps another, nor one of `fixed` that it stands above the middle
+/// of. The lowest on the screen, which stands nearest the camera, keeps its place; one behind it rises just clear of
+/// what it would cover. One lower across something fixed is left where it is, to come down below it, unless that
+/// would take it below `floor`.
+std::vector<float> Lifts(std::span<const Footprint> footprints, std::span<const Footprint> fixed = {},
+                         float floor = std::numeric_limits<float>::lowest());
 
 /// The same, and then how far each must come down again so that none reaches into a panel at the top of the screen
-/// that spans part of its width: a bar under one drops just below it, and the bars below it make way in turn.
+/// that spans part of its width, nor into one of `fixed`: a bar under one drops just below it, and the bars below it
+/// make way in turn.
 std::vector<float> Shifts(std::span<const Footprint> footprints, std::span<const Footprint> panels,
-                          std::span<const Footprint> fixed = {});
+                          std::span<const Footprint> fixed = {}, float floor = std::numeric_limits<float>::lowest());
 
 /// Whether a body lies behind one of the panels at the top of the screen, or beyond the top above one that spans it,
 /// but for a sliver.
@@ -39,10 +44,12 @@ class BarSpacing : public Component {
   /// What the bars keep clear of in a frame, given on the canvas as footprints are.
   using Faces = std::function<std::vector<Footprint>()>;
 
-  /// The bars stay below `panels` and off what `faces` gives. The bar of an actor hidden by a panel at the top of the
-  /// screen stays hidden with it.
-  explicit BarSpacing(std::vector<Footprint> panels = {}, Faces faces = {})
-      : panels_(std::move(panels)), faces_(std::move(faces)) {}
+  /// The bars stay below `panels` and off what `faces` gives, and come down past a face no lower than `floor`, where
+  /// the panels at the bottom of the screen begin. The bar of an actor hidden by a panel at the top of the screen
+  /// stays hidden with it.
+  explicit BarSpacing(std::vector<Footprint> panels = {}, Faces faces = {},
+                      float floor = std::numeric_limits<float>::lowest())
+      : panels_(std::move(panels)), faces_(std::move(faces)), floor_(floor) {}
 
   void LateUpdate() override;
 
@@ -61,6 +68,7 @@ class BarSpacing : public Component {
   std::vector<Handle<DamagePop>> pops_;
   std::vector<Footprint> panels_;
   Faces faces_;
+  float floor_;
   int made_ = 0;
 };
 

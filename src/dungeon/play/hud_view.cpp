@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kStatusBarHeight = 88;
 constexpr float kButtonRow = 784;
+/// The top of the message log at its smallest, just above the row of buttons.
+constexpr float kLogTop = kButtonRow - 48;
 /// Where the row of the log, speed and auto buttons begins and ends.
 constexpr float kModeRowLeft = 262;
 constexpr float kModeRowRight = 532;
@@ -65,7 +67,7 @@ void AddRing(HudView& hud, GameController& game) {
 }
 
 void AddMessages(HudView& hud) {
-  Node& log = AddPanel(*hud.root, {8, kButtonRow - 48, 430, 40}, PanelStyle::Glass, "Log");
+  Node& log = AddPanel(*hud.root, {8, kLogTop, 430, 40}, PanelStyle::Glass, "Log");
   WidgetOf(log).SetPivot({0, 0});
   log.Add<MessaggeLogClose>(log);
   hud.log = &AddLabel(log, {12, 7, -10, -8}, {}, {.size = 17, .align = Align::BottomLeft});
@@ -256,14 +258,14 @@ HudView BuildHud(Node& screen, GameController& game) {
     return Footprint{Vec2(ScreenToUi({area.x, kDesignHeight - area.y - area.h})),
                      Vec2(ScreenToUi({area.x + area.w, kDesignHeight - area.y}))};
   };
-  // Nor over the player's face, across which the level and bar of a monster beside him would reach.
+  // Nor over the player's head, across which the level and bar of a monster beside him or before him would reach.
   const auto face = [&game]() -> std::vector<Footprint> {
     if (!game.current_floor || !game.floor().pi || !game.floor().pi->node().active_in_hierarchy()) return {};
-    const Bounds body = game.floor().pi->BodyBounds(ScreenProjector(*game.scene.main_camera));
-    return {{Vec2(ScreenToUi({body.min.x, body.center().y})), Vec2(ScreenToUi(body.max))}};
+    const Bounds head = game.floor().pi->HeadBounds(ScreenProjector(*game.scene.main_camera));
+    return {{Vec2(ScreenToUi(head.min)), Vec2(ScreenToUi(head.max))}};
   };
   hud.hp_bars->Add<BarSpacing>(std::vector{on_canvas({0, 0, kDesignWidth, kStatusBarHeight}), on_canvas(kMapPlace)},
-                               face);
+                               face, on_canvas({0, kLogTop, 0, 0}).max.y);
   game.battle_ui.warp_overlay = AddDim(*hud.root, "Warp", 0.45f);
   game.battle_ui.warp_overlay->SetActive(false);
   AddStatusBar(hud, game);

@@ -16,6 +16,8 @@ namespace {
 constexpr float kFigureScale = 2.75f;
 /// Objects are modelled for this height above their square's origin.
 constexpr float kObjectHeight = 0.7f;
+/// The part of a figure's rig that carries its eyes, brows and mouth; the hair and the rest of the head hang from it.
+constexpr std::string_view kFacePart = "Face";
 
 /// Figures that face the camera lean back, so that their faces are seen from above.
 float PitchOf(DirectionCode direction) {
@@ -109,7 +111,7 @@ void PlayerImage::Update() {
   top_ = glm::inverse(direct_->rotation()) * (TopOf(*model_) - direct_->position());
   Vec3 low(std::numeric_limits<float>::max());
   Vec3 high(std::numeric_limits<float>::lowest());
-  model_->ForEach<MeshRenderer>([&](const MeshRenderer& part) {
+  const auto take = [&](const MeshRenderer& part) {
     if (!part.mesh) return;
     const Mat4 placed = to_pivot * part.node().world_matrix();
     for (int corner = 0; corner < 8; ++corner) {
@@ -117,8 +119,19 @@ void PlayerImage::Update() {
       low = glm::min(low, point);
       high = glm::max(high, point);
     }
-  });
+  };
+  model_->ForEach<MeshRenderer>(take);
   if (low.x <= high.x) extent_ = {(low + high) / 2.0f, (high - low) / 2.0f};
+  // Only the face's own mesh: long hair hangs from the head below the chin.
+  const Node* face = model_->FindDescendant(kFacePart);
+  const MeshRenderer* features = face ? face->Get<MeshRenderer>() : nullptr;
+  face_.reset();
+  if (features && features->mesh) {
+    low = Vec3(std::numeric_limits<float>::max());
+    high = Vec3(std::numeric_limits<float>::lowest());
+    take(*features);
+    face_ = Extent{(low + high) / 2.0f, (high - low) / 2.0f};
+  }
   if (asset_name_.contains("td") && !asset_name_.contains("knight")) ChangeFace(BlendShapeAnim::kFrontFace);
 }
 
@@ -149,6 +162,14 @@ Bounds PlayerImage::BodyBounds(const ScreenProjector& project) const {
     }
   }
   return bounds;
+}
+
+Bounds PlayerImage::HeadBounds(const ScreenProjector& project) const {
+  Bounds head = BodyBounds(project);
+  const float chin =
+      face_ ? ScreenBox(project, direct_->world_matrix(), face_->centre, face_->half).min.y : head.center().y;
+  head.min.y = std::clamp(chin, head.min.y, head.max.y);
+  return head;
 }
 
 Bounds PlayerImage::ReachBounds(const ScreenProjector& project) const {

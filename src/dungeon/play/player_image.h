@@ -45,6 +45,10 @@ class PlayerImage : public Component {
   /// On the screen, the upright box from its feet to its top, as wide as its square's middle: what of it must
   /// stay in sight.
   Bounds BodyBounds(const ScreenProjector& project) const;
+  /// On the screen, the part of `BodyBounds` from its top down to the chin, as the model faces and leans now: all of
+  /// the head, which on a figure of the game's build reaches far below the middle of the body. The upper half of the
+  /// box for a model without a face.
+  Bounds HeadBounds(const ScreenProjector& project) const;
   /// On the screen, the box around the whole model as it stood when it came: all that it may hide, roughly.
   Bounds ReachBounds(const ScreenProjector& project) const;
   /// On the screen, the box of each part of the model that is drawn now: what it hides, more closely. Adds
@@ -71,11 +75,15 @@ class PlayerImage : public Component {
   std::string asset_name_;
   bool figure_ = true;
   Vec3 top_{};
-  /// The box around the model at rest, in the pivot's frame.
-  struct {
+  /// A box in the pivot's frame.
+  struct Extent {
     Vec3 centre{0.0f};
     Vec3 half{0.0f};
-  } extent_;
+  };
+  /// Around the model at rest.
+  Extent extent_;
+  /// Around the eyes, brows and mouth at rest, for a figure that has a face.
+  std::optional<Extent> face_;
   float alpha_ = 1.0f;
   std::string now_anim_;
 };
