@@ -197,5 +197,20 @@ TEST_F(BarSpacingTest, OnTheLastQuestsFloorAMirrorBeforeTheHeroKeepsItsBarOffHis
   EXPECT_EQ(BarPixelsOnHead(), 0);
 }
 
+TEST_F(BarSpacingTest, TheBarOfAnObjectBesideThePlayerStaysOverIt) {
+  // A chest and a block, whose bars show no level, at the player's side: nothing of them lies across his head.
+  for (const char* row : {".@C", ".@B", "C@."}) {
+    SCOPED_TRACE(row);
+    Play({row});
+    quest.Step(3);
+    ASSERT_EQ(floor().sp_objs.size(), 1U);
+    HPSlider& bar = *floor().sp_objs.front()->hps;
+    ASSERT_TRUE(bar.node().active_in_hierarchy());
+    const float spaced = bar.footprint().min.y;
+    bar.Chase();
+    EXPECT_FLOAT_EQ(spaced, bar.footprint().min.y) << "moved from its place over the object";
+  }
+}
+
 }  // namespace
 }  // namespace cd::dungeon

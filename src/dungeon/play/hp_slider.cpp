@@ -107,7 +107,9 @@ void HPSlider::Chase() {
 Footprint HPSlider::footprint() const {
   const Vec2 size = WidgetOf(node()).size();
   const Vec2 top_left = Vec2(node().position()) + Vec2(-size.x, size.y) / 2.0f;
-  return {top_left + Vec2(kLevelArea.x, -(kLevelArea.y + kLevelArea.h)), top_left + Vec2(size.x, -kLevelArea.y)};
+  // An object's bar shows no level, and leaves the room at its left free.
+  const float left = hp_txt_->text().empty() ? 0.0f : kLevelArea.x;
+  return {top_left + Vec2(left, -(kLevelArea.y + kLevelArea.h)), top_left + Vec2(size.x, -kLevelArea.y)};
 }
 
 Footprint HPSlider::owner_footprint() const {

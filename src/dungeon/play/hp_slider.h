@@ -42,7 +42,7 @@ class HPSlider : public Component {
 
   /// Puts it over the head of what it follows. `BarSpacing` calls it once a frame.
   void Chase();
-  /// The bar and its level, where they stand now.
+  /// The bar and its level, if it shows one, where they stand now.
   Footprint footprint() const;
   /// Where what it follows is drawn, on the canvas.
   Footprint owner_footprint() const;
