@@ -17,6 +17,24 @@ std::string ReadParty(const JsonTree& entry) {
   return text;
 }
 
+/// Zones and seasons differ by whole quarter hours.
+static_assert(std::chrono::minutes(15) % kStaminaInterval == std::chrono::minutes(0));
+
+/// The server settles the stamina as it replies, so its next point is never more than one interval away. A due time
+/// further off was written by a clock in another zone or season than the game's, which is whole intervals off: as
+/// many of them bring it onto the game's clock, so that the bar neither counts up points that the server never gave
+/// nor waits an hour for one.
+DateTime NextPointDue(DateTime last_point, DateTime now) {
+  const DateTime due = last_point + kStaminaInterval;
+  const auto ahead = due - now;
+  if (ahead >= -kStaminaInterval && ahead <= kStaminaInterval) return due;
+  // The whole intervals, rounded down, that leave it due within the next one.
+  const auto over = ahead - std::chrono::milliseconds(1);
+  std::int64_t off = over / kStaminaInterval;
+  if (over % kStaminaInterval < std::chrono::milliseconds(0)) --off;
+  return due - off * kStaminaInterval;
+}
+
 CharacterField NewGuest() {
   return {
       .id = kGuestCharaId, .name = "ゲスト", .lv = 1, .hp = lv_hp(1), .atk = lv_atk(1), .special = {1, 0, 0, 0, 0, 0}};
@@ -35,7 +53,7 @@ void SettingGetUser(Data& data, const JsonTree& reply) {
   data.stamina = reply["stamina"].Int();
   data.stamina_max = ParseInt(data.rank_row(data.rank).at(RankColumn::StaminaMax)).value();
   data.extension = reply["extension"].Int();
-  data.stamina_time = reply["usedatetime"].Date() + kStaminaInterval;
+  data.stamina_time = NextPointDue(reply["usedatetime"].Date(), data.LocalNow());
 }
 
 void SettingGetConcept(Data& data, const JsonTree& reply) {

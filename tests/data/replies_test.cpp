@@ -26,11 +26,37 @@ Json With(const char* reply, const char* key, Json value) {
 }
 
 TEST_F(RepliesTest, FillTheAccount) {
+  // Two minutes after the server's last point, by the same clock.
+  clock.Advance(std::chrono::duration<double>(MakeDateTime(2024, 3, 2, 12, 2) - clock.LocalNow()).count());
   SettingGetUser(data, Tree(Json::parse(kUserReply)));
   EXPECT_EQ(std::tie(data.soul, data.rank, data.rank_experience), std::tuple(5'000'000'000, 2, 120));
   EXPECT_EQ(std::tie(data.g_soul, data.b_soul, data.free_gem, data.charge_gem), std::tuple(1, 2, 3, 4));
   EXPECT_EQ(std::tie(data.stamina, data.stamina_max, data.extension), std::tuple(12, 32, 5));
   EXPECT_EQ(data.stamina_time, MakeDateTime(2024, 3, 2, 12, 5));
+}
+
+TEST_F(RepliesTest, TheNextPointIsDueWithinAnIntervalWhateverZoneOrSeasonTheServerWroteItIn) {
+  // The game's clock reads 09:05:03; the server settled the stamina as it replied, so by its own clock the last point
+  // came at most five minutes before.
+  const struct {
+    const char* last_point;
+    DateTime due;
+  } cases[] = {
+      {"2024-03-02 09:02:00", MakeDateTime(2024, 3, 2, 9, 7)},      // the game's own zone
+      {"2024-03-02 09:00:03", MakeDateTime(2024, 3, 2, 9, 5, 3)},   // due now
+      {"2024-03-02 08:59:50", MakeDateTime(2024, 3, 2, 9, 4, 50)},  // came due while the reply travelled
+      {"2024-03-02 08:02:00", MakeDateTime(2024, 3, 2, 9, 7)},      // the clocks went on an hour since
+      {"2024-03-02 10:02:00", MakeDateTime(2024, 3, 2, 9, 7)},      // the clocks went back an hour since
+      {"2024-03-02 18:02:00", MakeDateTime(2024, 3, 2, 9, 7)},      // a server nine hours ahead
+      {"2024-03-01 23:32:00", MakeDateTime(2024, 3, 2, 9, 7)},      // nine and a half hours behind
+      {"2024-03-02 14:47:00", MakeDateTime(2024, 3, 2, 9, 7)},      // five and three quarters ahead
+      {"2024-03-02 09:05:03", MakeDateTime(2024, 3, 2, 9, 10, 3)},  // settled at the cap just now
+      {"2024-03-02 08:55:03", MakeDateTime(2024, 3, 2, 9, 0, 3)},   // an interval late: the bar counts it
+  };
+  for (const auto& [last_point, due] : cases) {
+    SettingGetUser(data, Tree(With(kUserReply, "usedatetime", last_point)));
+    EXPECT_EQ(FormatDateTime(data.stamina_time), FormatDateTime(due)) << last_point;
+  }
 }
 
 TEST_F(RepliesTest, ANewPlayersNextPointIsDueNowByTheGamesOwnClock) {

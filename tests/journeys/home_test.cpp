@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "engine/core/text.h"
 #include "home/bonus/login_roulette.h"
 #include "home/bonus/wheel.h"
 #include "server/secrets.h"
@@ -212,6 +213,46 @@ TEST_F(HomeJourney, StaminaClockAndRefill) {
   Photograph("キャンセル", "short-of-gems");
   game.Tap("キャンセル");
   ExpectAgreement();
+}
+
+/// Plays in a zone of its own for as long as it lives, as a device set to that zone does.
+class Zone {
+ public:
+  explicit Zone(const char* name) {
+    if (const char* before = std::getenv("TZ")) before_ = before;
+    setenv("TZ", name, 1);
+    tzset();
+  }
+  ~Zone() {
+    before_ ? setenv("TZ", before_->c_str(), 1) : unsetenv("TZ");
+    tzset();
+  }
+  Zone(const Zone&) = delete;
+  Zone& operator=(const Zone&) = delete;
+
+ private:
+  std::optional<std::string> before_;
+};
+
+TEST_F(HomeJourney, TheStaminaClockAgreesWithTheServerAfterARestartOnTheNightTheClocksGoOn) {
+  // The last point came three minutes before the restart, at 1:58 by winter time, so the next one is due in two
+  // minutes, though by the clock on the wall it would have been due an hour ago.
+  const Zone zone("America/Los_Angeles");
+  game.clock().Advance(
+      std::chrono::duration<double>(MakeDateTime(2027, 3, 14, 3, 1) - game.clock().LocalNow()).count());
+  game.CreatePlayer([](server::Player& player) {
+    player.stamina = 10;
+    player.stamina_tick -= std::chrono::minutes(3);
+  });
+  game.EnterHome();
+  const int cap = game.data().stamina_max;
+  for (int frame = 0; frame < 60; ++frame, game.Step()) {
+    ASSERT_TRUE(game.Sees(fmt::format("10/{}", cap)) && game.Sees("01:5"))
+        << "frame " << frame << ": " << Join(game.ShownTexts(), " | ");
+  }
+  game.clock().Advance(2 * 60);
+  game.WaitFor(fmt::format("11/{}", cap), 1);
+  EXPECT_TRUE(game.Sees("04:5"));
 }
 
 TEST_F(HomeJourney, AccountLinkAndRelease) {
