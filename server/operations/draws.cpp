@@ -96,7 +96,9 @@ Json Gacha(const Call& call, Player& player) {
 
   const int least_rarity = LeastRarity(call, player, draw);
   ++player.draw_counts[draw.id];
-  if (draw.premium()) player.AddGift({content::PresentKind::Ticket, 1, "限定ガチャのおまけです。"});
+  if (draw.premium()) {
+    player.AddGift({content::PresentKind::Ticket, call.rules.draws.limited_tickets, "限定ガチャのおまけです。"});
+  }
   return Deal(call, player, draw, least_rarity);
 }
 

@@ -50,6 +50,8 @@ struct Draws {
   std::array<int, kStepUpSteps> step_up_least_rarity{3, 4, 5};
   /// The least rarity of the last card of a limited draw.
   int limited_least_rarity = 5;
+  /// The select tickets that a limited draw brings to the present box.
+  int limited_tickets = 1;
 };
 
 struct Storage {

@@ -65,10 +65,11 @@ TEST(Banners, TheLimitedAndStepUpPromisesReadAsUsualOnTheUsualRules) {
             "・一部の★5概念は、仲間を連れてきます。\n・ステップアップガチャは引くたびに、\n"
             "　★3以上 → ★4以上 → ★5 が1枚確定します。\n・ステップ3の次はステップ1に戻ります。");
 
-  const rules::Draws changed{.step_up_least_rarity = {5, 2, 4}, .limited_least_rarity = 4};
+  const rules::Draws changed{.step_up_least_rarity = {5, 2, 4}, .limited_least_rarity = 4, .limited_tickets = 2};
   EXPECT_THAT(StandardTerms(changed), testing::HasSubstr("　★5 → ★2以上 → ★4以上 が1枚確定します。"));
   EXPECT_EQ(LimitedTerms(changed, 5).first, "★4以上確定ガチャ");
-  EXPECT_THAT(LimitedTerms(changed, 5).second, testing::HasSubstr("・5枚のうち1枚は★4以上が確定します。"));
+  EXPECT_THAT(LimitedTerms(changed, 5).second,
+              testing::HasSubstr("・5枚のうち1枚は★4以上が確定します。\n・セレクトチケットが2個届きます。"));
 }
 
 TEST(Banners, TheOddsRunFromTheTopRarityDownToTheLowestThatCanComeUp) {

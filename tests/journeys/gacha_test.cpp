@@ -233,7 +233,8 @@ TEST(CollectionJourney, GachaExplainsAndDealsByTheSharedRules) {
 
 TEST(CollectionJourney, GachaStepUpAndLimitedPromisesFollowTheSharedRules) {
   rules::Rules changed;
-  changed.draws = {.odds = {0, 100, 0, 0, 0}, .step_up_least_rarity = {4, 5, 3}, .limited_least_rarity = 3};
+  changed.draws = {
+      .odds = {0, 100, 0, 0, 0}, .step_up_least_rarity = {4, 5, 3}, .limited_least_rarity = 3, .limited_tickets = 2};
   Driver game(1, std::make_shared<World>(1, changed));
   EnterGachaTab(game, [](server::Player& player) { player.free_gem = 100, player.charge_gem = 50; });
   TurnBanners(game, kStepUp);
@@ -249,9 +250,13 @@ TEST(CollectionJourney, GachaStepUpAndLimitedPromisesFollowTheSharedRules) {
   EXPECT_TRUE(game.Sees("ステップ3"));
 
   TurnBanners(game, kLimited - kStepUp);
-  ReadDetails(game, {"★3以上確定ガチャ", "・10枚のうち1枚は★3以上が確定します。"}, "changed-limited-details");
+  ReadDetails(game, {"★3以上確定ガチャ", "・10枚のうち1枚は★3以上が確定します。", "・セレクトチケットが2個届きます。"},
+              "changed-limited-details");
   Draw(game);
-  game.Tap("OK");  // The select ticket is in the present box.
+  game.Tap("OK");  // The select tickets are in the present box.
+  const content::Present ticket = game.Account().gifts.back().present;
+  EXPECT_EQ(ticket.kind, content::PresentKind::Ticket);
+  EXPECT_EQ(ticket.value, 2);
   Deal(game);
   EXPECT_EQ(DealtRarities(game), (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 2, 2, 3}));
   FinishReveal(game);

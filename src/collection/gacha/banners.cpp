@@ -70,8 +70,8 @@ int MostCards(const Banner& banner) {
 std::pair<std::string, std::string> LimitedTerms(const rules::Draws& draws, int cards) {
   const std::string least = AtLeast(draws.limited_least_rarity);
   return {least + "確定ガチャ", fmt::format("・有償スカルジェムでのみ引けます。\n・おひとり様1回限りです。\n"
-                                            "・{}枚のうち1枚は{}が確定します。\n・セレクトチケットが1個届きます。",
-                                            cards, least)};
+                                            "・{}枚のうち1枚は{}が確定します。\n・セレクトチケットが{}個届きます。",
+                                            cards, least, draws.limited_tickets)};
 }
 
 std::string StandardTerms(const rules::Draws& draws) {
