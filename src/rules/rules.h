@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "rules/quests.h"
 
@@ -68,6 +69,10 @@ struct Rules {
 
 /// Of a rarity from 1 to `kTopRarity`; 0 for any other.
 int OfRarity(const ByRarity& numbers, int rarity);
+
+/// The least rarity that a promise gives, as the texts state it: "★4以上", and the top rarity alone, as nothing lies
+/// above it.
+std::string AtLeast(int rarity);
 
 /// How many cards a player with that many storage extensions may hold.
 int CardCapacity(const Storage& storage, int extensions);

@@ -51,6 +51,9 @@ TEST(Banners, TheTermsOfAFeaturedBannerReadAsUsualOnTheUsualRules) {
   EXPECT_EQ(FeatureTerms({}, 5, 10), "・出現率がほかの★5概念の3倍になります。\n・10回引くと★4以上が1枚確定します。");
   EXPECT_EQ(FeatureTerms({.featured_weight = 2, .featured_least_rarity = 5}, 4, 1),
             "・出現率がほかの★4概念の2倍になります。");
+  // A promise of the top rarity reads as those of the limited and step-up draws.
+  EXPECT_EQ(FeatureTerms({.featured_least_rarity = 5}, 5, 10),
+            "・出現率がほかの★5概念の3倍になります。\n・10回引くと★5が1枚確定します。");
   EXPECT_EQ(PickupMark({}), "3倍！");
   EXPECT_EQ(MostCards({{Draw(6), {.id = 7, .emissions = 10}}}), 10);
 }

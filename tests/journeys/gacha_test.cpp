@@ -217,7 +217,7 @@ TEST(CollectionJourney, GachaExplainsAndDealsByTheSharedRules) {
   EnterGachaTab(game, [](server::Player& player) { player.free_gem = 50, player.charge_gem = 0; });
   game.Tap("詳細");
   game.WaitFor("100%");
-  EXPECT_TRUE(game.Sees("・出現率がほかの★5概念の1000倍になります。\n・10回引くと★5以上が1枚確定します。"));
+  EXPECT_TRUE(game.Sees("・出現率がほかの★5概念の1000倍になります。\n・10回引くと★5が1枚確定します。"));
   EXPECT_FALSE(game.Sees("55%"));
   game.Shot("changed-details");
   game.Tap("閉じる");

@@ -21,11 +21,6 @@ const Page gacha_list[] = {
     {{4}, {Standard}},  {{3}, {Standard}},  {{1}, {None}},        {{5}, {Limited}},
 };
 
-/// The least rarity that a promise gives, said as the top rarity alone when it is the top.
-std::string AtLeast(int rarity) {
-  return rarity >= rules::kTopRarity ? fmt::format("★{}", rarity) : fmt::format("★{}以上", rarity);
-}
-
 }  // namespace
 
 std::vector<Banner> GroupBanners(std::span<const GachaItem> gachas, DateTime now) {
@@ -68,7 +63,7 @@ int MostCards(const Banner& banner) {
 }
 
 std::pair<std::string, std::string> LimitedTerms(const rules::Draws& draws, int cards) {
-  const std::string least = AtLeast(draws.limited_least_rarity);
+  const std::string least = rules::AtLeast(draws.limited_least_rarity);
   return {least + "確定ガチャ", fmt::format("・有償スカルジェムでのみ引けます。\n・おひとり様1回限りです。\n"
                                             "・{}枚のうち1枚は{}が確定します。\n・セレクトチケットが{}個届きます。",
                                             cards, least, draws.limited_tickets)};
@@ -76,7 +71,7 @@ std::pair<std::string, std::string> LimitedTerms(const rules::Draws& draws, int 
 
 std::string StandardTerms(const rules::Draws& draws) {
   std::string steps;
-  for (const int rarity : draws.step_up_least_rarity) steps += (steps.empty() ? "" : " → ") + AtLeast(rarity);
+  for (const int rarity : draws.step_up_least_rarity) steps += (steps.empty() ? "" : " → ") + rules::AtLeast(rarity);
   return fmt::format(
       "・一部の★{}概念は、仲間を連れてきます。\n・ステップアップガチャは引くたびに、\n"
       "　{} が1枚確定します。\n・ステップ{}の次はステップ1に戻ります。",
@@ -87,7 +82,8 @@ std::string PickupMark(const rules::Draws& draws) { return fmt::format("{}倍！
 
 std::string FeatureTerms(const rules::Draws& draws, int rarity, int cards) {
   std::string terms = fmt::format("・出現率がほかの★{}概念の{}倍になります。", rarity, draws.featured_weight);
-  if (cards > 1) terms += fmt::format("\n・{}回引くと★{}以上が1枚確定します。", cards, draws.featured_least_rarity);
+  if (cards > 1)
+    terms += fmt::format("\n・{}回引くと{}が1枚確定します。", cards, rules::AtLeast(draws.featured_least_rarity));
   return terms;
 }
 
