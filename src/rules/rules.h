@@ -1,6 +1,7 @@
 // The rules that the game and its server must agree on: what gems and souls buy, what draws deal, how many cards fit,
-// and which quests are open. Both hold a `Rules`, which a test may change on both at once to see that every text,
-// check and charge follows. The constants of this folder are fixed: saves, layouts and tables are built to them.
+// which quests are open and at what level an event is played. Both hold a `Rules`, which a test may change on both at
+// once to see that every text, check and charge follows. The constants of this folder are fixed: saves, layouts and
+// tables are built to them.
 #pragma once
 
 #include <array>
@@ -60,11 +61,17 @@ struct Storage {
   int per_extension = 5;
 };
 
+struct EventQuests {
+  /// The resident whom an event is about plays its quests at this level, whatever the party.
+  int resident_level = 40;
+};
+
 struct Rules {
   Prices prices;
   Draws draws;
   Storage storage;
   QuestOpening opening;
+  EventQuests events;
 };
 
 /// Of a rarity from 1 to `kTopRarity`; 0 for any other.

@@ -45,6 +45,14 @@ TEST_F(QuestSetup, AnEventsResidentThatThePlayerOwnsBuildsItsHpOnTheEventsLevel)
   EXPECT_EQ(BaseMaxHp(game()), chara_hp(3, 40, true));
 }
 
+// The event's level is one of the rules that the game shares with the server, which states it in the news.
+TEST_F(QuestSetup, AnEventsResidentPlaysAtTheSharedRulesLevel) {
+  quest.data().rules.events.resident_level = 45;
+  quest.Play(104);
+  EXPECT_EQ(player().player_lv, 45);
+  EXPECT_EQ(BaseMaxHp(game()), chara_hp(3, 45, true));
+}
+
 // What a buff of the maximum HP builds on is the record that the server keeps of the player's own character.
 TEST_F(QuestSetup, AnOwnedCharacterBuildsItsHpOnItsRecord) {
   quest.SetParty({.chara = 3, .lv = 5});

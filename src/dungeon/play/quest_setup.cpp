@@ -20,7 +20,6 @@ constexpr std::array kTutorialConcepts = {14, 3, 44, 75, 83};
 
 // Each resident has three event quests, in the order of the characters' ids.
 constexpr int kQuestsPerEvent = 3;
-constexpr int kEventLevel = 40;
 
 constexpr std::pair<GimmickId, const char*> kRuleLines[] = {
     {GimmickId::DoubleCost, "このクエストでは概念の使用回数の減りが２倍になる。"},
@@ -75,7 +74,7 @@ void EventCharaCheck(GameController& game) {
   }
   if (game.in_event_quest()) {
     player.party_chara = std::to_underlying(Chara::Volmo) + (data.dungeon_info.id - kFirstEventQuest) / kQuestsPerEvent;
-    player.player_lv = kEventLevel;
+    player.player_lv = data.rules.events.resident_level;
   }
 }
 
