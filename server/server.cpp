@@ -1,15 +1,14 @@
 #include "server/server.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "rules/headers.h"
 #include "server/listener.h"
+#include "server/news.h"
 #include "server/service.h"
 
 namespace cd::server {
@@ -36,27 +35,8 @@ std::string GameVersion(std::string_view user_agent) {
   return std::string(rest.substr(0, rest.find(' ')));
 }
 
-/// The news page, with the promises of the featured draws and the quest that opens the events taken from the rules
-/// that the server keeps to; none when the catalog holds no page.
-std::optional<std::string> NewsPage(const std::filesystem::path& file, const rules::Rules& rules) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream page;
-  page << in.rdbuf();
-  const std::pair<std::string_view, int> marks[] = {
-      {"{featured_weight}", rules.draws.featured_weight},
-      {"{featured_least_rarity}", rules.draws.featured_least_rarity},
-      {"{quest_that_opens_events}", rules.opening.quest_that_opens_events}};
-  std::string text = page.str();
-  for (const auto& [mark, value] : marks) {
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
-      text.replace(at, mark.size(), std::to_string(value));
-    }
-  }
-  return text;
-}
-
-Outgoing Route(Service& service, const ServerOptions& options, const Incoming& request) {
+Outgoing Route(Service& service, const content::Catalog& catalog, const ServerOptions& options,
+               const Incoming& request) {
   constexpr const char* kJson = "application/json; charset=utf-8";
   const std::string_view path = request.path;
   if (request.method == "POST" && path == "/") {
@@ -79,7 +59,7 @@ Outgoing Route(Service& service, const ServerOptions& options, const Incoming& r
             .file = options.host_dir / "Android" / std::string(path.substr(kBundlePrefix.size()))};
   }
   if (path == kNewsPath) {
-    std::optional<std::string> page = NewsPage(options.catalog_dir / "news.html", options.rules);
+    std::optional<std::string> page = NewsPage(options.catalog_dir / "news.html", catalog, options.rules);
     if (page) return {.type = "text/html; charset=utf-8", .body = std::move(*page)};
   }
   return {.status = std::to_underlying(HttpStatus::NotFound)};
@@ -94,7 +74,7 @@ Server::Server(ServerOptions options)
       store_(options.data_dir / "players.db"),
       service_(std::make_unique<Service>(catalog_, store_, options)) {
   listener_ = std::make_unique<Listener>(
-      options.port, [this, options](const Incoming& request) { return Route(*service_, options, request); });
+      options.port, [this, options](const Incoming& request) { return Route(*service_, catalog_, options, request); });
   port_ = listener_->port();
 }
 

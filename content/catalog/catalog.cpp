@@ -11,7 +11,7 @@
 namespace cd::content {
 namespace {
 
-enum ConceptColumn { kConceptId = 0, kRarity = 1, kCharacter = 4 };
+enum ConceptColumn { kConceptId = 0, kRarity = 1, kConceptTitle = 2, kCharacter = 4 };
 enum RankColumn { kStaminaCap = 1, kEndsAt = 2 };
 
 /// In a floor list, 0 stands for a generated floor and the mark parts off the alternatives.
@@ -29,7 +29,7 @@ std::vector<ConceptEntry> ReadConcepts(const std::filesystem::path& file) {
     const int rarity = row.Count(kRarity);
     if (rarity < 1 || rarity > rules::kTopRarity) Reject(row.place(), "a rarity is 1 to 5");
     if (row.Count(kConceptId) != std::ssize(concepts) + 1) Reject(row.place(), "the ids must count up from 1");
-    concepts.push_back({row.Count(kConceptId), rarity, row.Count(kCharacter)});
+    concepts.push_back({row.Count(kConceptId), rarity, row.Count(kCharacter), row.Text(kConceptTitle)});
   }
   return concepts;
 }

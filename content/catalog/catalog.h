@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "content/catalog/economy.h"
@@ -16,6 +17,7 @@ struct ConceptEntry {
   int rarity = 1;
   /// The character that comes with the card; 0 for none.
   int character = 0;
+  std::string title;
 };
 
 struct RankEntry {

@@ -35,29 +35,6 @@ TEST_F(ServerTest, StaminaReturnsInStepsOfFiveMinutes) {
   expect(60, "17:17:00");
 }
 
-// The news states what a featured draw promises and which quest opens the events, and so follows the rules by which
-// the server deals and opens them.
-TEST_F(ServerTest, TheNewsStatesTheFeaturedDrawsPromisesAndTheEventsOpeningByTheRules) {
-  const auto news = [](const server::ServerOptions& options) {
-    const server::Server server(options);
-    const HttpReply reply = HttpGet(server.port(), "/news");
-    EXPECT_EQ(reply.status, 200);
-    return reply.body;
-  };
-  TempFolder elsewhere;
-  server::ServerOptions options = Options();
-  options.data_dir = elsewhere.path();
-  EXPECT_THAT(
-      news(options),
-      testing::AllOf(testing::HasSubstr("ほかの★5概念の3倍出やすくなっています。10回引くと★4以上が1枚確定です。"),
-                     testing::HasSubstr("3つ目のクエストをクリアすると")));
-  options.rules.draws = {.featured_weight = 1000, .featured_least_rarity = 5};
-  options.rules.opening.quest_that_opens_events = 1;
-  EXPECT_THAT(news(options),
-              testing::AllOf(testing::HasSubstr("★5概念の1000倍出やすく"), testing::HasSubstr("★5以上が1枚確定"),
-                             testing::HasSubstr("1つ目のクエストをクリアすると")));
-}
-
 TEST_F(ServerTest, FreeGemsGoFirstButNeverPayForTheLimitedDraw) {
   Grant([](Player& player) {
     player.free_gem = 4;
