@@ -27,7 +27,8 @@ std::vector<ConceptEntry> ReadConcepts(const std::filesystem::path& file) {
   std::vector<ConceptEntry> concepts;
   for (const SheetRow& row : ReadSheet(file)) {
     const int rarity = row.Count(kRarity);
-    if (rarity < 1 || rarity > rules::kTopRarity) Reject(row.place(), "a rarity is 1 to 5");
+    if (rarity < 1 || rarity > rules::kTopRarity)
+      Reject(row.place(), fmt::format("a rarity is 1 to {}", rules::kTopRarity));
     if (row.Count(kConceptId) != std::ssize(concepts) + 1) Reject(row.place(), "the ids must count up from 1");
     concepts.push_back({row.Count(kConceptId), rarity, row.Count(kCharacter), row.Text(kConceptTitle)});
   }
