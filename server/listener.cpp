@@ -34,7 +34,7 @@ constexpr auto kNever = Clock::time_point::max();
 /// What the process keeps open besides its connections: the store and its log, the lock, the event loops, the
 /// files being sent.
 constexpr std::size_t kOtherFiles = 64;
-/// Idle connections are closed once fewer than this share of the limit is left, so that the threads, each of which
+/// Connections are closed once fewer than this share of the limit is left, so that the threads, each of which
 /// takes its share of the limit, always have room for a new one between them.
 constexpr std::size_t kHeadroomShare = 8;
 
@@ -48,8 +48,8 @@ constexpr int kInternalError = 500;
 struct Peer {
   int socket = -1;
   Clock::time_point deadline = kNever;
-  /// Its place among the connections that wait for a request; none while one is under way.
-  std::optional<std::list<Peer*>::iterator> waiting;
+  /// Its place among the connections that may be closed to make room; none while its request is being answered.
+  std::optional<std::list<Peer*>::iterator> place;
   /// It has been shut down, and the event loop is about to close it.
   bool closing = false;
 };
@@ -150,24 +150,43 @@ struct Listener::State {
   ListenerLimits limits;
   MHD_Daemon* daemon = nullptr;
 
-  /// Past so many open connections, the longest idle are closed.
+  /// Past so many open connections, the longest idle or slow are closed.
   std::size_t room = 0;
 
   std::mutex mutex;
   std::unordered_set<Peer*> peers;
   /// Of the peers, those that are not closing.
   std::size_t open = 0;
-  /// Those that wait for a request, the longest waiting first.
-  std::list<Peer*> waiting;
+  /// Those that wait for a request, or are sending one or taking its reply, the longest at it first. On this machine
+  /// a player's request and reply take a moment, so one that has taken longer is closed before a newcomer is turned
+  /// away, and a new connection, whose request may not have been read yet, is closed last.
+  std::list<Peer*> closable;
   std::condition_variable_any wake;
   std::jthread sweeper;
 
-  /// A request has begun, or become whole: it has until `deadline`.
-  void SetDeadline(MHD_Connection* connection, Clock::time_point deadline) {
+  /// A request has begun: it has until its deadline to arrive whole.
+  void SetArriving(MHD_Connection* connection) {
     if (Peer* peer = PeerOf(connection)) {
       const std::scoped_lock lock(mutex);
-      peer->deadline = deadline;
-      StopWaiting(*peer);
+      peer->deadline = Clock::now() + limits.request_deadline;
+      Queue(*peer);
+    }
+  }
+
+  /// A request is whole: its reply takes as long as it takes, and nothing closes it meanwhile.
+  void SetAnswering(MHD_Connection* connection) {
+    if (Peer* peer = PeerOf(connection)) {
+      const std::scoped_lock lock(mutex);
+      peer->deadline = kNever;
+      Unqueue(*peer);
+    }
+  }
+
+  /// A reply is being sent, as fast as the peer takes it.
+  void SetSending(MHD_Connection* connection) {
+    if (Peer* peer = PeerOf(connection)) {
+      const std::scoped_lock lock(mutex);
+      Queue(*peer);
     }
   }
 
@@ -180,20 +199,25 @@ struct Listener::State {
   }
 
   void Wait(Peer& peer) {
-    StopWaiting(peer);
-    peer.waiting = waiting.insert(waiting.end(), &peer);
+    Queue(peer);
     peer.deadline = Clock::now() + limits.idle_deadline;
   }
 
-  void StopWaiting(Peer& peer) {
-    if (peer.waiting) waiting.erase(*std::exchange(peer.waiting, std::nullopt));
+  /// Puts the peer last among those that may be closed, unless it is closing already.
+  void Queue(Peer& peer) {
+    Unqueue(peer);
+    if (!peer.closing) peer.place = closable.insert(closable.end(), &peer);
+  }
+
+  void Unqueue(Peer& peer) {
+    if (peer.place) closable.erase(*std::exchange(peer.place, std::nullopt));
   }
 
   /// Ends a connection as its peer would, so that the event loop closes it in its own time.
   void Close(Peer& peer) {
     shutdown(peer.socket, SHUT_RDWR);
     peer.deadline = kNever;
-    StopWaiting(peer);
+    Unqueue(peer);
     if (!std::exchange(peer.closing, true)) --open;
   }
 
@@ -208,10 +232,10 @@ struct Listener::State {
     }
   }
 
-  /// Closes the connections that have waited longest for a request until there is room again, but never `newcomer`,
-  /// which waits last. Those in the middle of a request are left to their deadline.
+  /// Closes the connections that have been longest at waiting for a request, sending one or taking its reply until
+  /// there is room again, but never `newcomer`, which stands last, nor one whose request is being answered.
   void MakeRoom(const Peer* newcomer) {
-    while (open > room && waiting.front() != newcomer) Close(*waiting.front());
+    while (open > room && closable.front() != newcomer) Close(*closable.front());
   }
 
   static void Notify(void* self, MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode code) {
@@ -227,7 +251,7 @@ struct Listener::State {
       state.MakeRoom(peer);
     } else if (auto* peer = static_cast<Peer*>(*context)) {
       // Called before the socket is closed, so the sweeper never touches a number that has been handed out again.
-      state.StopWaiting(*peer);
+      state.Unqueue(*peer);
       if (!peer->closing) --state.open;
       state.peers.erase(peer);
       delete peer;
@@ -238,7 +262,7 @@ struct Listener::State {
   /// Called when a request's first line has arrived.
   static void* FirstLine(void* self, const char*, MHD_Connection* connection) {
     State& state = *static_cast<State*>(self);
-    state.SetDeadline(connection, Clock::now() + state.limits.request_deadline);
+    state.SetArriving(connection);
     return nullptr;
   }
 
@@ -277,14 +301,16 @@ struct Listener::State {
       *upload_size = 0;
       return MHD_YES;
     }
-    // The request is whole: its reply takes as long as it takes.
-    state.SetDeadline(connection, kNever);
+    state.SetAnswering(connection);
+    Outgoing reply;
     try {
-      return Send(connection, state.handler(pending->request));
+      reply = state.handler(pending->request);
     } catch (const std::exception& error) {
       fmt::print(stderr, "A request failed: {}\n", error.what());
-      return Send(connection, {.status = kInternalError});
+      reply = {.status = kInternalError};
     }
+    state.SetSending(connection);
+    return Send(connection, std::move(reply));
   }
 };
 

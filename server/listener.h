@@ -2,8 +2,8 @@
 //
 // Connections wait in the event loop, not in a thread, so idle or slow ones hold nothing but their socket. Each
 // request must arrive whole within a deadline, however slowly its bytes trickle in, and a kept connection that
-// carries no request for a while is closed. Near the limit of connections, those that have waited longest for a
-// request are closed first, so that a new one is always served.
+// carries no request for a while is closed. Near the limit of connections, those that have been longest at waiting
+// for a request, sending one or taking its reply are closed first, so that a new one is always served.
 #pragma once
 
 #include <chrono>

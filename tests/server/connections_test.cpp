@@ -1,4 +1,6 @@
 // Connections that say nothing, or say it slowly, hold neither the server nor its players.
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -97,6 +99,56 @@ TEST(Listener, ClosesTheLongestIdleConnectionsFirstWhenItNearsItsLimit) {
   EXPECT_EQ(newer.StillOpen(), 10);
   EXPECT_TRUE(AskOn(kept, "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "{}"));
   close(kept);
+}
+
+/// Connections that each hold a request of their own, in the way that `kind` names.
+enum class Held { Arriving, Unread };
+
+/// So many connections that each hold one request: one that never ends its headers, or one whose large reply is
+/// never read, into a buffer as small as the system allows.
+std::vector<int> HoldRequests(int port, Held kind, int count) {
+  std::vector<int> sockets;
+  for (int each = 0; each < count; ++each) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    constexpr int kSmallest = 1;
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &kSmallest, sizeof kSmallest);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      close(socket);
+      continue;
+    }
+    const std::string_view request = kind == Held::Arriving ? "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: "
+                                                            : "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    sockets.push_back(socket);
+    // Each in turn, so that the oldest are known.
+    std::this_thread::sleep_for(5ms);
+  }
+  return sockets;
+}
+
+TEST(Listener, AnswersANewcomerWhileEveryConnectionHoldsARequestThatDoesNotMoveOn) {
+  // Far more than any buffer on the way holds, in a file, so that the listener keeps no copy of it.
+  const std::filesystem::path large = std::filesystem::path(testing::TempDir()) / "large-reply";
+  std::ofstream(large).close();
+  std::filesystem::resize_file(large, 64 << 20);
+  const server::Listener listener(0, [&](const server::Incoming&) { return server::Outgoing{.file = large}; },
+                                  {.connections = 16});
+  for (const Held kind : {Held::Arriving, Held::Unread}) {
+    const std::vector<int> crowd = HoldRequests(listener.port(), kind, 24);
+    // Neither kind moves on by itself before the request's deadline, so only room made for it answers a newcomer.
+    const int newcomer = Connect(listener.port());
+    timeval patience{.tv_sec = 2};
+    setsockopt(newcomer, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const std::string request = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    send(newcomer, request.data(), request.size(), MSG_NOSIGNAL);
+    char start[12] = {};
+    EXPECT_EQ(recv(newcomer, start, sizeof start, MSG_WAITALL), std::ssize(start)) << std::to_underlying(kind);
+    EXPECT_EQ(std::string_view(start, sizeof start), "HTTP/1.1 200") << std::to_underlying(kind);
+    close(newcomer);
+    for (const int socket : crowd) close(socket);
+  }
 }
 
 TEST(Listener, HandsOnEveryHeaderWhateverItsCase) {
