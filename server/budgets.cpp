@@ -3,10 +3,21 @@
 #include <algorithm>
 
 namespace cd::server {
+namespace {
+
+/// A caller on this machine may send from any address of the loopback network, so all of them are one caller.
+constexpr std::string_view kLoopbackNetwork = "127.";
+
+std::string_view CallerOf(std::string_view address) {
+  return address.starts_with(kLoopbackNetwork) ? kLoopbackNetwork : address;
+}
+
+}  // namespace
 
 CallerBudgets::CallerBudgets(Rate rate, std::size_t callers) : rate_(rate), most_(std::max<std::size_t>(callers, 1)) {}
 
-bool CallerBudgets::Take(std::string_view caller, SteadyTime now) {
+bool CallerBudgets::Take(std::string_view address, SteadyTime now) {
+  const std::string_view caller = CallerOf(address);
   auto found = by_caller_.find(caller);
   if (found == by_caller_.end()) {
     if (buckets_.size() == most_) {

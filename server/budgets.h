@@ -1,5 +1,6 @@
 // How often one caller may do what costs the server or its players: a burst, then a steady rate. Each caller, known
-// by its address, has a bucket of its own, filled by a clock that no change of the date moves.
+// by its address, has a bucket of its own, filled by a clock that no change of the date moves. Every address of the
+// loopback network is this machine, whichever of them a caller sends from, and so one caller.
 #pragma once
 
 #include <chrono>
@@ -31,9 +32,10 @@ class CallerBudgets {
 
   explicit CallerBudgets(Rate rate, std::size_t callers = kCallers);
 
-  /// Takes one from the caller's bucket; false, and nothing taken, when it is empty. Past the number of callers, the
-  /// one heard from least recently is forgotten, as its bucket would have been full again before long.
-  bool Take(std::string_view caller, SteadyTime now);
+  /// Takes one from the bucket of the caller at that address; false, and nothing taken, when it is empty. Past the
+  /// number of callers, the one heard from least recently is forgotten, as its bucket would have been full again before
+  /// long.
+  bool Take(std::string_view address, SteadyTime now);
   std::size_t callers() const { return buckets_.size(); }
 
  private:

@@ -21,5 +21,14 @@ TEST(CallerBudgets, ForgetTheCallerHeardFromLeastRecentlyPastTheirNumber) {
   EXPECT_EQ(budgets.callers(), 2U);
 }
 
+TEST(CallerBudgets, CountEveryLoopbackAddressAsOneCallerAndOtherAddressesEachAsItsOwn) {
+  CallerBudgets budgets({.burst = 1, .per_second = 0});
+  const SteadyTime now;
+  // A caller on this machine may bind any address of the loopback network before it connects.
+  const std::pair<const char*, bool> asks[] = {{"127.0.0.1", true},   {"127.0.0.2", false},  {"127.255.1.9", false},
+                                               {"192.168.0.1", true}, {"192.168.0.2", true}, {"192.168.0.1", false}};
+  for (const auto& [address, taken] : asks) EXPECT_EQ(budgets.Take(address, now), taken) << address;
+}
+
 }  // namespace
 }  // namespace cd::server

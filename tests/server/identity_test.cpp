@@ -156,7 +156,8 @@ TEST_F(ServerTest, OneCallerOpensNoMoreAccountsThanItsBudget) {
     return opened;
   };
   EXPECT_EQ(open("127.0.0.2", server::kAccountsPerMinute + 5), server::kAccountsPerMinute);
-  EXPECT_EQ(open("127.0.0.3", 1), 1);
+  // Another address of this machine's loopback network is the same caller, which may send from any of them.
+  EXPECT_EQ(open("127.0.0.3", 1), 0);
   Wait(std::chrono::seconds(60 / server::kAccountsPerMinute));
   EXPECT_EQ(open("127.0.0.2", 2), 1);
 }
@@ -394,8 +395,9 @@ TEST_F(ServerTest, OnlyTheCallerThatIsRefusedTooOftenWaitsAndOnlyForWhatItCannot
   EXPECT_EQ((Caller{player_.port, player_.viewer_id, kDeviceSecret, kGuesser}.Send("get_user").status), 200);
   const Caller new_device{player_.port, 0, NumberedSecret(1), kGuesser};
   EXPECT_EQ(new_device.Ask("req_transfer", "facebookid=" + link + "&os=Android")["viewerId"], player_.viewer_id);
-  // And any other caller may still claim an account from before secrets.
-  EXPECT_EQ((Caller{player_.port, older, kDeviceSecret, "127.0.0.3"}.Send("get_user").status), 200);
+  // Nor does it claim an account from before secrets from another address of this machine, which is the same caller.
+  EXPECT_EQ((Caller{player_.port, older, kOtherSecret, "127.0.0.3"}.Send("get_user").status), 429);
+  EXPECT_TRUE(server_.store().Find(older)->device_hash.empty());
 
   // The budget fills by the time that has passed, whatever the date says.
   now_ = now_.load() - std::chrono::hours(1);
@@ -403,6 +405,9 @@ TEST_F(ServerTest, OnlyTheCallerThatIsRefusedTooOftenWaitsAndOnlyForWhatItCannot
   const auto per_second = static_cast<int>(server::kRefusalRate.per_second);
   for (int more = 0; more < per_second; ++more) EXPECT_EQ(guess(300'000'000 + more), 401);
   EXPECT_EQ(guess(300'000'000), 429);
+  // And once it has filled again, the account from before secrets goes to the first device that asks for it.
+  steady_now_ = steady_now_.load() + 1s;
+  EXPECT_EQ((Caller{player_.port, older, kDeviceSecret, "127.0.0.3"}.Send("get_user").status), 200);
 }
 
 }  // namespace
