@@ -37,6 +37,10 @@ constexpr std::size_t kOtherFiles = 64;
 /// Connections are closed once fewer than this share of the limit is left, so that the threads, each of which
 /// takes its share of the limit, always have room for a new one between them.
 constexpr std::size_t kHeadroomShare = 8;
+/// How much of a reply the system may hold for a peer that has not taken it yet. Left to itself the system lets it grow
+/// to megabytes for each connection, so that a crowd that never read its replies could take gigabytes of the memory
+/// that all connections of the machine share; this much still sends a large reply as fast here.
+constexpr int kSendBuffer = 64 << 10;
 
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
@@ -244,6 +248,7 @@ struct Listener::State {
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
       const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
       auto* peer = new Peer{.socket = info->connect_fd};
+      setsockopt(peer->socket, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
       state.peers.insert(peer);
       ++state.open;
       state.Wait(*peer);

@@ -128,13 +128,21 @@ std::vector<int> HoldRequests(int port, Held kind, int count) {
   return sockets;
 }
 
-TEST(Listener, AnswersANewcomerWhileEveryConnectionHoldsARequestThatDoesNotMoveOn) {
-  // Far more than any buffer on the way holds, in a file, so that the listener keeps no copy of it.
+/// Far more than any buffer on the way holds, in a file, so that the listener keeps no copy of it.
+std::filesystem::path LargeReply() {
   const std::filesystem::path large = std::filesystem::path(testing::TempDir()) / "large-reply";
   std::ofstream(large).close();
   std::filesystem::resize_file(large, 64 << 20);
-  const server::Listener listener(0, [&](const server::Incoming&) { return server::Outgoing{.file = large}; },
-                                  {.connections = 16});
+  return large;
+}
+
+server::Listener Sending(const std::filesystem::path& file, std::size_t connections = 1000) {
+  return server::Listener(0, [=](const server::Incoming&) { return server::Outgoing{.file = file}; },
+                          {.connections = connections});
+}
+
+TEST(Listener, AnswersANewcomerWhileEveryConnectionHoldsARequestThatDoesNotMoveOn) {
+  const server::Listener listener = Sending(LargeReply(), 16);
   for (const Held kind : {Held::Arriving, Held::Unread}) {
     const std::vector<int> crowd = HoldRequests(listener.port(), kind, 24);
     // Neither kind moves on by itself before the request's deadline, so only room made for it answers a newcomer.
@@ -149,6 +157,30 @@ TEST(Listener, AnswersANewcomerWhileEveryConnectionHoldsARequestThatDoesNotMoveO
     close(newcomer);
     for (const int socket : crowd) close(socket);
   }
+}
+
+/// The bytes that the system holds for the peers of the connections to `port`, which they have not taken yet.
+std::size_t UnsentBytes(int port) {
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);
+  std::size_t unsent = 0;
+  for (std::string slot, local, remote, state, queues; table >> slot >> local >> remote >> state >> queues;) {
+    if (local.ends_with(fmt::format(":{:04X}", port)))
+      unsent += std::stoul(queues.substr(0, queues.find(':')), nullptr, 16);
+    std::getline(table, line);
+  }
+  return unsent;
+}
+
+TEST(Listener, HoldsLittleOfTheRepliesThatAreNeverRead) {
+  const server::Listener listener = Sending(LargeReply());
+  constexpr int kReaders = 8;
+  const std::vector<int> crowd = HoldRequests(listener.port(), Held::Unread, kReaders);
+  std::this_thread::sleep_for(300ms);
+  // Left to itself the system holds megabytes for each.
+  EXPECT_LT(UnsentBytes(listener.port()), kReaders * (512U << 10));
+  for (const int socket : crowd) close(socket);
 }
 
 TEST(Listener, HandsOnEveryHeaderWhateverItsCase) {
