@@ -48,6 +48,19 @@ void ExpectHandOn(QuestDriver& quest, std::string_view control) {
       << ", " << target.min.y;
 }
 
+/// Where the finger of the one hand that is shown touches, a little inside the edge it points from.
+Vec2 FingerOf(const QuestDriver& quest) {
+  constexpr float kInside = 4;
+  const std::vector<Widget*> hands = FindWidgets(quest.engine(), "Hand");
+  EXPECT_EQ(hands.size(), 1U);
+  const Widget& hand = *hands.at(0);
+  const Bounds bounds = hand.ScreenBounds();
+  const float width = bounds.max.x - bounds.min.x;
+  // Turned over, it points down.
+  if (std::abs(hand.node().euler().z) > 90.0f) return {bounds.min.x + width * 0.6f, bounds.min.y + kInside};
+  return {bounds.min.x + width * 0.4f, bounds.max.y - kInside};
+}
+
 /// The won cards are shown for their names, which read as the rest of the game does however many there are.
 void ExpectWonNamesRead(const QuestDriver& quest) {
   for (const ConceptRef& card : quest.data().gacha_concepts) {
@@ -229,7 +242,11 @@ TEST(QuestJourney, Tutorial) {
   read("攻撃ボタンをタップ", "swing");
   go({5, 16});
   EXPECT_EQ(quest.floor().pos(), (Point{5, 17}));
-  go({5, 17});
+  // Where the hand shows, which is where a player taps.
+  const Vec2 finger = FingerOf(quest);
+  quest.TapAt(finger);
+  quest.Wait(0.3f);
+  ASSERT_TRUE(quest.game().touch.direction_changing) << "the hand's finger at " << finger.x << ", " << finger.y;
   ExpectHandOn(quest, "攻撃");
   quest.Tap("攻撃");
   read("目の前の敵を", "attack");

@@ -227,7 +227,8 @@ void AddHints(HudView& hud, GameController& game) {
   Node& root = *hud.root;
   const Vec2 nudge(0, 14);
   Node& player = AddGroup(root, "PlayerHint");
-  Node& at_player = AddHand(player, assets, {270, 430}, nudge, true);
+  // On his feet from below: his head stands over the square ahead, where a tap would go.
+  Node& at_player = AddHand(player, assets, {270, 525}, nudge);
   Node& at_button = AddGroup(player, "AttackHint");
   AddHand(at_button, assets, {0, 0}, nudge).SetActive(true);
   player.Add<ThenAtTheAttackButton>(*hud.attack_button, at_player, at_button);
