@@ -61,6 +61,7 @@ TEST_F(TextLayoutTest, BreaksJapaneseBetweenPhrases) {
       // The dictionary would part these polite endings in two.
       {"送信してください。", 6, "送信して|ください。"},
       {"強化しましょう。", 6, "強化|しましょう。"},
+      {"敵を寄せましょう。", 7, "敵を|寄せましょう。"},
       // A phrase wider than the line is cut where the strict rules let a line begin, and its last piece is not
       // left with a letter or two.
       {"初クリア報酬を受け取りました", 6, "初クリア|報酬を|受け取り|ました"},

@@ -84,8 +84,9 @@ bool IsJapaneseLetter(char32_t code) {
   return (code >= 0x3041 && code <= 0x30FF) || (code >= 0x4E00 && code <= 0x9FFF);
 }
 
-/// Polite endings that the dictionary parts into two phrases, くだ|さい and しま|しょう, though each is one word.
-constexpr std::array<std::u32string_view, 3> kWholeEndings{U"ください", U"下さい", U"しましょう"};
+/// Polite endings that the dictionary parts into two phrases, くだ|さい, しま|しょう and 寄せま|しょう, though each is
+/// one word.
+constexpr std::array<std::u32string_view, 4> kWholeEndings{U"ください", U"下さい", U"しましょう", U"ましょう"};
 
 void MarkLineStarts(Fonts& fonts, std::span<Letter> letters) {
   std::u32string codes;
