@@ -78,12 +78,14 @@ void HomeController::HomeSegue(HomeTab tab) {
   Start(HomeSegueLoad());
   Opendialog(tab);
   OpenTab(tab);
-  OfferResume(*this);
 }
 
 void HomeController::OpenTab(HomeTab tab) {
+  // The offer follows the opener, also when that waits for the holdings: a dialog that the opener shows after it
+  // would take its answer.
   const auto open = [this, tab] {
     if (const auto& opened = tabs_[std::to_underlying(tab)]) opened->Open();
+    OfferResume(*this);
   };
   if (services.data.holdings_unsure) {
     PlayerInfoSet(open);

@@ -93,7 +93,8 @@ class HomeController : public Component {
  private:
   void BuildFrame();
   Routine HomeSegueLoad();
-  /// A tab shows the player's holdings, which are loaded again first when something paid may have gone unseen.
+  /// A tab shows the player's holdings, which are loaded again first when something paid may have gone unseen; then
+  /// an interrupted quest is offered.
   void OpenTab(HomeTab tab);
   void ResetList(HomeTab tab);
   void Opendialog(HomeTab tab);

@@ -88,6 +88,33 @@ TEST_F(HomeJourney, ANoToTheResumeOfferHoldsWhileTheVisitHintIsRead) {
   EXPECT_EQ(game.link.Count("quest_start"), 1);
 }
 
+// When a paid reply went unseen, the tab waits for the holdings before it opens, and the visit's hint with it: the
+// offer must still come after the hint, or its buttons would answer the hint.
+TEST_F(HomeJourney, TheResumeOfferComesAfterTheVisitHintAlsoWhenTheHoldingsAreLoadedFirst) {
+  Enter(Veteran);
+  game.data().SaveTutorialStep(TutorialStep::Done);
+  OpenTab(kQuestTab);
+  save().Save(save_quest_start_id, 1);
+  save().Save(save_chara_story_id, 12);
+  game.data().holdings_unsure = true;
+  game.Tap("ホーム");
+  game.WaitFor(kResumeOffer);
+  // As a player answers what is in front, once the switch lets him.
+  for (int taps = 0; taps < 20 && game.Sees(kResumeOffer); ++taps) {
+    game.WaitUntil([this] { return game.CanTap("いいえ") || game.CanTap("TapNext"); }, "a dialog to answer");
+    if (game.CanTap("いいえ")) {
+      game.Tap("いいえ");
+    } else {
+      game.Tap("TapNext");
+    }
+  }
+  while (game.Sees("SystemDialog")) game.Tap("TapNext");
+  Settle();
+  EXPECT_EQ(game.engine().scene().name, kMainScene);
+  EXPECT_FALSE(save().Exists(save_quest_start_id));
+  EXPECT_EQ(game.link.Count("quest_start"), 0);
+}
+
 TEST_F(HomeJourney, DamagedHandOverIsDropped) {
   Enter();
   save().Save(save_quest_start_id, 1);
