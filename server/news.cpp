@@ -88,11 +88,18 @@ std::optional<std::string> NewsPage(const std::filesystem::path& file, const Cat
       {"{quest_that_opens_events}", std::to_string(rules.opening.quest_that_opens_events)},
       {"{event_level}", std::to_string(rules.events.resident_level)},
       {"{most_login_gems}", std::to_string(MostLoginGems(catalog))}};
-  std::string text = page.str();
-  for (const auto& [mark, value] : marks) {
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
-      text.replace(at, mark.size(), value);
+  // In one pass over the page, so that a mark within a text of the catalog is left as the catalog writes it.
+  const std::string source = page.str();
+  std::string text;
+  for (std::size_t at = 0; at < source.size();) {
+    const auto found = std::ranges::find_if(
+        marks, [&](const auto& entry) { return std::string_view(source).substr(at).starts_with(entry.first); });
+    if (found == std::end(marks)) {
+      text += source[at++];
+      continue;
     }
+    text += found->second;
+    at += found->first.size();
   }
   return text;
 }

@@ -58,14 +58,15 @@ TEST_F(ServerTest, TheNewsStatesThePresentsAndChaptersOfTheCatalog) {
   change("economy/presents.csv", "\nwelcome,,paid_gems,50,[^\n]*", "");
   change("economy/presents.csv", "\nwelcome,,ticket,1,([^\n]*)", "\nwelcome,,ticket,2,$1\nwelcome,,concept,2,");
   change("economy/presents.csv", "\nlogin,3,free_gems,30,", "\nlogin,3,free_gems,50,");
-  change("tables/concept.csv", "\n2,1,火の玉,", "\n2,1,火の玉<&>,");
+  // A title is the catalog's own text: escaped, and a mark within it left as it stands.
+  change("tables/concept.csv", "\n2,1,火の玉,", "\n2,1,火の玉<&>{event_level},");
   // The quest tab never lists the hidden group, so it is no chapter.
   change("economy/draws.csv", "\n7,pickup_vm,50,0,10,", "\n7,pickup_vm,50,0,12,");
   change("quests/groups.csv", "\n101,", "\n21,0,隠し部屋\n22,0,第21章 館の外\n101,");
   EXPECT_THAT(News(options), AllOf(HasSubstr("全21章"),
                                    HasSubstr("<ul>\n<li>スカルジェム 120個</li>\n"
                                              "<li>1000ソウル</li>\n<li>セレクトチケット 2個</li>\n"
-                                             "<li>概念「火の玉&lt;&amp;&gt;」</li>\n</ul>"),
+                                             "<li>概念「火の玉&lt;&amp;&gt;{event_level}」</li>\n</ul>"),
                                    HasSubstr("スカルジェムが最大50個当たります。"), HasSubstr("12回引くと★4以上")));
 }
 
