@@ -47,6 +47,16 @@ TEST_F(Dialogs, TheDialogThatTakesTheAnswerStandsInFront) {
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(told, 1);
   EXPECT_FALSE(dialogs().showing());
+
+  // A text opened over a question takes the answer too, so the question waits behind it until it has been read.
+  int read = 0;
+  dialogs().Ask("再開", "前回のクエストを再開しますか？", [&] { ++asked; }, [&] { ++asked; });
+  dialogs().ShowSystemDialog({"ようこそ、お客様。"}, [&] { ++read; });
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.CanTap("いいえ"));
+  game.TapThrough();
+  EXPECT_EQ(read, 1);
+  EXPECT_EQ(asked, 1);
 }
 
 TEST_F(Dialogs, TheNoticeOfAFullDiskAnswersNoneOfTheGamesDialogs) {
