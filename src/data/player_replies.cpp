@@ -18,21 +18,17 @@ std::string ReadParty(const JsonTree& entry) {
 }
 
 /// Zones and seasons differ by whole quarter hours.
-static_assert(std::chrono::minutes(15) % kStaminaInterval == std::chrono::minutes(0));
+using QuarterHours = std::chrono::duration<std::int64_t, std::ratio<15 * 60>>;
+/// A point late by an interval, or early by one and a server's clock a little ahead, is still the nearest quarter's.
+static_assert(2 * kStaminaInterval < QuarterHours(1));
 
-/// The server settles the stamina as it replies, so its next point is never more than one interval away. A due time
-/// further off was written by a clock in another zone or season than the game's, which is whole intervals off: as
+/// The server settles the stamina as it replies, so its next point is about an interval away at the most. A due time
+/// further off was written by a clock in another zone or season than the game's, which is whole quarter hours off: as
 /// many of them bring it onto the game's clock, so that the bar neither counts up points that the server never gave
 /// nor waits an hour for one.
 DateTime NextPointDue(DateTime last_point, DateTime now) {
   const DateTime due = last_point + kStaminaInterval;
-  const auto ahead = due - now;
-  if (ahead >= -kStaminaInterval && ahead <= kStaminaInterval) return due;
-  // The whole intervals, rounded down, that leave it due within the next one.
-  const auto over = ahead - std::chrono::milliseconds(1);
-  std::int64_t off = over / kStaminaInterval;
-  if (over % kStaminaInterval < std::chrono::milliseconds(0)) --off;
-  return due - off * kStaminaInterval;
+  return due - std::chrono::round<QuarterHours>(due - now);
 }
 
 CharacterField NewGuest() {
