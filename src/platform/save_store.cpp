@@ -104,6 +104,10 @@ bool SaveStore::Reopen() {
 }
 
 bool SaveStore::OpenReadable() {
+  // Something other than a file in its place, such as a folder, holds no save: it goes aside as a damaged file does,
+  // or the game could never start again on this device.
+  std::error_code unreadable;
+  if (fs::exists(file_, unreadable) && !fs::is_regular_file(file_, unreadable)) return false;
   try {
     Open();
     return true;

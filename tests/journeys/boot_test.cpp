@@ -366,7 +366,11 @@ TEST_F(BootJourney, NoSecretGoesOutBeforeItIsOnTheDisk) {
 
 TEST_F(BootJourney, ASaveThatCannotBeWrittenHoldsTheTitleUntilItCan) {
   const std::filesystem::path file = game.settings.data_dir / Platform::kSaveFile;
-  std::filesystem::create_directories(file);
+  // The save's place leads below a plain file, as on a volume that is not there: nothing can be written to it.
+  const std::filesystem::path blocker = game.settings.data_dir / "blocker";
+  std::filesystem::create_directories(game.settings.data_dir);
+  std::ofstream(blocker) << "x";
+  std::filesystem::create_symlink(blocker / Platform::kSaveFile, file);
   game.Launch();
   game.WaitFor("ゲームを始められません。");
   game.Shot("cannot-save");

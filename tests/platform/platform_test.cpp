@@ -168,6 +168,16 @@ TEST_F(SaveStoreTest, ADamagedValueIsAbsentAndADamagedFileIsSetAside) {
   EXPECT_FALSE(opened.Exists("a"));
   EXPECT_EQ(SaveStore(file.string() + ".damaged-2").Load<int>("a"), 3);
   EXPECT_FALSE(SaveStore(file).Exists("a"));
+
+  // A folder in the file's place would shut the game out for good.
+  const fs::path other = folder.path() / "other.db";
+  fs::create_directories(other / "inside");
+  SaveStore in_place_of_folder(other);
+  EXPECT_FALSE(in_place_of_folder.closed());
+  EXPECT_TRUE(in_place_of_folder.TakeSetAside());
+  in_place_of_folder.Save("a", 4);
+  EXPECT_EQ(SaveStore(other).Load<int>("a"), 4);
+  EXPECT_TRUE(fs::is_directory(other.string() + ".damaged-1/inside"));
 }
 
 TEST_F(SaveStoreTest, AFileThatALaterBuildWroteIsLeftAsItIs) {
@@ -233,7 +243,10 @@ TEST_F(SaveStoreTest, WhatTheDiskRefusesIsKeptAndWrittenWhenItCan) {
 }
 
 TEST_F(SaveStoreTest, AFileThatCannotBeOpenedLeavesTheStoreClosedUntilItCan) {
-  fs::create_directory(file);
+  // A file in the place of its folder, which cannot be written as a folder that the player may not write to.
+  const fs::path in_folder = folder.path() / "plain";
+  std::ofstream(in_folder) << "x";
+  file = in_folder / "save.db";
   SaveStore store(file);
   EXPECT_TRUE(store.closed());
   store.Save("a", 1);
@@ -241,7 +254,7 @@ TEST_F(SaveStoreTest, AFileThatCannotBeOpenedLeavesTheStoreClosedUntilItCan) {
   EXPECT_FALSE(store.behind());
   EXPECT_FALSE(store.Reopen());
 
-  fs::remove(file);
+  fs::remove(in_folder);
   SaveStore(file).Save("b", 2);
   EXPECT_TRUE(store.Reopen());
   EXPECT_FALSE(store.Exists("a"));
