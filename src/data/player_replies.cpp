@@ -19,8 +19,9 @@ std::string ReadParty(const JsonTree& entry) {
 
 /// Zones and seasons differ by whole quarter hours.
 using QuarterHours = std::chrono::duration<std::int64_t, std::ratio<15 * 60>>;
-/// A point late by an interval, or early by one and a server's clock a little ahead, is still the nearest quarter's.
-static_assert(2 * kStaminaInterval < QuarterHours(1));
+/// The server's next point is due from now to an interval ahead: the quarter hour around that, from an interval late
+/// to two ahead, leaves room for a server's clock as much as an interval ahead or behind the game's.
+static_assert(3 * kStaminaInterval == QuarterHours(1));
 
 /// The server settles the stamina as it replies, so its next point is about an interval away at the most. A due time
 /// further off was written by a clock in another zone or season than the game's, which is whole quarter hours off: as
@@ -28,7 +29,7 @@ static_assert(2 * kStaminaInterval < QuarterHours(1));
 /// nor waits an hour for one.
 DateTime NextPointDue(DateTime last_point, DateTime now) {
   const DateTime due = last_point + kStaminaInterval;
-  return due - std::chrono::round<QuarterHours>(due - now);
+  return due - std::chrono::floor<QuarterHours>(due - now + kStaminaInterval);
 }
 
 CharacterField NewGuest() {

@@ -54,6 +54,7 @@ TEST_F(RepliesTest, TheNextPointIsDueWithinAnIntervalWhateverZoneOrSeasonTheServ
       {"2024-03-02 08:55:03", MakeDateTime(2024, 3, 2, 9, 0, 3)},   // an interval late: the bar counts it
       {"2024-03-02 09:06:03", MakeDateTime(2024, 3, 2, 9, 11, 3)},  // a server's clock a minute ahead
       {"2024-03-02 08:59:04", MakeDateTime(2024, 3, 2, 9, 4, 4)},   // or a minute behind
+      {"2024-03-02 09:09:02", MakeDateTime(2024, 3, 2, 9, 14, 2)},  // four minutes ahead at the cap
   };
   for (const auto& [last_point, due] : cases) {
     SettingGetUser(data, Tree(With(kUserReply, "usedatetime", last_point)));
