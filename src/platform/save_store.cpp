@@ -105,9 +105,11 @@ bool SaveStore::Reopen() {
 
 bool SaveStore::OpenReadable() {
   // Something other than a file in its place, such as a folder, holds no save: it goes aside as a damaged file does,
-  // or the game could never start again on this device.
-  std::error_code unreadable;
-  if (fs::exists(file_, unreadable) && !fs::is_regular_file(file_, unreadable)) return false;
+  // or the game could never start again on this device. It is looked at once, and only what is surely there counts,
+  // so that a save replaced between two looks, or one that cannot be looked at for now, is never set aside.
+  std::error_code unknown;
+  const fs::file_status found = fs::status(file_, unknown);
+  if (!unknown && found.type() != fs::file_type::regular) return false;
   try {
     Open();
     return true;

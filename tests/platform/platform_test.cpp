@@ -178,6 +178,12 @@ TEST_F(SaveStoreTest, ADamagedValueIsAbsentAndADamagedFileIsSetAside) {
   in_place_of_folder.Save("a", 4);
   EXPECT_EQ(SaveStore(other).Load<int>("a"), 4);
   EXPECT_TRUE(fs::is_directory(other.string() + ".damaged-1/inside"));
+  // A link to a save is that save.
+  const fs::path linked = folder.path() / "linked.db";
+  fs::create_symlink(other, linked);
+  SaveStore through_link(linked);
+  EXPECT_FALSE(through_link.TakeSetAside());
+  EXPECT_EQ(through_link.Load<int>("a"), 4);
 }
 
 TEST_F(SaveStoreTest, AFileThatALaterBuildWroteIsLeftAsItIs) {
